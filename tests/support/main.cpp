@@ -1,0 +1,17 @@
+// Test entry point: GoogleTest inside a QApplication on the offscreen platform, with the shop's regional
+// settings, so widget, timer and text tests run as the program does without a display.
+#include "platform/Regional.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zv::Regional::Instala();
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
