@@ -127,6 +127,14 @@ TDateTime IncDay(TDateTime dt, int dias = 1);
 TDateTime IncSecond(TDateTime dt, int64_t segundos = 1);
 TDateTime IncMinute(TDateTime dt, int64_t minutos = 1);
 
+// The fixed date text forms of JSON and of the mapping's date columns.
+// "yyyy-mm-dd", plus " hh:nn:ss" when the value has a time of day; "" for the zero date.
+QString DateTimeToJsonText(TDateTime valor);
+// Reads, by fixed character positions and ignoring the separators, the first of "yyyy-mm-dd hh:nn:ss"
+// (a "T" between is fine), "yyyy-mm-dd", "dd/mm/yyyy hh:nn:ss", "dd/mm/yyyy" that gives a valid date;
+// 0 when none does.
+TDateTime JsonTextToDateTime(const QString& texto);
+
 // Fixed-point money with 4 decimals: the value times 10000 in a 64-bit integer.
 struct Currency {
     int64_t Escalado = 0;
