@@ -1,0 +1,313 @@
+// The spreadsheet reader on small .xlsx files written here with libzip: cell kinds, header rules, rows
+// by column name, the field conversions, and clear errors for missing, foreign and damaged files.
+#include "persistence/zvExcelReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <map>
+#include <string>
+
+using ::testing::HasSubstr;
+
+static void PrintTo(const Variant& v, std::ostream* os)
+{
+    *os << v.NomeTipo().toStdString() << "(" << (v.IsNull() ? std::string("null") : VarToStr(v).toStdString()) << ")";
+}
+
+namespace {
+
+using Partes = std::map<std::string, std::string>;
+
+void GravaZip(const QString& caminho, const Partes& partes)
+{
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [nome, conteudo] : partes) {
+        zip_source_t* s = zip_source_buffer(z, conteudo.data(), conteudo.size(), 0);
+        ASSERT_NE(s, nullptr);
+        ASSERT_GE(zip_file_add(z, nome.c_str(), s, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+const char* const Rels = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/xl/worksheets/sheet2.xml"/>
+<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>
+</Relationships>)";
+
+// "Produtos" comes first in the workbook although its part is sheet2.xml.
+std::string Livro(bool sistema1904 = false)
+{
+    return std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)")
+           + (sistema1904 ? R"(<workbookPr date1904="1"/>)" : "<workbookPr/>") + R"(
+<sheets><sheet name="Produtos" sheetId="2" r:id="rId2"/><sheet name="Outra" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+}
+
+const char* const Estilos = R"(<?xml version="1.0" encoding="UTF-8"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<numFmts count="3"><numFmt numFmtId="164" formatCode="dd/mm/yyyy\ hh:mm"/>
+<numFmt numFmtId="165" formatCode="[$R$-416]\ #,##0.00;[Red]\-[$R$-416]\ #,##0.00"/>
+<numFmt numFmtId="166" formatCode="[h]:mm"/></numFmts>
+<cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>
+<cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/></cellXfs>
+<dxfs count="1"><dxf><numFmt numFmtId="165" formatCode="dd/mm"/></dxf></dxfs>
+</styleSheet>)";
+
+const char* const Compartilhados = R"(<?xml version="1.0" encoding="UTF-8"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="6" uniqueCount="6">
+<si><t xml:space="preserve">  código </t></si>
+<si><t>Descrição</t></si>
+<si><t>Pão de queijo</t></si>
+<si><r><t xml:space="preserve">Café </t></r><r><rPr><b/></rPr><t>Expresso</t></r><rPh sb="0" eb="1"><t>カフェ</t></rPh></si>
+<si><t>7</t></si>
+<si><t>Linha_x000D_quebrada</t></si>
+</sst>)";
+
+// Header row, then: a full row, a row with blanks and text where numbers might be, a missing row 4,
+// and a last row with inline text, an early serial date and an elapsed time.
+const char* const Produtos = R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><dimension ref="A1:H5"/><sheetData>
+<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="inlineStr"><is><t>preço</t></is></c>
+<c r="D1" t="inlineStr"><is><t>Ativo</t></is></c><c r="E1" t="inlineStr"><is><t>Validade</t></is></c>
+<c r="F1" t="inlineStr"><is><t>Criado em</t></is></c><c r="G1" t="inlineStr"><is><t>Qtd</t></is></c><c r="H1" t="inlineStr"><is><t>CÓDIGO</t></is></c></row>
+<row r="2"><c r="A2"><v>1</v></c><c r="B2" t="s"><v>2</v></c><c r="C2" s="3"><v>12.5</v></c><c r="D2" t="b"><v>1</v></c>
+<c r="E2" s="1"><v>45366</v></c><c r="F2" s="2"><v>45366.5</v></c><c r="G2" t="s"><v>4</v></c><c r="H2"><v>99</v></c></row>
+<row r="3"><c r="A3"><v>2</v></c><c r="B3" t="s"><v>3</v></c><c r="D3" t="b"><v>0</v></c>
+<c r="E3" t="inlineStr"><is><t>15/03/2024</t></is></c><c r="F3" s="2"/><c r="G3" t="str"><f>"a"&amp;"bc"</f><v>abc</v></c></row>
+<row r="5"><c r="A5"><v>3.25</v></c><c r="B5" t="s"><v>5</v></c><c r="E5" s="1"><v>59</v></c><c r="F5" s="4"><v>0.75</v></c></row>
+</sheetData></worksheet>)";
+
+const char* const Outra = R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="inlineStr"><is><t>Errada</t></is></c></row></sheetData></worksheet>)";
+
+Partes Planilha(const std::string& produtos = Produtos)
+{
+    return {{"[Content_Types].xml", R"(<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>)"},
+            {"xl/workbook.xml", Livro()},
+            {"xl/_rels/workbook.xml.rels", Rels},
+            {"xl/styles.xml", Estilos},
+            {"xl/sharedStrings.xml", Compartilhados},
+            {"xl/worksheets/sheet1.xml", Outra},
+            {"xl/worksheets/sheet2.xml", produtos}};
+}
+
+class Planilhas : public ::testing::Test {
+protected:
+    QString grava(const Partes& partes, const QString& nome = QStringLiteral("p.xlsx"))
+    {
+        const QString c = pasta.filePath(nome);
+        GravaZip(c, partes);
+        return c;
+    }
+    QTemporaryDir pasta;
+};
+
+TEST_F(Planilhas, ReadsTheFirstSheetBackExactly)
+{
+    TzvExcelReader r(grava(Planilha()));
+    EXPECT_EQ(r.Header(), QStringList({QStringLiteral("CóDIGO"), QStringLiteral("DESCRIçãO"), QStringLiteral("PREçO"),
+                                       QStringLiteral("ATIVO"), QStringLiteral("VALIDADE"), QStringLiteral("CRIADO EM"),
+                                       QStringLiteral("QTD"), QStringLiteral("CÓDIGO")}));
+    EXPECT_EQ(r.RowCount(), 5);
+    EXPECT_EQ(r.ColCount(), 8);
+
+    struct Linha {
+        Variant codigo, descricao, preco, ativo, validade, criado, qtd;
+    };
+    const std::vector<Linha> esperadas = {
+        {1.0, QStringLiteral("Pão de queijo"), 12.5, true, TDateTime(EncodeDate(2024, 3, 15)),
+         EncodeDateTime(2024, 3, 15, 12, 0, 0), QStringLiteral("7")},
+        {2.0, QStringLiteral("Café Expresso"), Variant(), false, QStringLiteral("15/03/2024"), Variant(), QStringLiteral("abc")},
+        {Variant(), Variant(), Variant(), Variant(), Variant(), Variant(), Variant()},
+        {3.25, QStringLiteral("Linha\rquebrada"), Variant(), Variant(), TDateTime(EncodeDate(1900, 2, 28)),
+         TDateTime(EncodeTime(18, 0, 0)), Variant()},
+    };
+    size_t i = 0;
+    for (r.First(); !r.Eof(); r.Next(), ++i) {
+        SCOPED_TRACE(r.CurrentRow());
+        ASSERT_LT(i, esperadas.size());
+        const Linha& e = esperadas[i];
+        // Names are found trimmed and in any case, accented letters included.
+        EXPECT_EQ(r.FieldByName(QStringLiteral(" Código"))->Value(), e.codigo);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("descrição"))->Value(), e.descricao);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("PREÇO "))->Value(), e.preco);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("ativo"))->Value(), e.ativo);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("Validade"))->Value(), e.validade);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("criado em"))->Value(), e.criado);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("qtd"))->Value(), e.qtd);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("inexistente")), nullptr);
+    }
+    EXPECT_EQ(i, esperadas.size());
+
+    // Two headers with the same text: the first column answers.
+    r.First();
+    EXPECT_EQ(r.FieldByName(QStringLiteral("código"))->AsInteger(), 1);
+    EXPECT_TRUE(r.FieldExists(QStringLiteral("  criado EM ")));
+    EXPECT_FALSE(r.FieldExists(QStringLiteral("criado")));
+    // Going past the end reads blanks, not garbage.
+    r.Next(); r.Next(); r.Next(); r.Next();
+    EXPECT_TRUE(r.Eof());
+    EXPECT_TRUE(r.FieldByName(QStringLiteral("Descrição"))->IsNull());
+}
+
+TEST_F(Planilhas, DatesOfTheFrom1904System)
+{
+    Partes p = Planilha();
+    p["xl/workbook.xml"] = Livro(true);
+    TzvExcelReader r(grava(p));
+    EXPECT_EQ(r.FieldByName(QStringLiteral("validade"))->AsDateTime(), TDateTime(EncodeDate(2028, 3, 16)));
+}
+
+TEST_F(Planilhas, OnlyTheHeaderRowMeansEofAtOnce)
+{
+    TzvExcelReader r(grava(Planilha(R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="inlineStr"><is><t> nome </t></is></c><c r="B1" s="1"/></row></sheetData></worksheet>)")));
+    EXPECT_TRUE(r.Eof());
+    EXPECT_EQ(r.Header(), QStringList({QStringLiteral("NOME")}));
+    // An empty sheet has no header at all.
+    TzvExcelReader vazia(grava(Planilha(R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)"),
+                               QStringLiteral("v.xlsx")));
+    EXPECT_TRUE(vazia.Eof());
+    EXPECT_FALSE(vazia.FieldExists(QString()));
+}
+
+TEST(CampoPlanilha, Conversions)
+{
+    struct Caso {
+        const char* nome;
+        Variant valor;
+        QString texto;
+        int inteiro;
+        double real;
+        bool booleano;
+        TDateTime data;
+    };
+    const TDateTime dia = EncodeDate(2024, 3, 15);
+    const std::vector<Caso> casos = {
+        {"blank", Variant(), QString(), 0, 0, false, {}},
+        {"null", Variant::Null(), QString(), 0, 0, false, {}},
+        {"whole number", 42.0, QStringLiteral("42"), 42, 42, false, {}},
+        {"fraction", 1234.5, QStringLiteral("1234,5"), 0, 1234.5, false, {}},
+        {"one", 1.0, QStringLiteral("1"), 1, 1, true, {}},
+        {"true", true, QStringLiteral("True"), 0, 0, true, {}},
+        {"false", false, QStringLiteral("False"), 0, 0, false, {}},
+        {"date cell", dia, QStringLiteral("15/03/2024"), 0, 0, false, dia},
+        {"date-time cell", EncodeDateTime(2024, 3, 15, 8, 5, 0), QStringLiteral("15/03/2024 08:05:00"), 0, 0, false,
+         EncodeDateTime(2024, 3, 15, 8, 5, 0)},
+        {"date as text", QStringLiteral("15/03/2024"), QStringLiteral("15/03/2024"), 0, 0, false, {}},
+        {"date serial as number", 45366.0, QStringLiteral("45366"), 45366, 45366, false, {}},
+        {"integer text", QStringLiteral(" 42 "), QStringLiteral(" 42 "), 42, 42, false, {}},
+        {"regional number text", QStringLiteral("1.234,56"), QStringLiteral("1.234,56"), 0, 1234.56, false, {}},
+        {"not a number", QStringLiteral("abc"), QStringLiteral("abc"), 0, 0, false, {}},
+        {"YES", QStringLiteral("YES"), QStringLiteral("YES"), 0, 0, true, {}},
+        {"Yes", QStringLiteral("Yes"), QStringLiteral("Yes"), 0, 0, true, {}},
+        {"text 1", QStringLiteral("1"), QStringLiteral("1"), 1, 1, true, {}},
+        {"sim", QStringLiteral("sim"), QStringLiteral("sim"), 0, 0, false, {}},
+        {"text 0", QStringLiteral("0"), QStringLiteral("0"), 0, 0, false, {}},
+        {"integer overflow", QStringLiteral("99999999999"), QStringLiteral("99999999999"), 0, 99999999999.0, false, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TzvExcelField f(c.valor);
+        EXPECT_EQ(f.IsNull(), c.valor.IsNullOrEmpty());
+        EXPECT_EQ(f.AsString(), c.texto);
+        EXPECT_EQ(f.AsInteger(), c.inteiro);
+        EXPECT_DOUBLE_EQ(f.AsFloat(), c.real);
+        EXPECT_EQ(f.AsBoolean(), c.booleano);
+        EXPECT_EQ(f.AsDateTime(), c.data);
+    }
+}
+
+TEST(FormatoPlanilha, DateFormatsAreToldFromNumberFormats)
+{
+    struct Caso {
+        int id;
+        const char* codigo;
+        bool data;
+    };
+    const std::vector<Caso> casos = {
+        {0, "", false},         {2, "", false},          {14, "", true},          {22, "", true},
+        {164, "dd/mm/yyyy", true}, {164, "hh:mm:ss", true}, {164, "[h]:mm", true}, {164, "#,##0.00", false},
+        {164, "[$R$-416]\\ #,##0.00", false}, {164, "\"dias\" 0", false}, {164, "[Red]0.00", false},
+        {164, "General", false}, {164, "0.00E+00", false}, {164, "0;[Red]-0;\"-\"", false}, {164, "[$-F800]dddd", true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(zv::excel::FormatoEhData(c.id, QString::fromUtf8(c.codigo)), c.data) << c.id << " " << c.codigo;
+}
+
+TEST_F(Planilhas, BadFilesGiveClearErrors)
+{
+    const QString texto = pasta.filePath(QStringLiteral("texto.xlsx"));
+    {
+        QFile f(texto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("codigo;descricao\n1;Pão\n");
+    }
+    const QString completa = grava(Planilha(), QStringLiteral("completa.xlsx"));
+    QByteArray bytes;
+    {
+        QFile f(completa);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    const QString cortada = pasta.filePath(QStringLiteral("cortada.xlsx"));
+    {
+        QFile f(cortada);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() / 2));
+    }
+    // Flip bytes inside the compressed data of a part: the checksum or the inflater must notice.
+    const QString corrompida = pasta.filePath(QStringLiteral("corrompida.xlsx"));
+    {
+        QByteArray ruim = bytes;
+        const qsizetype at = ruim.indexOf("xl/worksheets/sheet2.xml") + 40;
+        for (qsizetype k = at; k < at + 30 && k < ruim.size(); ++k)
+            ruim[k] = char(ruim[k] ^ 0x5a);
+        QFile f(corrompida);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ruim);
+    }
+    Partes semLivro = Planilha();
+    semLivro.erase("xl/workbook.xml");
+    Partes xmlQuebrado = Planilha(R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></row></sheetData>)");
+    Partes indiceRuim = Planilha(R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>77</v></c></row></sheetData></worksheet>)");
+    Partes referenciaRuim = Planilha(R"(<worksheet><sheetData><row r="1"><c r="ZZZZ1"><v>1</v></c></row></sheetData></worksheet>)");
+    Partes foraDoPacote = Planilha();
+    foraDoPacote["xl/_rels/workbook.xml.rels"] = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId2" Target="../../../etc/passwd"/></Relationships>)";
+
+    const std::vector<std::pair<QString, const char*>> casos = {
+        {pasta.filePath(QStringLiteral("nao-existe.xlsx")), "não encontrado"},
+        {QString(), "não encontrado"},
+        {pasta.path(), "Não foi possível ler"},
+        {texto, "não é uma planilha do Excel"},
+        {cortada, "danificada"},
+        {corrompida, "danificada"},
+        {grava(semLivro, QStringLiteral("a.xlsx")), "danificada"},
+        {grava(xmlQuebrado, QStringLiteral("b.xlsx")), "XML inválido em xl/worksheets/sheet2.xml"},
+        {grava(indiceRuim, QStringLiteral("c.xlsx")), "texto compartilhado 77"},
+        {grava(referenciaRuim, QStringLiteral("d.xlsx")), "ZZZZ1"},
+        {grava(foraDoPacote, QStringLiteral("e.xlsx")), "danificada"},
+    };
+    for (const auto& [arquivo, trecho] : casos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        try {
+            TzvExcelReader r(arquivo);
+            ADD_FAILURE() << "read without error";
+        } catch (const EzvExcel& e) {
+            EXPECT_THAT(e.Message().toStdString(), HasSubstr(trecho));
+            EXPECT_THAT(e.Message().toStdString(), HasSubstr(arquivo.toStdString()));
+        }
+    }
+}
+
+} // namespace
