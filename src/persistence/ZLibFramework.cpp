@@ -68,8 +68,10 @@ int WindowBits(TZLibAlgorithmType algoritmo)
     return algoritmo == TZLibAlgorithmType::Deflate ? 15 : 31;
 }
 
-QByteArray Comprime(const char* dados, qsizetype tamanho, int nivel, int windowBits)
+QByteArray Comprime(QByteArrayView entrada, int nivel, int windowBits)
 {
+    const char* dados = entrada.data();
+    const qsizetype tamanho = entrada.size();
     z_stream z;
     std::memset(&z, 0, sizeof z);
     int r = deflateInit2(&z, nivel, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
@@ -105,8 +107,10 @@ QByteArray Comprime(const char* dados, qsizetype tamanho, int nivel, int windowB
     return saida;
 }
 
-QByteArray Descomprime(const char* dados, qsizetype tamanho, int windowBits, qsizetype limite)
+QByteArray Descomprime(QByteArrayView entrada, int windowBits, qsizetype limite)
 {
+    const char* dados = entrada.data();
+    const qsizetype tamanho = entrada.size();
     z_stream z;
     std::memset(&z, 0, sizeof z);
     int r = inflateInit2(&z, windowBits);
@@ -157,17 +161,19 @@ QByteArray Descomprime(const char* dados, qsizetype tamanho, int windowBits, qsi
     return saida;
 }
 
-QString MD5Hex(const char* dados, qsizetype tamanho)
+QString MD5Hex(QByteArrayView dados)
 {
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
-    if (EVP_Digest(dados, static_cast<size_t>(tamanho), md, &n, EVP_md5(), nullptr) != 1)
+    if (EVP_Digest(dados.data(), static_cast<size_t>(dados.size()), md, &n, EVP_md5(), nullptr) != 1)
         throw Exception(QStringLiteral("Falha ao calcular o MD5."));
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(md), static_cast<qsizetype>(n)).toHex());
 }
 
-QByteArray Base64(const char* dados, qsizetype tamanho)
+QByteArray Base64(QByteArrayView entrada)
 {
+    const char* dados = entrada.data();
+    const qsizetype tamanho = entrada.size();
     QByteArray saida;
     saida.resize(4 * ((tamanho + 2) / 3));
     if (tamanho == 0)

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
@@ -157,25 +158,15 @@ int NivelZLib(TZLibCompressionLevelType nivel);   // 0, 1, -1, 9
 int WindowBits(TZLibAlgorithmType algoritmo);    // 15, 31
 
 // Deflate `dados` (memory level 8, default strategy) with the given zlib level and window bits.
-QByteArray Comprime(const char* dados, qsizetype tamanho, int nivel, int windowBits);
-inline QByteArray Comprime(const QByteArray& dados, int nivel, int windowBits)
-{
-    return Comprime(dados.constData(), dados.size(), nivel, windowBits);
-}
+QByteArray Comprime(QByteArrayView dados, int nivel, int windowBits);
 // Inflate a whole stream; raises ErroZLib on bad or truncated data or when the output would pass
 // `limite`.
-QByteArray Descomprime(const char* dados, qsizetype tamanho, int windowBits, qsizetype limite = LimiteDescompactado);
-inline QByteArray Descomprime(const QByteArray& dados, int windowBits, qsizetype limite = LimiteDescompactado)
-{
-    return Descomprime(dados.constData(), dados.size(), windowBits, limite);
-}
+QByteArray Descomprime(QByteArrayView dados, int windowBits, qsizetype limite = LimiteDescompactado);
 
-QString MD5Hex(const char* dados, qsizetype tamanho);
-inline QString MD5Hex(const QByteArray& dados) { return MD5Hex(dados.constData(), dados.size()); }
+QString MD5Hex(QByteArrayView dados);
 
 // Standard Base64 with "=" padding and no line breaks.
-QByteArray Base64(const char* dados, qsizetype tamanho);
-inline QByteArray Base64(const QByteArray& dados) { return Base64(dados.constData(), dados.size()); }
+QByteArray Base64(QByteArrayView dados);
 // MIME form: a CR LF as soon as a line holds 76 characters (so a trailing one when the byte count is
 // a multiple of 57).
 QByteArray Base64Mime(const QByteArray& dados);
