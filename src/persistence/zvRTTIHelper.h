@@ -260,6 +260,7 @@ private:
     void CopiaPlano(bool aIsPg, const izvResultado& r, int l, int c, bool aPfx, bool aFotoBytea, void* m) const;
     void CopiaNullable(const izvResultado& r, int l, int c, void* m) const;
     void GravaVariantPlano(const Variant& v, TzvEntidade& e) const;
+    void SetNullableFromVariantEm(void* aMembro, const Variant& aValor) const;
 
     QString FNome;
     TipoPropriedade FTipo;
