@@ -1,0 +1,1963 @@
+#include "persistence/zvDataSet.h"
+
+#include "persistence/zvTransacao.h"
+#include "platform/Regional.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+// ---------------------------------------------------------------------------------------------------------
+// Values between the server's text and Variant.
+namespace {
+
+// Type OIDs of the PostgreSQL catalog.
+enum : unsigned {
+    oidBool = 16, oidBytea = 17, oidChar = 18, oidName = 19, oidInt8 = 20, oidInt2 = 21, oidInt4 = 23,
+    oidText = 25, oidOid = 26, oidXml = 142, oidJson = 114, oidFloat4 = 700, oidFloat8 = 701, oidMoney = 790,
+    oidBpchar = 1042, oidVarchar = 1043, oidDate = 1082, oidTime = 1083, oidTimestamp = 1114,
+    oidTimestamptz = 1184, oidInterval = 1186, oidTimetz = 1266, oidNumeric = 1700, oidUuid = 2950,
+    oidJsonb = 3802,
+};
+
+TFieldType tipoDoOid(unsigned oid, int modificador, int& tamanho)
+{
+    tamanho = 0;
+    switch (oid) {
+    case oidBool: return ftBoolean;
+    case oidInt2: return ftSmallint;
+    case oidInt4: return ftInteger;
+    case oidInt8: case oidOid: return ftLargeint;
+    case oidFloat4: case oidFloat8: case oidNumeric: return ftFloat;
+    case oidMoney: return ftCurrency;
+    case oidDate: return ftDate;
+    case oidTime: case oidTimetz: return ftTime;
+    case oidTimestamp: case oidTimestamptz: return ftDateTime;
+    case oidBytea: return ftBlob;
+    case oidVarchar: case oidBpchar:
+        if (modificador > 4) {
+            tamanho = modificador - 4;
+            return ftString;
+        }
+        return ftMemo;
+    case oidChar: tamanho = 1; return ftString;
+    case oidName: tamanho = 63; return ftString;
+    case oidUuid: tamanho = 36; return ftGuid;
+    default: return ftMemo;   // text, json, xml, intervals and the rest read as text
+    }
+}
+
+inline bool lerInt64(const char* p, int n, int64_t& v)
+{
+    auto r = std::from_chars(p, p + n, v);
+    return r.ec == std::errc() && r.ptr == p + n;
+}
+
+inline bool lerDouble(const char* p, int n, double& v)
+{
+    auto r = std::from_chars(p, p + n, v);
+    if (r.ec == std::errc() && r.ptr == p + n)
+        return true;
+    // "NaN", "Infinity", "-Infinity", and numbers from_chars refuses (out of range)
+    const QByteArray t = QByteArray::fromRawData(p, n).trimmed().toLower();
+    if (t == "nan") { v = std::nan(""); return true; }
+    if (t == "infinity") { v = HUGE_VAL; return true; }
+    if (t == "-infinity") { v = -HUGE_VAL; return true; }
+    bool ok = false;
+    v = t.toDouble(&ok);
+    return ok;
+}
+
+inline int digitos(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// "yyyy-mm-dd", "hh:mm:ss[.ffffff]", "yyyy-mm-dd hh:mm:ss[.ffffff][+zz[:zz]]"; any zone suffix is the
+// session's own, which is the process's, so it is dropped.
+bool lerData(const char* p, int n, double& dias)
+{
+    if (n < 10 || p[4] != '-' || p[7] != '-')
+        return false;
+    return zv::datas::TryEncodeDate(digitos(p, 4), digitos(p + 5, 2), digitos(p + 8, 2), dias);
+}
+
+bool lerHora(const char* p, int n, double& fracao)
+{
+    if (n < 8 || p[2] != ':' || p[5] != ':')
+        return false;
+    int ms = 0;
+    if (n > 9 && p[8] == '.') {
+        int casas = 0;
+        for (int i = 9; i < n && casas < 3 && p[i] >= '0' && p[i] <= '9'; ++i, ++casas)
+            ms = ms * 10 + (p[i] - '0');
+        for (; casas < 3; ++casas)
+            ms *= 10;
+    }
+    int h = digitos(p, 2);
+    if (h == 24) {   // "24:00:00" is the end of the day
+        fracao = 1.0;
+        return true;
+    }
+    return zv::datas::TryEncodeTime(h, digitos(p + 3, 2), digitos(p + 6, 2), ms, fracao);
+}
+
+bool lerDataHora(const char* p, int n, double& valor)
+{
+    double dias = 0, fracao = 0;
+    if (!lerData(p, n, dias))
+        return false;
+    if (n >= 19 && !lerHora(p + 11, n - 11, fracao))
+        return false;
+    valor = zv::datas::Compoe(dias, fracao);
+    return true;
+}
+
+QByteArray deHex(const char* p, int n)
+{
+    if (n >= 2 && p[0] == '\\' && p[1] == 'x')
+        return QByteArray::fromHex(QByteArray::fromRawData(p + 2, n - 2));
+    // escape format (bytea_output = escape): octal escapes and doubled backslashes
+    QByteArray r;
+    r.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        if (p[i] == '\\' && i + 1 < n && p[i + 1] == '\\') {
+            r += '\\';
+            ++i;
+        } else if (p[i] == '\\' && i + 3 < n) {
+            r += static_cast<char>(((p[i + 1] - '0') << 6) | ((p[i + 2] - '0') << 3) | (p[i + 3] - '0'));
+            i += 3;
+        } else {
+            r += p[i];
+        }
+    }
+    return r;
+}
+
+Variant valorDoTexto(TFieldType tipo, const char* p, int n)
+{
+    if (zv::EhTipoInteiro(tipo)) {
+        int64_t v = 0;
+        if (!lerInt64(p, n, v))
+            return Variant(QString::fromUtf8(p, n));
+        if (tipo == ftLargeint)
+            return Variant(static_cast<long long>(v));
+        return Variant(static_cast<int>(v));
+    }
+    switch (tipo) {
+    case ftFloat: case ftBCD: case ftFMTBcd: {
+        double v = 0;
+        return lerDouble(p, n, v) ? Variant(v) : Variant(QString::fromUtf8(p, n));
+    }
+    case ftCurrency: {
+        // money text carries the server's currency format; keep the digits, sign and decimal point
+        QByteArray t;
+        for (int i = 0; i < n; ++i)
+            if ((p[i] >= '0' && p[i] <= '9') || p[i] == '.' || p[i] == '-')
+                t += p[i];
+        return Variant(::Currency(t.toDouble()));
+    }
+    case ftBoolean: return Variant(n > 0 && (p[0] == 't' || p[0] == 'T' || p[0] == '1'));
+    case ftDate: {
+        double d = 0;
+        return lerData(p, n, d) ? Variant(TDate(d)) : Variant(TDate());
+    }
+    case ftTime: {
+        double d = 0;
+        return lerHora(p, n, d) ? Variant(TTime(d)) : Variant(TTime());
+    }
+    case ftDateTime: case ftTimeStamp: {
+        double d = 0;
+        return lerDataHora(p, n, d) ? Variant(TDateTime(d)) : Variant(TDateTime());
+    }
+    case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic: return Variant(deHex(p, n));
+    default: return Variant(QString::fromUtf8(p, n));
+    }
+}
+
+void doubleParaTexto(double v, QByteArray& saida)
+{
+    if (std::isnan(v)) { saida = "NaN"; return; }
+    if (std::isinf(v)) { saida = v > 0 ? "Infinity" : "-Infinity"; return; }
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    saida = QByteArray(buf, static_cast<int>(r.ptr - buf));
+}
+
+void dataParaTexto(double valor, bool comData, bool comHora, QByteArray& saida)
+{
+    int64_t dias = 0;
+    int ms = 0;
+    zv::datas::Decompoe(valor, dias, ms);
+    char buf[40];
+    int n = 0;
+    if (comData) {
+        const QDate d = QDate(1899, 12, 30).addDays(dias);
+        n += std::snprintf(buf + n, sizeof buf - n, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    }
+    if (comHora) {
+        if (comData)
+            buf[n++] = ' ';
+        n += std::snprintf(buf + n, sizeof buf - n, "%02d:%02d:%02d", ms / 3600000, (ms / 60000) % 60,
+                           (ms / 1000) % 60);
+        if (ms % 1000)
+            n += std::snprintf(buf + n, sizeof buf - n, ".%03d", ms % 1000);
+    }
+    saida = QByteArray(buf, n);
+}
+
+// The value as the server reads it, by the value's own kind.
+bool textoNeutro(const Variant& v, QByteArray& saida)
+{
+    switch (v.Tipo()) {
+    case Variant::TTipo::Empty: case Variant::TTipo::Null: return false;
+    case Variant::TTipo::Boolean: saida = *v.Se<bool>() ? "true" : "false"; return true;
+    case Variant::TTipo::Integer: saida = QByteArray::number(*v.Se<int32_t>()); return true;
+    case Variant::TTipo::Int64: saida = QByteArray::number(static_cast<qlonglong>(*v.Se<int64_t>())); return true;
+    case Variant::TTipo::Double: doubleParaTexto(*v.Se<double>(), saida); return true;
+    case Variant::TTipo::Currency: saida = v.Se<::Currency>()->Texto(QLatin1Char('.')).toLatin1(); return true;
+    case Variant::TTipo::String: saida = v.Se<QString>()->toUtf8(); return true;
+    case Variant::TTipo::Date: dataParaTexto(v.Se<TDate>()->Valor, true, false, saida); return true;
+    case Variant::TTipo::Time: dataParaTexto(v.Se<TTime>()->Valor, false, true, saida); return true;
+    case Variant::TTipo::DateTime: dataParaTexto(v.Se<TDateTime>()->Valor, true, true, saida); return true;
+    case Variant::TTipo::Bytes: saida = "\\x" + v.Se<QByteArray>()->toHex(); return true;
+    }
+    return false;
+}
+
+QString textoRegional(const Variant& v)
+{
+    switch (v.Tipo()) {
+    case Variant::TTipo::Empty: case Variant::TTipo::Null: return QString();
+    case Variant::TTipo::Boolean: return *v.Se<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    case Variant::TTipo::Double: {
+        QByteArray t;
+        doubleParaTexto(*v.Se<double>(), t);
+        return QString::fromLatin1(t).replace(u'.', zv::Regional::SeparadorDecimal);
+    }
+    case Variant::TTipo::Currency: return v.Se<::Currency>()->ToString();
+    case Variant::TTipo::String: return *v.Se<QString>();
+    case Variant::TTipo::Date: return zv::Regional::FormataData(v.Se<TDate>()->ToQDate());
+    case Variant::TTipo::Time: return zv::Regional::FormataHora(v.Se<TTime>()->ToQTime());
+    case Variant::TTipo::DateTime: {
+        const TDateTime dt = *v.Se<TDateTime>();
+        return dt.HasTime() ? zv::Regional::FormataDataHora(dt.ToQDateTime()) : zv::Regional::FormataData(dt.ToQDate());
+    }
+    case Variant::TTipo::Bytes: return QString::fromUtf8(*v.Se<QByteArray>());
+    default: return VarToStr(v);
+    }
+}
+
+// The value converted to a field's type (as assigning it to the field does).
+Variant converteParaCampo(const Variant& v, TFieldType tipo, int tamanho)
+{
+    if (v.IsNullOrEmpty())
+        return Variant::Null();
+    if (zv::EhTipoInteiro(tipo))
+        return tipo == ftLargeint ? Variant(static_cast<long long>(v.ToInt64())) : Variant(v.ToInt());
+    switch (tipo) {
+    case ftFloat: case ftBCD: case ftFMTBcd: return Variant(v.ToDouble());
+    case ftCurrency: return Variant(v.ToCurrency());
+    case ftBoolean: return Variant(v.ToBool());
+    case ftDate: return Variant(TDate(std::floor(v.ToDateTime().Valor)));
+    case ftTime: return Variant(v.ToTime());
+    case ftDateTime: case ftTimeStamp: return Variant(v.ToDateTime());
+    case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic: return Variant(v.ToBytes());
+    case ftUnknown: return v;
+    default: {
+        QString s;
+        if (const QString* t = v.Se<QString>())
+            s = *t;
+        else {
+            QByteArray b;
+            textoNeutro(v, b);
+            s = QString::fromUtf8(b);
+        }
+        if (tamanho > 0 && (tipo == ftString || tipo == ftFixedChar || tipo == ftWideString) && s.size() > tamanho)
+            s.truncate(tamanho);
+        return Variant(s);
+    }
+    }
+}
+
+// Order of two values: null first, then numbers, dates and texts by their own order.
+int comparaValores(const Variant& a, const Variant& b, bool semCaixa)
+{
+    const bool na = a.IsNullOrEmpty(), nb = b.IsNullOrEmpty();
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    const QString* sa = a.Se<QString>();
+    const QString* sb = b.Se<QString>();
+    if (sa && sb)
+        return QString::compare(*sa, *sb, semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    try {
+        if (a.IsDate() || b.IsDate()) {
+            const double x = a.ToDateTime().Valor, y = b.ToDateTime().Valor;
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        if (a.IsNumeric() || b.IsNumeric()) {
+            const double x = a.ToDouble(), y = b.ToDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+    } catch (const std::exception&) {
+    }
+    return QString::compare(VarToStr(a), VarToStr(b), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+// SQL "like" with % and _ over the whole text.
+bool casaLike(QStringView texto, QStringView padrao, bool semCaixa)
+{
+    const Qt::CaseSensitivity cs = semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    qsizetype t = 0, p = 0, estrela = -1, volta = 0;
+    while (t < texto.size()) {
+        if (p < padrao.size() && padrao[p] == u'%') {
+            estrela = p++;
+            volta = t;
+        } else if (p < padrao.size() && (padrao[p] == u'_' || QStringView(texto.mid(t, 1)).compare(padrao.mid(p, 1), cs) == 0)) {
+            ++t;
+            ++p;
+        } else if (estrela >= 0) {
+            p = estrela + 1;
+            t = ++volta;
+        } else {
+            return false;
+        }
+    }
+    while (p < padrao.size() && padrao[p] == u'%')
+        ++p;
+    return p == padrao.size();
+}
+
+// The first table after a top-level FROM of a statement (empty when none).
+QString primeiraTabela(const QString& sql)
+{
+    const qsizetype n = sql.size();
+    int nivel = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype f = sql.indexOf(c, i + 1);
+            i = f < 0 ? n : f;
+        } else if (c == u'(') {
+            ++nivel;
+        } else if (c == u')') {
+            --nivel;
+        } else if (nivel == 0 && (c == u'f' || c == u'F') && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == u'_'))
+                   && sql.mid(i, 4).compare(QLatin1String("from"), Qt::CaseInsensitive) == 0
+                   && (i + 4 >= n || !(sql[i + 4].isLetterOrNumber() || sql[i + 4] == u'_'))) {
+            qsizetype j = i + 4;
+            while (j < n && sql[j].isSpace())
+                ++j;
+            const qsizetype ini = j;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_' || sql[j] == u'.' || sql[j] == u'"'))
+                ++j;
+            return sql.mid(ini, j - ini);
+        }
+    }
+    return QString();
+}
+
+// A column default that is a constant ("false", "0", "'A'::bpchar", "(0)::numeric"…); anything that
+// calls a function (sequences, now()) is left to the server.
+bool constanteDoPadrao(const QString& expressao, Variant& valor)
+{
+    QString e = expressao.trimmed();
+    if (e.isEmpty() || (e.contains(u'(') && !e.startsWith(u'(')))
+        return false;
+    // drop the casts, then the parentheses around a number
+    for (;;) {
+        const qsizetype c = e.lastIndexOf(QLatin1String("::"));
+        if (c < 0 || (e.startsWith(u'\'') && c < e.lastIndexOf(u'\'')))
+            break;
+        e = e.left(c).trimmed();
+    }
+    if (e.startsWith(u'(') && e.endsWith(u')'))
+        e = e.mid(1, e.size() - 2).trimmed();
+    if (e.size() >= 2 && e.startsWith(u'\'') && e.endsWith(u'\'')) {
+        valor = Variant(e.mid(1, e.size() - 2).replace(QLatin1String("''"), QLatin1String("'")));
+        return true;
+    }
+    if (e.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        valor = Variant(true);
+        return true;
+    }
+    if (e.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        valor = Variant(false);
+        return true;
+    }
+    bool ok = false;
+    const double d = e.toDouble(&ok);
+    if (ok) {
+        valor = Variant(d);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+struct TzvDataSet::TLinha {
+    int Origem = -1;   // row of the result; -1 for a row inserted here
+    TUpdateStatus Status = usUnmodified;
+    std::unique_ptr<std::vector<Variant>> Atual;      // values when they differ from the result
+    std::unique_ptr<std::vector<Variant>> Original;   // values before the pending change, when not the result's
+};
+
+struct TzvDataSet::TMetadados {
+    struct TColuna {
+        QString Nome;
+        QString Padrao;
+        bool Gerada = false;
+        bool Chave = false;
+    };
+    unsigned Oid = 0;
+    QString Nome;   // as the server writes it, quoted where needed
+    std::map<int, TColuna> Colunas;   // by attribute number
+};
+
+namespace {
+std::mutex mutexMetadados;
+std::map<QString, std::shared_ptr<const void>> cacheMetadados;
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// In-memory filter expressions.
+class TzvDataSet::TFiltro {
+public:
+    TFiltro(const QString& texto, const TzvDataSet& ds) : FTexto(texto), FDs(ds)
+    {
+        FRaiz = Ou();
+        Espacos();
+        if (FPos < FTexto.size())
+            Erro();
+    }
+    bool Avalia(int linha, bool semCaixa) const { return FRaiz ? Valor(*FRaiz, linha, semCaixa).ToBool() : true; }
+
+private:
+    enum class TNo { Ou, E, Nao, Compara, Like, NotLike, EhNulo, NaoNulo, Campo, Constante, Upper, Lower, In };
+    struct No {
+        TNo Tipo;
+        QString Op;
+        int Campo = -1;
+        Variant Constante;
+        std::vector<std::unique_ptr<No>> Filhos;
+    };
+    using PNo = std::unique_ptr<No>;
+
+    [[noreturn]] void Erro() const
+    {
+        throw EzvDataSet(QStringLiteral("Filter expression incorrectly terminated or malformed: %1").arg(FTexto));
+    }
+    void Espacos()
+    {
+        while (FPos < FTexto.size() && FTexto[FPos].isSpace())
+            ++FPos;
+    }
+    bool Palavra(const char* p)
+    {
+        Espacos();
+        const qsizetype n = static_cast<qsizetype>(std::strlen(p));
+        if (FTexto.mid(FPos, n).compare(QLatin1String(p), Qt::CaseInsensitive) != 0)
+            return false;
+        if (FPos + n < FTexto.size() && (FTexto[FPos + n].isLetterOrNumber() || FTexto[FPos + n] == u'_'))
+            return false;
+        FPos += n;
+        return true;
+    }
+    bool Simbolo(const char* p)
+    {
+        Espacos();
+        const qsizetype n = static_cast<qsizetype>(std::strlen(p));
+        if (FTexto.mid(FPos, n) != QLatin1String(p))
+            return false;
+        FPos += n;
+        return true;
+    }
+    PNo Novo(TNo t)
+    {
+        auto n = std::make_unique<No>();
+        n->Tipo = t;
+        return n;
+    }
+    PNo Ou()
+    {
+        PNo e = E();
+        while (Palavra("or")) {
+            PNo n = Novo(TNo::Ou);
+            n->Filhos.push_back(std::move(e));
+            n->Filhos.push_back(E());
+            e = std::move(n);
+        }
+        return e;
+    }
+    PNo E()
+    {
+        PNo e = Fator();
+        while (Palavra("and")) {
+            PNo n = Novo(TNo::E);
+            n->Filhos.push_back(std::move(e));
+            n->Filhos.push_back(Fator());
+            e = std::move(n);
+        }
+        return e;
+    }
+    PNo Fator()
+    {
+        if (Palavra("not")) {
+            PNo n = Novo(TNo::Nao);
+            n->Filhos.push_back(Fator());
+            return n;
+        }
+        Espacos();
+        if (FPos < FTexto.size() && FTexto[FPos] == u'(') {
+            const qsizetype salvo = FPos++;
+            // a parenthesised condition, unless it is an operand such as ('a')
+            PNo e = Ou();
+            if (!Simbolo(")"))
+                Erro();
+            Espacos();
+            if (!ProximoEhOperador())
+                return e;
+            FPos = salvo;
+        }
+        PNo esq = Operando();
+        if (Palavra("is")) {
+            const bool nao = Palavra("not");
+            if (!Palavra("null"))
+                Erro();
+            PNo n = Novo(nao ? TNo::NaoNulo : TNo::EhNulo);
+            n->Filhos.push_back(std::move(esq));
+            return n;
+        }
+        bool nao = Palavra("not");
+        if (Palavra("like")) {
+            PNo n = Novo(nao ? TNo::NotLike : TNo::Like);
+            n->Filhos.push_back(std::move(esq));
+            n->Filhos.push_back(Operando());
+            return n;
+        }
+        if (Palavra("in")) {
+            if (!Simbolo("("))
+                Erro();
+            PNo n = Novo(TNo::In);
+            n->Op = nao ? QStringLiteral("not") : QString();
+            n->Filhos.push_back(std::move(esq));
+            do
+                n->Filhos.push_back(Operando());
+            while (Simbolo(","));
+            if (!Simbolo(")"))
+                Erro();
+            return n;
+        }
+        if (nao)
+            Erro();
+        for (const char* op : {"<>", "<=", ">=", "!=", "=", "<", ">"}) {
+            if (Simbolo(op)) {
+                PNo n = Novo(TNo::Compara);
+                n->Op = QString::fromLatin1(op);
+                n->Filhos.push_back(std::move(esq));
+                n->Filhos.push_back(Operando());
+                return n;
+            }
+        }
+        // a lone operand is a Boolean field
+        return esq;
+    }
+    bool ProximoEhOperador()
+    {
+        const qsizetype salvo = FPos;
+        bool r = false;
+        for (const char* op : {"<>", "<=", ">=", "!=", "=", "<", ">"})
+            if (Simbolo(op)) {
+                r = true;
+                break;
+            }
+        if (!r)
+            r = Palavra("like") || Palavra("is") || Palavra("in") || (Palavra("not") && (Palavra("like") || Palavra("in")));
+        FPos = salvo;
+        return r;
+    }
+    PNo Operando()
+    {
+        Espacos();
+        if (FPos >= FTexto.size())
+            Erro();
+        const QChar c = FTexto[FPos];
+        if (c == u'\'') {
+            QString s;
+            ++FPos;
+            for (;;) {
+                if (FPos >= FTexto.size())
+                    Erro();
+                if (FTexto[FPos] == u'\'') {
+                    if (FPos + 1 < FTexto.size() && FTexto[FPos + 1] == u'\'') {
+                        s += u'\'';
+                        FPos += 2;
+                        continue;
+                    }
+                    ++FPos;
+                    break;
+                }
+                s += FTexto[FPos++];
+            }
+            PNo n = Novo(TNo::Constante);
+            n->Constante = Variant(s);
+            return n;
+        }
+        if (c.isDigit() || ((c == u'-' || c == u'.') && FPos + 1 < FTexto.size() && FTexto[FPos + 1].isDigit())) {
+            const qsizetype ini = FPos++;
+            while (FPos < FTexto.size() && (FTexto[FPos].isDigit() || FTexto[FPos] == u'.'))
+                ++FPos;
+            PNo n = Novo(TNo::Constante);
+            n->Constante = Variant(FTexto.mid(ini, FPos - ini).toDouble());
+            return n;
+        }
+        if (c == u'(') {
+            ++FPos;
+            PNo e = Operando();
+            if (!Simbolo(")"))
+                Erro();
+            return e;
+        }
+        if (Palavra("null")) {
+            PNo n = Novo(TNo::Constante);
+            n->Constante = Variant::Null();
+            return n;
+        }
+        if (Palavra("true") || Palavra("false")) {
+            PNo n = Novo(TNo::Constante);
+            n->Constante = Variant(FTexto.mid(FPos - 4, 4).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+            return n;
+        }
+        for (auto [nome, tipo] : {std::pair{"upper", TNo::Upper}, std::pair{"lower", TNo::Lower}}) {
+            const qsizetype salvo = FPos;
+            if (Palavra(nome) && Simbolo("(")) {
+                PNo n = Novo(tipo);
+                n->Filhos.push_back(Operando());
+                if (!Simbolo(")"))
+                    Erro();
+                return n;
+            }
+            FPos = salvo;
+        }
+        QString nome;
+        if (c == u'[' || c == u'"') {
+            const QChar fim = c == u'[' ? u']' : u'"';
+            const qsizetype f = FTexto.indexOf(fim, FPos + 1);
+            if (f < 0)
+                Erro();
+            nome = FTexto.mid(FPos + 1, f - FPos - 1);
+            FPos = f + 1;
+        } else {
+            const qsizetype ini = FPos;
+            while (FPos < FTexto.size() && (FTexto[FPos].isLetterOrNumber() || FTexto[FPos] == u'_' || FTexto[FPos] == u'.'))
+                ++FPos;
+            nome = FTexto.mid(ini, FPos - ini);
+        }
+        const TField* campo = FDs.FindField(nome);
+        if (!campo)
+            throw EzvDataSet(QStringLiteral("Field '%1' not found").arg(nome));
+        PNo n = Novo(TNo::Campo);
+        n->Campo = campo->Index();
+        return n;
+    }
+
+    Variant Valor(const No& n, int linha, bool semCaixa) const
+    {
+        switch (n.Tipo) {
+        case TNo::Ou: return Variant(Valor(*n.Filhos[0], linha, semCaixa).ToBool() || Valor(*n.Filhos[1], linha, semCaixa).ToBool());
+        case TNo::E: return Variant(Valor(*n.Filhos[0], linha, semCaixa).ToBool() && Valor(*n.Filhos[1], linha, semCaixa).ToBool());
+        case TNo::Nao: return Variant(!Valor(*n.Filhos[0], linha, semCaixa).ToBool());
+        case TNo::Campo: {
+            const Variant v = FDs.ValorDaLinha(linha, *FDs.FCampos[static_cast<size_t>(n.Campo)]);
+            return v;
+        }
+        case TNo::Constante: return n.Constante;
+        case TNo::Upper: return Variant(VarToStr(Valor(*n.Filhos[0], linha, semCaixa)).toUpper());
+        case TNo::Lower: return Variant(VarToStr(Valor(*n.Filhos[0], linha, semCaixa)).toLower());
+        case TNo::EhNulo: return Variant(Valor(*n.Filhos[0], linha, semCaixa).IsNullOrEmpty());
+        case TNo::NaoNulo: return Variant(!Valor(*n.Filhos[0], linha, semCaixa).IsNullOrEmpty());
+        case TNo::Like: case TNo::NotLike: {
+            const Variant a = Valor(*n.Filhos[0], linha, semCaixa);
+            if (a.IsNullOrEmpty())
+                return Variant(false);
+            const bool r = casaLike(Texto(a), VarToStr(Valor(*n.Filhos[1], linha, semCaixa)), semCaixa);
+            return Variant(n.Tipo == TNo::Like ? r : !r);
+        }
+        case TNo::In: {
+            const Variant a = Valor(*n.Filhos[0], linha, semCaixa);
+            bool achou = false;
+            for (size_t i = 1; i < n.Filhos.size() && !achou; ++i)
+                achou = !a.IsNullOrEmpty() && comparaValores(a, Valor(*n.Filhos[i], linha, semCaixa), semCaixa) == 0;
+            return Variant(n.Op.isEmpty() ? achou : !achou);
+        }
+        case TNo::Compara: {
+            const Variant a = Valor(*n.Filhos[0], linha, semCaixa), b = Valor(*n.Filhos[1], linha, semCaixa);
+            if (a.IsNullOrEmpty() || b.IsNullOrEmpty()) {
+                const bool iguais = a.IsNullOrEmpty() && b.IsNullOrEmpty();
+                if (n.Op == QLatin1String("="))
+                    return Variant(iguais);
+                if (n.Op == QLatin1String("<>") || n.Op == QLatin1String("!="))
+                    return Variant(!iguais);
+                return Variant(false);
+            }
+            const int c = comparaValores(ComoTextoSeTexto(a, b), ComoTextoSeTexto(b, a), semCaixa);
+            if (n.Op == QLatin1String("=")) return Variant(c == 0);
+            if (n.Op == QLatin1String("<>") || n.Op == QLatin1String("!=")) return Variant(c != 0);
+            if (n.Op == QLatin1String("<")) return Variant(c < 0);
+            if (n.Op == QLatin1String(">")) return Variant(c > 0);
+            if (n.Op == QLatin1String("<=")) return Variant(c <= 0);
+            return Variant(c >= 0);
+        }
+        }
+        return Variant(false);
+    }
+    static QString Texto(const Variant& v)
+    {
+        if (const QString* s = v.Se<QString>())
+            return *s;
+        QByteArray b;
+        textoNeutro(v, b);
+        return QString::fromUtf8(b);
+    }
+    // A text compared with a date is read as a date; with a number, as a number; else both as texts.
+    static Variant ComoTextoSeTexto(const Variant& v, const Variant& outro)
+    {
+        if (v.Se<QString>() && !outro.Se<QString>()) {
+            try {
+                if (outro.IsDate())
+                    return Variant(v.ToDateTime());
+                if (outro.IsNumeric())
+                    return Variant(v.ToDouble());
+            } catch (const std::exception&) {
+            }
+        }
+        return v;
+    }
+
+    QString FTexto;
+    const TzvDataSet& FDs;
+    qsizetype FPos = 0;
+    PNo FRaiz;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// TField
+bool TField::TextoBruto(const char*& texto, int& tamanho) const
+{
+    const TzvDataSet& ds = *FDataSet;
+    if (ds.FState == dsEdit || ds.FState == dsInsert || FColuna < 0)
+        return false;
+    const int l = ds.LinhaAtual();
+    if (l < 0)
+        return false;
+    const auto& linha = ds.FLinhas[static_cast<size_t>(l)];
+    if (linha.Atual || linha.Origem < 0)
+        return false;
+    if (ds.FResultado.EhNulo(linha.Origem, FColuna)) {
+        texto = nullptr;
+        tamanho = 0;
+        return true;
+    }
+    texto = ds.FResultado.Texto(linha.Origem, FColuna);
+    tamanho = ds.FResultado.Tamanho(linha.Origem, FColuna);
+    return true;
+}
+
+bool TField::IsNull() const
+{
+    const char* p;
+    int n;
+    if (TextoBruto(p, n))
+        return p == nullptr;
+    return Value().IsNullOrEmpty();
+}
+
+Variant TField::Value() const
+{
+    FDataSet->GaranteNavegavel();
+    if (const Variant* v = FDataSet->ValorSobreposto(*this))
+        return *v;
+    const int l = FDataSet->LinhaAtual();
+    return l < 0 ? Variant::Null() : FDataSet->ValorDaLinha(l, *this);
+}
+
+Variant TField::OldValue() const
+{
+    FDataSet->GaranteNavegavel();
+    const int l = FDataSet->LinhaAtual();
+    if (FDataSet->FState == dsInsert || l < 0)
+        return Variant::Null();
+    return FDataSet->ValorOriginal(l, *this);
+}
+
+QString TField::AsString() const
+{
+    const char* p;
+    int n;
+    if (TextoBruto(p, n) && (!p || zv::EhTipoTexto(FTipo) || zv::EhTipoInteiro(FTipo)))
+        return p ? QString::fromUtf8(p, n) : QString();
+    return textoRegional(Value());
+}
+
+int32_t TField::AsInteger() const
+{
+    const char* p;
+    int n;
+    if (TextoBruto(p, n) && zv::EhTipoInteiro(FTipo)) {
+        int64_t v = 0;
+        return p && lerInt64(p, n, v) ? static_cast<int32_t>(v) : 0;
+    }
+    const Variant v = Value();
+    return v.IsNullOrEmpty() ? 0 : v.ToInt();
+}
+
+int64_t TField::AsLargeInt() const
+{
+    const char* p;
+    int n;
+    if (TextoBruto(p, n) && zv::EhTipoInteiro(FTipo)) {
+        int64_t v = 0;
+        return p && lerInt64(p, n, v) ? v : 0;
+    }
+    const Variant v = Value();
+    return v.IsNullOrEmpty() ? 0 : v.ToInt64();
+}
+
+double TField::AsFloat() const
+{
+    const char* p;
+    int n;
+    if (TextoBruto(p, n) && (zv::EhTipoReal(FTipo) || zv::EhTipoInteiro(FTipo)) && FTipo != ftCurrency) {
+        double v = 0;
+        return p && lerDouble(p, n, v) ? v : 0.0;
+    }
+    const Variant v = Value();
+    return v.IsNullOrEmpty() ? 0.0 : v.ToDouble();
+}
+
+::Currency TField::AsCurrency() const
+{
+    const Variant v = Value();
+    return v.IsNullOrEmpty() ? ::Currency() : v.ToCurrency();
+}
+
+bool TField::AsBoolean() const
+{
+    const char* p;
+    int n;
+    if (TextoBruto(p, n) && FTipo == ftBoolean)
+        return p && n > 0 && (p[0] == 't' || p[0] == 'T' || p[0] == '1');
+    const Variant v = Value();
+    return v.IsNullOrEmpty() ? false : v.ToBool();
+}
+
+TDateTime TField::AsDateTime() const
+{
+    const char* p;
+    int n;
+    if (TextoBruto(p, n) && (FTipo == ftDateTime || FTipo == ftDate || FTipo == ftTimeStamp)) {
+        double d = 0;
+        if (!p)
+            return TDateTime();
+        if (FTipo == ftDate)
+            return lerData(p, n, d) ? TDateTime(d) : TDateTime();
+        return lerDataHora(p, n, d) ? TDateTime(d) : TDateTime();
+    }
+    const Variant v = Value();
+    return v.IsNullOrEmpty() ? TDateTime() : v.ToDateTime();
+}
+
+QByteArray TField::AsBytes() const
+{
+    const Variant v = Value();
+    return v.IsNullOrEmpty() ? QByteArray() : v.ToBytes();
+}
+
+void TField::SetValue(const Variant& v)
+{
+    FDataSet->DefineValor(*this, v);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TzvDataSet
+TzvDataSet::TzvDataSet(TzvConexao* conexao) : FConexao(conexao) {}
+
+TzvDataSet::~TzvDataSet()
+{
+    if (!FPreparado.isEmpty())
+        TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
+}
+
+void TzvDataSet::SetConnection(TzvConexao* conexao)
+{
+    if (conexao == FConexao)
+        return;
+    Close();
+    if (!FPreparado.isEmpty())
+        TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
+    FPreparado.clear();
+    FConexao = conexao;
+    FMetadados.reset();
+}
+
+void TzvDataSet::SetSQL(const QString& sql)
+{
+    Close();
+    if (sql == FSQL && !FSQL.isEmpty())
+        return;
+    if (!FPreparado.isEmpty())
+        TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
+    FPreparado.clear();
+    FMetadados.reset();
+    FSQL = sql;
+    FTraduzido = zv::TraduzParametros(sql);
+    std::vector<TzvParametro> novos;
+    novos.reserve(static_cast<size_t>(FTraduzido.Nomes.size()));
+    for (const QString& nome : FTraduzido.Nomes) {
+        TzvParametro p;
+        p.Name = nome;
+        if (TzvParametro* antigo = FindParam(nome))
+            p = *antigo;
+        novos.push_back(std::move(p));
+    }
+    FParams = std::move(novos);
+}
+
+TzvParametro* TzvDataSet::FindParam(const QString& nome)
+{
+    for (auto& p : FParams)
+        if (p.Name.compare(nome, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+TzvParametro& TzvDataSet::ParamByName(const QString& nome)
+{
+    if (TzvParametro* p = FindParam(nome))
+        return *p;
+    throw EzvDataSet(QStringLiteral("Parameter '%1' not found").arg(nome));
+}
+
+void TzvDataSet::ClearParamValues()
+{
+    for (auto& p : FParams)
+        p.Clear();
+}
+
+TField& TzvDataSet::AdicionaCampo(const QString& nome, TFieldType tipo, int tamanho, const QString& rotulo)
+{
+    if (Active())
+        throw EzvDataSet(QStringLiteral("Cannot perform this operation on an open dataset"));
+    auto f = std::make_unique<TField>();
+    f->FDataSet = this;
+    f->FNome = nome;
+    f->FTipo = tipo;
+    f->FTamanho = tamanho;
+    f->FIndice = FieldCount();
+    f->FPersistente = true;
+    f->DisplayLabel = rotulo.isEmpty() ? nome : rotulo;
+    FCampos.push_back(std::move(f));
+    FTemPersistentes = true;
+    return *FCampos.back();
+}
+
+void TzvDataSet::RemoveCampos()
+{
+    Close();
+    FCampos.clear();
+    FTemPersistentes = false;
+}
+
+bool TzvDataSet::TextoParaServidor(const Variant& valor, TFieldType tipo, QByteArray& saida)
+{
+    if (valor.IsNullOrEmpty())
+        return false;
+    if (tipo == ftUnknown || zv::EhTipoTexto(tipo)) {
+        if (const QString* s = valor.Se<QString>()) {
+            saida = s->toUtf8();
+            return true;
+        }
+        return textoNeutro(valor, saida);
+    }
+    if (zv::EhTipoInteiro(tipo)) {
+        saida = QByteArray::number(static_cast<qlonglong>(valor.ToInt64()));
+        return true;
+    }
+    switch (tipo) {
+    case ftFloat: case ftBCD: case ftFMTBcd:
+        if (valor.Tipo() == Variant::TTipo::Currency)
+            return textoNeutro(valor, saida);
+        doubleParaTexto(valor.ToDouble(), saida);
+        return true;
+    case ftCurrency: saida = valor.ToCurrency().Texto(QLatin1Char('.')).toLatin1(); return true;
+    case ftBoolean: saida = valor.ToBool() ? "true" : "false"; return true;
+    case ftDate: dataParaTexto(std::floor(valor.ToDateTime().Valor), true, false, saida); return true;
+    case ftTime: dataParaTexto(valor.ToDateTime().Valor, false, true, saida); return true;
+    case ftDateTime: case ftTimeStamp: dataParaTexto(valor.ToDateTime().Valor, true, true, saida); return true;
+    case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic: saida = "\\x" + valor.ToBytes().toHex(); return true;
+    default: return textoNeutro(valor, saida);
+    }
+}
+
+void TzvDataSet::Open()
+{
+    if (Active())
+        return;
+    Executa(true);
+}
+
+void TzvDataSet::ExecSQL()
+{
+    if (Active())
+        Close();
+    Executa(false);
+}
+
+void TzvDataSet::Executa(bool abrir)
+{
+    if (!FConexao)
+        throw EzvDataSet(QStringLiteral("Connection is not defined"));
+    if (FSQL.trimmed().isEmpty())
+        throw EzvDataSet(QStringLiteral("SQL statement doesn't return rows"));
+
+    const int n = ParamCount();
+    std::vector<QByteArray> textos(static_cast<size_t>(n));
+    std::vector<const char*> valores(static_cast<size_t>(n), nullptr);
+    for (int i = 0; i < n; ++i) {
+        const TzvParametro& p = FParams[static_cast<size_t>(i)];
+        if (TextoParaServidor(p.Value, p.DataType, textos[static_cast<size_t>(i)]))
+            valores[static_cast<size_t>(i)] = textos[static_cast<size_t>(i)].constData();
+    }
+
+    TzvResultado res;
+    if (AutoPrepare) {
+        const bool emTransacao = FConexao->InTransaction();
+        for (int tentativa = 0;; ++tentativa) {
+            if (FPreparado.isEmpty() || FGeracaoPreparado != FConexao->Geracao() || FControlePreparado != FConexao->Controle()) {
+                if (!FPreparado.isEmpty())
+                    TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
+                FPreparado.clear();
+                uint64_t geracao = 0;
+                FPreparado = FConexao->Prepara(FTraduzido.Texto, n, geracao);
+                FGeracaoPreparado = geracao;
+                FControlePreparado = FConexao->Controle();
+            }
+            try {
+                res = FConexao->ExecutaPreparado(FPreparado, n, valores.data(), nullptr, nullptr);
+                break;
+            } catch (const EzvErroBanco& e) {
+                // The statement no longer fits the tables (a migration changed them) or vanished: prepare
+                // it again once, where no transaction has been broken by the failure.
+                const bool obsoleto = e.SqlState() == QLatin1String("26000") || e.SqlState() == QLatin1String("0A000");
+                if (!obsoleto || emTransacao || tentativa > 0)
+                    throw;
+                FPreparado.clear();
+            }
+        }
+    } else if (n == 0 && !abrir) {
+        res = FConexao->ExecutaUtf8(FTraduzido.Texto);
+    } else {
+        res = FConexao->ExecutaParametros(FTraduzido.Texto, n, valores.data(), nullptr, nullptr);
+    }
+    FLinhasAfetadas = res.LinhasAfetadas();
+    if (!abrir)
+        return;
+
+    FResultado = res;
+    MontaCampos();
+    const int linhas = FResultado.Linhas();
+    FLinhas.clear();
+    FLinhas.resize(static_cast<size_t>(linhas));
+    for (int i = 0; i < linhas; ++i)
+        FLinhas[static_cast<size_t>(i)].Origem = i;
+    FState = dsBrowse;
+    FModificado = false;
+    Reindexa();
+    FPos = FVisiveis.empty() ? -1 : 0;
+    FBof = true;
+    FEof = FVisiveis.empty();
+    Notifica();
+}
+
+void TzvDataSet::MontaCampos()
+{
+    const int colunas = FResultado.Colunas();
+    if (FTemPersistentes) {
+        for (auto& f : FCampos) {
+            f->FColuna = FResultado.IndiceColuna(f->FNome);
+            if (f->FColuna < 0) {
+                FResultado = TzvResultado();
+                throw EzvDataSet(QStringLiteral("Field '%1' not found").arg(f->FNome));
+            }
+            f->FTabelaOid = FResultado.TabelaColuna(f->FColuna);
+            f->FColunaTabela = FResultado.NumeroColunaTabela(f->FColuna);
+        }
+        return;
+    }
+    FCampos.clear();
+    FCampos.reserve(static_cast<size_t>(colunas));
+    QHash<QString, int> usados;
+    for (int c = 0; c < colunas; ++c) {
+        auto f = std::make_unique<TField>();
+        f->FDataSet = this;
+        QString nome = FResultado.NomeColuna(c);
+        const QString chave = nome.toLower();
+        if (int& vezes = usados[chave]; vezes++ > 0)
+            nome += u'_' + QString::number(vezes - 1);
+        f->FNome = nome;
+        f->DisplayLabel = nome;
+        f->FTipo = tipoDoOid(FResultado.TipoColuna(c), FResultado.ModificadorColuna(c), f->FTamanho);
+        f->FIndice = c;
+        f->FColuna = c;
+        f->FTabelaOid = FResultado.TabelaColuna(c);
+        f->FColunaTabela = FResultado.NumeroColunaTabela(c);
+        FCampos.push_back(std::move(f));
+    }
+}
+
+void TzvDataSet::Close()
+{
+    if (FState == dsInactive)
+        return;
+    FState = dsInactive;
+    FResultado = TzvResultado();
+    FLinhas.clear();
+    FVisiveis.clear();
+    FBuffer.clear();
+    FPos = -1;
+    FEof = FBof = true;
+    FModificado = false;
+    if (!FTemPersistentes)
+        FCampos.clear();
+    else
+        for (auto& f : FCampos)
+            f->FColuna = -1;
+    Notifica();
+}
+
+void TzvDataSet::Refresh()
+{
+    GaranteNavegavel();
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    // keep the position on the same key when the dataset has one
+    std::vector<std::pair<QString, Variant>> chave;
+    try {
+        if (auto meta = Metadados())
+            for (const TField* f : CamposChave(*meta))
+                chave.emplace_back(f->FieldName(), f->Value());
+    } catch (const std::exception&) {
+        chave.clear();
+    }
+    const int pos = RecNo();
+    Close();
+    Open();
+    if (!chave.empty()) {
+        QStringList nomes;
+        std::vector<Variant> valores;
+        for (auto& [n, v] : chave) {
+            nomes << n;
+            valores.push_back(v);
+        }
+        if (Locate(nomes.join(u';'), valores))
+            return;
+    }
+    if (pos > 0 && !FVisiveis.empty())
+        SetRecNo(std::min(pos, RecordCount()));
+}
+
+TField* TzvDataSet::Fields(int i) const
+{
+    if (i < 0 || i >= FieldCount())
+        throw EzvDataSet(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return FCampos[static_cast<size_t>(i)].get();
+}
+
+TField* TzvDataSet::FindField(const QString& nome) const
+{
+    for (const auto& f : FCampos)
+        if (f->FNome.compare(nome, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+TField& TzvDataSet::FieldByName(const QString& nome) const
+{
+    if (TField* f = FindField(nome))
+        return *f;
+    throw EzvDataSet(QStringLiteral("Field '%1' not found").arg(nome));
+}
+
+QStringList TzvDataSet::FieldNames() const
+{
+    QStringList r;
+    for (const auto& f : FCampos)
+        r << f->FNome;
+    return r;
+}
+
+// --- navigation ------------------------------------------------------------------------------------------
+void TzvDataSet::GaranteNavegavel() const
+{
+    if (FState == dsInactive)
+        throw EzvDataSet(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+int TzvDataSet::LinhaAtual() const noexcept
+{
+    return FPos >= 0 && FPos < static_cast<int>(FVisiveis.size()) ? FVisiveis[static_cast<size_t>(FPos)] : -1;
+}
+
+int TzvDataSet::RecNo() const noexcept
+{
+    return FPos >= 0 && !FVisiveis.empty() ? FPos + 1 : 0;
+}
+
+void TzvDataSet::Posiciona(int indice)
+{
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    if (FVisiveis.empty()) {
+        FPos = -1;
+        FBof = FEof = true;
+    } else {
+        FPos = std::clamp(indice, 0, static_cast<int>(FVisiveis.size()) - 1);
+        FBof = FEof = false;
+    }
+    Notifica();
+}
+
+void TzvDataSet::First()
+{
+    GaranteNavegavel();
+    Posiciona(0);
+    FBof = true;
+}
+
+void TzvDataSet::Last()
+{
+    GaranteNavegavel();
+    Posiciona(static_cast<int>(FVisiveis.size()) - 1);
+    FEof = true;
+}
+
+void TzvDataSet::Next()
+{
+    GaranteNavegavel();
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    if (FPos + 1 >= static_cast<int>(FVisiveis.size())) {
+        FEof = true;
+        return;
+    }
+    ++FPos;
+    FBof = false;
+    Notifica();
+}
+
+void TzvDataSet::Prior()
+{
+    GaranteNavegavel();
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    if (FPos <= 0) {
+        FBof = true;
+        return;
+    }
+    --FPos;
+    FEof = false;
+    Notifica();
+}
+
+int TzvDataSet::MoveBy(int n)
+{
+    const int antes = FPos;
+    for (int i = 0; i < n && !FEof; ++i)
+        Next();
+    for (int i = 0; i > n && !FBof; --i)
+        Prior();
+    return FPos - antes;
+}
+
+void TzvDataSet::SetRecNo(int recNo)
+{
+    GaranteNavegavel();
+    Posiciona(recNo - 1);
+}
+
+void TzvDataSet::Notifica()
+{
+    if (FControlesDesligados == 0 && OnMudanca)
+        OnMudanca();
+}
+
+void TzvDataSet::EnableControls()
+{
+    if (FControlesDesligados > 0 && --FControlesDesligados == 0)
+        Notifica();
+}
+
+// --- values ----------------------------------------------------------------------------------------------
+const Variant* TzvDataSet::ValorSobreposto(const TField& campo) const
+{
+    if (FState == dsEdit || FState == dsInsert)
+        return &FBuffer[static_cast<size_t>(campo.FIndice)];
+    return nullptr;
+}
+
+Variant TzvDataSet::ValorDaLinha(int linha, const TField& campo) const
+{
+    const TLinha& l = FLinhas[static_cast<size_t>(linha)];
+    if (l.Atual)
+        return (*l.Atual)[static_cast<size_t>(campo.FIndice)];
+    if (l.Origem < 0 || campo.FColuna < 0 || FResultado.EhNulo(l.Origem, campo.FColuna))
+        return Variant::Null();
+    return valorDoTexto(campo.FTipo, FResultado.Texto(l.Origem, campo.FColuna), FResultado.Tamanho(l.Origem, campo.FColuna));
+}
+
+Variant TzvDataSet::ValorOriginal(int linha, const TField& campo) const
+{
+    const TLinha& l = FLinhas[static_cast<size_t>(linha)];
+    if (l.Status == usInserted)
+        return Variant::Null();
+    if (l.Status == usUnmodified)
+        return ValorDaLinha(linha, campo);
+    if (l.Original)
+        return (*l.Original)[static_cast<size_t>(campo.FIndice)];
+    if (l.Origem < 0 || campo.FColuna < 0 || FResultado.EhNulo(l.Origem, campo.FColuna))
+        return Variant::Null();
+    return valorDoTexto(campo.FTipo, FResultado.Texto(l.Origem, campo.FColuna), FResultado.Tamanho(l.Origem, campo.FColuna));
+}
+
+std::vector<Variant> TzvDataSet::ValoresDaLinha(int linha) const
+{
+    std::vector<Variant> v;
+    v.reserve(FCampos.size());
+    for (const auto& f : FCampos)
+        v.push_back(ValorDaLinha(linha, *f));
+    return v;
+}
+
+void TzvDataSet::DefineValor(TField& campo, const Variant& valor)
+{
+    if (FState != dsEdit && FState != dsInsert)
+        throw EzvDataSet(QStringLiteral("Dataset not in edit or insert mode"));
+    if (campo.ReadOnly)
+        throw EzvDataSet(QStringLiteral("Field '%1' cannot be modified").arg(campo.FNome));
+    FBuffer[static_cast<size_t>(campo.FIndice)] = converteParaCampo(valor, campo.FTipo, campo.FTamanho);
+    FModificado = true;
+    Notifica();
+}
+
+// --- editing ---------------------------------------------------------------------------------------------
+void TzvDataSet::Edit()
+{
+    GaranteNavegavel();
+    if (FState == dsEdit || FState == dsInsert)
+        return;
+    if (FVisiveis.empty() || LinhaAtual() < 0) {
+        Insert();
+        return;
+    }
+    FBuffer = ValoresDaLinha(LinhaAtual());
+    FState = dsEdit;
+    FModificado = false;
+    Notifica();
+}
+
+void TzvDataSet::Insert()
+{
+    GaranteNavegavel();
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    FBuffer.assign(FCampos.size(), Variant::Null());
+    if (DefaultValues)
+        PreencheValoresPadrao(FBuffer);
+    FPosInsercao = FPos < 0 ? 0 : FPos;
+    FState = dsInsert;
+    FModificado = false;
+    Notifica();
+}
+
+void TzvDataSet::Append()
+{
+    Insert();
+    FPosInsercao = static_cast<int>(FVisiveis.size());
+}
+
+void TzvDataSet::PreencheValoresPadrao(std::vector<Variant>& valores)
+{
+    std::shared_ptr<const TMetadados> meta;
+    try {
+        meta = Metadados();
+    } catch (const std::exception&) {
+        return;   // no table to take defaults from (a computed select): the row starts empty
+    }
+    if (!meta)
+        return;
+    for (const auto& f : FCampos) {
+        if (f->FTabelaOid != meta->Oid)
+            continue;
+        auto it = meta->Colunas.find(f->FColunaTabela);
+        Variant v;
+        if (it != meta->Colunas.end() && constanteDoPadrao(it->second.Padrao, v)) {
+            try {
+                valores[static_cast<size_t>(f->FIndice)] = converteParaCampo(v, f->FTipo, f->FTamanho);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+void TzvDataSet::Post()
+{
+    GaranteNavegavel();
+    if (FState != dsEdit && FState != dsInsert)
+        return;
+    for (const auto& f : FCampos)
+        if (f->Required && FBuffer[static_cast<size_t>(f->FIndice)].IsNullOrEmpty())
+            throw EzvDataSet(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel));
+
+    if (FState == dsInsert) {
+        TLinha nova;
+        nova.Status = usInserted;
+        nova.Atual = std::make_unique<std::vector<Variant>>(FBuffer);
+        FLinhas.push_back(std::move(nova));
+        const int indice = static_cast<int>(FLinhas.size()) - 1;
+        if (!CachedUpdates) {
+            try {
+                AplicaLinha(indice);
+            } catch (...) {
+                FLinhas.pop_back();
+                throw;
+            }
+            FLinhas[static_cast<size_t>(indice)].Status = usUnmodified;
+        }
+        const int pos = std::clamp(FPosInsercao, 0, static_cast<int>(FVisiveis.size()));
+        FVisiveis.insert(FVisiveis.begin() + pos, indice);
+        FPos = pos;
+    } else {
+        const int indice = LinhaAtual();
+        TLinha& l = FLinhas[static_cast<size_t>(indice)];
+        const TUpdateStatus statusAntes = l.Status;
+        std::unique_ptr<std::vector<Variant>> atualAntes, originalAntes;
+        if (l.Atual)
+            atualAntes = std::make_unique<std::vector<Variant>>(*l.Atual);
+        if (l.Original)
+            originalAntes = std::make_unique<std::vector<Variant>>(*l.Original);
+        if (l.Status == usUnmodified) {
+            if (l.Atual)
+                l.Original = std::make_unique<std::vector<Variant>>(*l.Atual);
+            l.Status = usModified;
+        }
+        l.Atual = std::make_unique<std::vector<Variant>>(FBuffer);
+        if (!CachedUpdates) {
+            try {
+                AplicaLinha(indice);
+            } catch (...) {
+                l.Status = statusAntes;
+                l.Atual = std::move(atualAntes);
+                l.Original = std::move(originalAntes);
+                throw;
+            }
+            l.Status = usUnmodified;
+            l.Original.reset();
+        }
+    }
+    FState = dsBrowse;
+    FBuffer.clear();
+    FModificado = false;
+    FBof = FEof = false;
+    Notifica();
+}
+
+void TzvDataSet::Cancel()
+{
+    if (FState != dsEdit && FState != dsInsert)
+        return;
+    FState = dsBrowse;
+    FBuffer.clear();
+    FModificado = false;
+    Notifica();
+}
+
+void TzvDataSet::Delete()
+{
+    GaranteNavegavel();
+    if (FState == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (FState == dsEdit)
+        Cancel();
+    const int indice = LinhaAtual();
+    if (indice < 0)
+        throw EzvDataSet(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    TLinha& l = FLinhas[static_cast<size_t>(indice)];
+    if (l.Status == usInserted && CachedUpdates) {
+        l.Status = usDeleted;   // never written: forgotten by CommitUpdates and CancelUpdates alike
+        l.Origem = -2;
+    } else {
+        const TUpdateStatus antes = l.Status;
+        if (l.Status == usUnmodified && l.Atual)
+            l.Original = std::make_unique<std::vector<Variant>>(*l.Atual);
+        l.Status = usDeleted;
+        if (!CachedUpdates) {
+            try {
+                AplicaLinha(indice);
+            } catch (...) {
+                l.Status = antes;
+                throw;
+            }
+            l.Origem = -2;
+        }
+    }
+    FVisiveis.erase(FVisiveis.begin() + FPos);
+    if (FPos >= static_cast<int>(FVisiveis.size()))
+        FPos = static_cast<int>(FVisiveis.size()) - 1;
+    FEof = FVisiveis.empty();
+    FBof = FVisiveis.empty();
+    Notifica();
+}
+
+bool TzvDataSet::UpdatesPending() const
+{
+    for (const auto& l : FLinhas)
+        if (l.Status != usUnmodified && l.Origem != -2)
+            return true;
+    return FState == dsEdit || FState == dsInsert;
+}
+
+TUpdateStatus TzvDataSet::UpdateStatus() const
+{
+    if (FState == dsInsert)
+        return usInserted;
+    const int l = LinhaAtual();
+    return l < 0 ? usUnmodified : FLinhas[static_cast<size_t>(l)].Status;
+}
+
+void TzvDataSet::ApplyUpdates()
+{
+    GaranteNavegavel();
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    std::vector<int> pendentes;
+    for (size_t i = 0; i < FLinhas.size(); ++i)
+        if (FLinhas[i].Status != usUnmodified && FLinhas[i].Origem != -2)
+            pendentes.push_back(static_cast<int>(i));
+    if (pendentes.empty()) {
+        CommitUpdates();
+        return;
+    }
+    // Deletions first (a new row may reuse a deleted key), then the rest in row order; all or nothing.
+    std::stable_partition(pendentes.begin(), pendentes.end(),
+                          [this](int i) { return FLinhas[static_cast<size_t>(i)].Status == usDeleted; });
+    std::vector<std::unique_ptr<std::vector<Variant>>> antes;
+    for (int i : pendentes)
+        if (FLinhas[static_cast<size_t>(i)].Status == usInserted)
+            antes.push_back(std::make_unique<std::vector<Variant>>(*FLinhas[static_cast<size_t>(i)].Atual));
+    TzvTransacao transacao(*FConexao);
+    try {
+        for (int i : pendentes)
+            AplicaLinha(i);
+    } catch (...) {
+        // the inserted rows were refreshed from the server as they went in: put back what the user typed
+        size_t k = 0;
+        for (int i : pendentes)
+            if (FLinhas[static_cast<size_t>(i)].Status == usInserted)
+                *FLinhas[static_cast<size_t>(i)].Atual = *antes[k++];
+        throw;
+    }
+    transacao.Commit();
+    CommitUpdates();
+}
+
+void TzvDataSet::CommitUpdates()
+{
+    bool removeu = false;
+    for (auto& l : FLinhas) {
+        if (l.Status == usDeleted)
+            l.Origem = -2;
+        if (l.Origem == -2) {
+            removeu = true;
+            continue;
+        }
+        l.Status = usUnmodified;
+        l.Original.reset();
+    }
+    if (removeu) {
+        // keep the deleted rows' slots (indices stay valid) but make sure they never come back
+        for (auto& l : FLinhas)
+            if (l.Origem == -2) {
+                l.Status = usDeleted;
+                l.Atual.reset();
+                l.Original.reset();
+            }
+    }
+}
+
+void TzvDataSet::CancelUpdates()
+{
+    if (FState == dsEdit || FState == dsInsert)
+        Cancel();
+    for (auto& l : FLinhas) {
+        if (l.Origem == -2)
+            continue;
+        switch (l.Status) {
+        case usInserted:
+            l.Origem = -2;
+            l.Status = usDeleted;
+            l.Atual.reset();
+            break;
+        case usModified: case usDeleted:
+            l.Atual = std::move(l.Original);
+            l.Status = usUnmodified;
+            break;
+        case usUnmodified: break;
+        }
+    }
+    Reindexa();
+    FPos = FVisiveis.empty() ? -1 : 0;
+    FBof = true;
+    FEof = FVisiveis.empty();
+    Notifica();
+}
+
+// --- writing to the server -------------------------------------------------------------------------------
+QString TzvDataSet::TabelaDeAtualizacao() const
+{
+    return UpdatingTable.trimmed().isEmpty() ? primeiraTabela(FSQL) : UpdatingTable.trimmed();
+}
+
+std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarregar)
+{
+    if (FMetadados && !recarregar)
+        return FMetadados;
+    const QString tabela = TabelaDeAtualizacao();
+    if (tabela.isEmpty() || !FConexao)
+        throw EzvDataSet(QStringLiteral("Table for updating is not defined"));
+    const QString chave = QStringLiteral("%1|%2|%3").arg(FConexao->Identidade()).arg(FConexao->Geracao()).arg(tabela.toLower());
+    if (!recarregar) {
+        std::lock_guard l(mutexMetadados);
+        auto it = cacheMetadados.find(chave);
+        if (it != cacheMetadados.end()) {
+            FMetadados = std::static_pointer_cast<const TMetadados>(it->second);
+            return FMetadados;
+        }
+    }
+    static const QByteArray consulta =
+        "select c.oid, c.oid::regclass::text, a.attnum, a.attname, coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
+        "a.attgenerated <> '', coalesce(a.attnum = any(i.indkey), false) "
+        "from pg_class c join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped "
+        "left join pg_attrdef d on d.adrelid = c.oid and d.adnum = a.attnum "
+        "left join pg_index i on i.indrelid = c.oid and i.indisprimary "
+        "where c.oid = to_regclass($1) order by a.attnum";
+    const QByteArray nome = tabela.toUtf8();
+    const char* valores[1] = {nome.constData()};
+    const TzvResultado r = FConexao->ExecutaParametros(consulta, 1, valores, nullptr, nullptr);
+    if (r.Linhas() == 0)
+        throw EzvDataSet(QStringLiteral("Table '%1' not found").arg(tabela));
+    auto meta = std::make_shared<TMetadados>();
+    meta->Oid = static_cast<unsigned>(std::strtoul(r.Texto(0, 0), nullptr, 10));
+    meta->Nome = r.Valor(0, 1);
+    for (int i = 0; i < r.Linhas(); ++i) {
+        TMetadados::TColuna c;
+        c.Nome = r.Valor(i, 3);
+        c.Padrao = r.Valor(i, 4);
+        c.Gerada = r.Texto(i, 5)[0] == 't';
+        c.Chave = r.Texto(i, 6)[0] == 't';
+        meta->Colunas[std::atoi(r.Texto(i, 2))] = c;
+    }
+    {
+        std::lock_guard l(mutexMetadados);
+        cacheMetadados[chave] = meta;
+    }
+    FMetadados = meta;
+    return FMetadados;
+}
+
+std::vector<const TField*> TzvDataSet::CamposChave(const TMetadados& meta) const
+{
+    std::vector<const TField*> r;
+    if (!KeyFields.trimmed().isEmpty()) {
+        for (const QString& nome : KeyFields.split(u';', Qt::SkipEmptyParts))
+            r.push_back(&FieldByName(nome.trimmed()));
+        return r;
+    }
+    int chavesNaTabela = 0;
+    for (const auto& [num, c] : meta.Colunas)
+        if (c.Chave)
+            ++chavesNaTabela;
+    for (const auto& f : FCampos) {
+        if (f->FTabelaOid != meta.Oid)
+            continue;
+        auto it = meta.Colunas.find(f->FColunaTabela);
+        if (it != meta.Colunas.end() && it->second.Chave)
+            r.push_back(f.get());
+    }
+    if (chavesNaTabela == 0 || static_cast<int>(r.size()) != chavesNaTabela)
+        r.clear();
+    return r;
+}
+
+void TzvDataSet::AplicaLinha(int indice)
+{
+    auto meta = Metadados();
+    // a column this dataset delivers that the cached description does not know: the table changed
+    for (const auto& f : FCampos)
+        if (f->FTabelaOid == meta->Oid && f->FColunaTabela > 0 && !meta->Colunas.count(f->FColunaTabela)) {
+            meta = Metadados(true);
+            break;
+        }
+    TLinha& l = FLinhas[static_cast<size_t>(indice)];
+
+    struct TColunaEscrita {
+        const TField* Campo;
+        QString Coluna;
+    };
+    std::vector<TColunaEscrita> gravaveis;
+    for (const auto& f : FCampos) {
+        if (f->FTabelaOid != meta->Oid || f->FColunaTabela <= 0 || f->ReadOnly)
+            continue;
+        auto it = meta->Colunas.find(f->FColunaTabela);
+        if (it == meta->Colunas.end() || it->second.Gerada)
+            continue;
+        gravaveis.push_back({f.get(), it->second.Nome});
+    }
+
+    std::vector<QByteArray> textos;
+    std::vector<bool> nulos;
+    textos.reserve(FCampos.size() * 2);
+    auto valor = [&](const Variant& v, TFieldType tipo) {
+        textos.emplace_back();
+        nulos.push_back(!TextoParaServidor(v, tipo, textos.back()));
+        return QStringLiteral("$%1").arg(textos.size());
+    };
+
+    auto condicaoChave = [&]() {
+        const auto chaves = CamposChave(*meta);
+        if (chaves.empty())
+            throw EzvDataSet(QStringLiteral("Não há chave para gravar na tabela %1: a alteração foi recusada").arg(meta->Nome));
+        QStringList partes;
+        for (const TField* f : chaves) {
+            const Variant antigo = ValorOriginal(indice, *f);
+            QString coluna = f->FNome;
+            if (f->FTabelaOid == meta->Oid)
+                if (auto it = meta->Colunas.find(f->FColunaTabela); it != meta->Colunas.end())
+                    coluna = it->second.Nome;
+            if (antigo.IsNullOrEmpty())
+                partes << TzvConexao::Identificador(coluna) + QStringLiteral(" is null");
+            else
+                partes << TzvConexao::Identificador(coluna) + QStringLiteral(" = ") + valor(antigo, f->FTipo);
+        }
+        return partes.join(QStringLiteral(" and "));
+    };
+
+    QString sql;
+    const bool retorna = l.Status == usInserted;
+    if (l.Status == usInserted) {
+        QStringList colunas, refs;
+        for (const auto& g : gravaveis) {
+            const Variant& v = (*l.Atual)[static_cast<size_t>(g.Campo->FIndice)];
+            if (v.IsNullOrEmpty())
+                continue;   // left to the column's default
+            colunas << TzvConexao::Identificador(g.Coluna);
+            refs << valor(v, g.Campo->FTipo);
+        }
+        sql = QStringLiteral("insert into ") + meta->Nome
+            + (colunas.isEmpty() ? QStringLiteral(" default values")
+                                 : QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") values (")
+                                       + refs.join(QStringLiteral(", ")) + u')');
+        if (!gravaveis.empty()) {
+            QStringList ret;
+            for (const auto& g : gravaveis)
+                ret << TzvConexao::Identificador(g.Coluna);
+            sql += QStringLiteral(" returning ") + ret.join(QStringLiteral(", "));
+        }
+    } else if (l.Status == usModified) {
+        QStringList sets;
+        for (const auto& g : gravaveis) {
+            const Variant atual = ValorDaLinha(indice, *g.Campo);
+            const Variant antigo = ValorOriginal(indice, *g.Campo);
+            if (atual == antigo)
+                continue;
+            sets << TzvConexao::Identificador(g.Coluna) + QStringLiteral(" = ") + valor(atual, g.Campo->FTipo);
+        }
+        if (sets.isEmpty())
+            return;
+        sql = QStringLiteral("update ") + meta->Nome + QStringLiteral(" set ") + sets.join(QStringLiteral(", "))
+            + QStringLiteral(" where ") + condicaoChave();
+    } else if (l.Status == usDeleted) {
+        sql = QStringLiteral("delete from ") + meta->Nome + QStringLiteral(" where ") + condicaoChave();
+    } else {
+        return;
+    }
+    std::vector<const char*> valores(textos.size(), nullptr);
+    for (size_t i = 0; i < textos.size(); ++i)
+        if (!nulos[i])
+            valores[i] = textos[i].constData();
+    const TzvResultado r = FConexao->ExecutaParametros(sql.toUtf8(), static_cast<int>(textos.size()), valores.data(),
+                                                      nullptr, nullptr);
+    if (retorna) {
+        if (r.Linhas() == 1)
+            for (size_t i = 0; i < gravaveis.size(); ++i) {
+                const TField* f = gravaveis[i].Campo;
+                (*l.Atual)[static_cast<size_t>(f->FIndice)] =
+                    r.EhNulo(0, static_cast<int>(i)) ? Variant::Null()
+                                                     : valorDoTexto(f->FTipo, r.Texto(0, static_cast<int>(i)), r.Tamanho(0, static_cast<int>(i)));
+            }
+    } else if (r.LinhasAfetadas() != 1) {
+        throw EzvDataSet(QStringLiteral("%1 failed. Found %2 records")
+                             .arg(l.Status == usDeleted ? QStringLiteral("Delete") : QStringLiteral("Update"))
+                             .arg(r.LinhasAfetadas()));
+    }
+}
+
+// --- sort, filter, locate --------------------------------------------------------------------------------
+int TzvDataSet::CompareLinhas(int a, int b) const
+{
+    for (const auto& [campo, desc] : FOrdem) {
+        const TField& f = *FCampos[static_cast<size_t>(campo)];
+        const int c = comparaValores(ValorDaLinha(a, f), ValorDaLinha(b, f), FilterCaseInsensitive);
+        if (c != 0)
+            return desc ? -c : c;
+    }
+    return 0;
+}
+
+bool TzvDataSet::PassaFiltro(int linha) const
+{
+    if (!FFiltrado || !FFiltroCompilado)
+        return true;
+    try {
+        return FFiltroCompilado->Avalia(linha, FilterCaseInsensitive);
+    } catch (const std::exception&) {
+        return false;   // a value the expression cannot compare does not pass
+    }
+}
+
+void TzvDataSet::Reindexa()
+{
+    const int atual = LinhaAtual();
+    FVisiveis.clear();
+    FVisiveis.reserve(FLinhas.size());
+    for (size_t i = 0; i < FLinhas.size(); ++i) {
+        const TLinha& l = FLinhas[i];
+        if (l.Origem == -2 || l.Status == usDeleted)
+            continue;
+        if (PassaFiltro(static_cast<int>(i)))
+            FVisiveis.push_back(static_cast<int>(i));
+    }
+    if (!FOrdem.empty())
+        std::stable_sort(FVisiveis.begin(), FVisiveis.end(), [this](int a, int b) { return CompareLinhas(a, b) < 0; });
+    auto it = std::find(FVisiveis.begin(), FVisiveis.end(), atual);
+    FPos = it != FVisiveis.end() ? static_cast<int>(it - FVisiveis.begin()) : (FVisiveis.empty() ? -1 : 0);
+    FEof = FBof = FVisiveis.empty();
+}
+
+void TzvDataSet::SetIndexFieldNames(const QString& campos)
+{
+    std::vector<std::pair<int, bool>> ordem;
+    for (const QString& parte : campos.split(u';', Qt::SkipEmptyParts)) {
+        QStringList palavras = parte.trimmed().split(u' ', Qt::SkipEmptyParts);
+        if (palavras.isEmpty())
+            continue;
+        bool desc = false;
+        if (palavras.size() > 1) {
+            const QString d = palavras.takeLast().toUpper();
+            if (d == QLatin1String("DESC"))
+                desc = true;
+            else if (d != QLatin1String("ASC") && d != QLatin1String("CIS"))
+                palavras << d;
+        }
+        const TField* f = Active() ? FindField(palavras.join(u' ')) : nullptr;
+        if (Active() && !f)
+            throw EzvDataSet(QStringLiteral("Field '%1' not found").arg(palavras.join(u' ')));
+        if (f)
+            ordem.emplace_back(f->Index(), desc);
+    }
+    FIndexFieldNames = campos;
+    FOrdem = std::move(ordem);
+    if (Active() && FState == dsBrowse) {
+        Reindexa();
+        Notifica();
+    }
+}
+
+void TzvDataSet::SetFilter(const QString& expressao)
+{
+    if (expressao.trimmed().isEmpty())
+        FFiltroCompilado.reset();
+    else if (Active())
+        FFiltroCompilado = std::make_unique<TFiltro>(expressao, *this);
+    FFiltro = expressao;
+    if (Active() && FState == dsBrowse && FFiltrado) {
+        Reindexa();
+        Notifica();
+    }
+}
+
+void TzvDataSet::SetFiltered(bool filtrado)
+{
+    FFiltrado = filtrado;
+    if (filtrado && Active() && !FFiltro.trimmed().isEmpty() && !FFiltroCompilado)
+        FFiltroCompilado = std::make_unique<TFiltro>(FFiltro, *this);
+    if (Active() && FState == dsBrowse) {
+        Reindexa();
+        Notifica();
+    }
+}
+
+bool TzvDataSet::Locate(const QString& campos, const std::vector<Variant>& valores, TLocateOptions opcoes)
+{
+    GaranteNavegavel();
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    std::vector<const TField*> fs;
+    for (const QString& n : campos.split(u';', Qt::SkipEmptyParts))
+        fs.push_back(&FieldByName(n.trimmed()));
+    if (fs.size() != valores.size())
+        throw EzvDataSet(QStringLiteral("Locate: %1 fields and %2 values").arg(fs.size()).arg(valores.size()));
+    const bool semCaixa = opcoes & loCaseInsensitive;
+    for (size_t p = 0; p < FVisiveis.size(); ++p) {
+        const int linha = FVisiveis[p];
+        bool casa = true;
+        for (size_t i = 0; i < fs.size() && casa; ++i) {
+            const Variant v = ValorDaLinha(linha, *fs[i]);
+            const Variant& procurado = valores[i];
+            if (procurado.IsNullOrEmpty() || v.IsNullOrEmpty()) {
+                casa = procurado.IsNullOrEmpty() && v.IsNullOrEmpty();
+            } else if ((opcoes & loPartialKey) && v.Se<QString>()) {
+                casa = v.Se<QString>()->startsWith(VarToStr(procurado), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+            } else {
+                Variant alvo = procurado;
+                if (procurado.Se<QString>() && !v.Se<QString>()) {
+                    try {
+                        alvo = converteParaCampo(procurado, fs[i]->FTipo, 0);
+                    } catch (const std::exception&) {
+                        casa = false;
+                        continue;
+                    }
+                }
+                casa = comparaValores(v, alvo, semCaixa) == 0;
+            }
+        }
+        if (casa) {
+            FPos = static_cast<int>(p);
+            FBof = FEof = false;
+            Notifica();
+            return true;
+        }
+    }
+    return false;
+}
