@@ -292,15 +292,24 @@ Currency::Currency(double v)
     // The exact product v * 10000 is p + erro; round that, not the already rounded p.
     const double p = v * 10000.0;
     const double erro = std::fma(v, 10000.0, -p);
-    double r = std::nearbyint(p);
-    const double f = p - r;
-    if (f == 0.5 && erro > 0)
-        r += 1;
-    else if (f == -0.5 && erro < 0)
-        r -= 1;
+    const double r = std::nearbyint(p);
     if (!(r < 9223372036854775808.0 && r >= -9223372036854775808.0))
         throw EConvertError(QStringLiteral("Invalid floating point operation"));
-    Escalado = static_cast<int64_t>(r);
+    int64_t base = static_cast<int64_t>(r);
+    const double f = p - r;   // exact
+    if (std::fabs(p) >= 4503599627370496.0) {
+        // p is already whole; the exact product's remainder is all in erro.
+        const double e = std::nearbyint(erro);
+        const double resto = erro - e;
+        base += static_cast<int64_t>(e);
+        if ((resto == 0.5 || resto == -0.5) && (base % 2) != 0)
+            base += resto > 0 ? 1 : -1;
+    } else if (f == 0.5 && erro > 0) {
+        ++base;   // p is a tie that nearbyint took down, but the exact value is above it
+    } else if (f == -0.5 && erro < 0) {
+        --base;   // p is a tie that nearbyint took up, but the exact value is below it
+    }
+    Escalado = base;
 }
 
 QString Currency::Texto(QChar separador) const
