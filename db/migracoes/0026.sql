@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS aliquotacomissao (
+  codaliquotacomissao serial NOT NULL,
+  CONSTRAINT pkaliquotacomissao PRIMARY KEY (codaliquotacomissao)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS produtopadraocomanda (
+  codprodutopadraocomanda serial NOT NULL,
+  CONSTRAINT pkprodutopadraocomanda PRIMARY KEY (codprodutopadraocomanda)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS calcularprecoproduto (
+  codcalcularprecoproduto serial NOT NULL,
+  CONSTRAINT pkcalcularprecoproduto PRIMARY KEY (codcalcularprecoproduto)
+);

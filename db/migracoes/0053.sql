@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS retornoprodutopedido (
+  codretornoprodutopedido serial NOT NULL,
+  CONSTRAINT pkretornoprodutopedido PRIMARY KEY (codretornoprodutopedido)
+);

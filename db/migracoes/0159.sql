@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS tamanhoprodutocliente (
+  codtamanhoprodutocliente serial NOT NULL,
+  CONSTRAINT pktamanhoprodutocliente PRIMARY KEY (codtamanhoprodutocliente)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS produtocompagamentoetiqueta (
+  codprodutocompagamentoetiqueta serial NOT NULL,
+  CONSTRAINT pkprodutocompagamentoetiqueta PRIMARY KEY (codprodutocompagamentoetiqueta)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS receitaproducaomaquina (
+  codreceitaproducaomaquina serial NOT NULL,
+  CONSTRAINT pkreceitaproducaomaquina PRIMARY KEY (codreceitaproducaomaquina)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS referenciaentrada (
+  codreferenciaentrada serial NOT NULL,
+  CONSTRAINT pkreferenciaentrada PRIMARY KEY (codreferenciaentrada)
+);

@@ -1,0 +1,1 @@
+ALTER TABLE cidade ADD COLUMN IF NOT EXISTS regiao varchar(50);

@@ -1,0 +1,1 @@
+ALTER TABLE grupo ADD COLUMN IF NOT EXISTS exibirgrupotablet boolean DEFAULT true;

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS quebraproduto (
+  codquebraproduto serial NOT NULL,
+  CONSTRAINT pkquebraproduto PRIMARY KEY (codquebraproduto)
+);

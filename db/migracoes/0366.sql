@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS hist (
+  codhist serial NOT NULL,
+  CONSTRAINT pkhist PRIMARY KEY (codhist)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS motivoproducaomaquina (
+  codmotivoproducaomaquina serial NOT NULL,
+  CONSTRAINT pkmotivoproducaomaquina PRIMARY KEY (codmotivoproducaomaquina)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS recargacelular (
+  codrecargacelular serial NOT NULL,
+  CONSTRAINT pkrecargacelular PRIMARY KEY (codrecargacelular)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS produtoimportadodispositivo (
+  codprodutoimportadodispositivo serial NOT NULL,
+  CONSTRAINT pkprodutoimportadodispositivo PRIMARY KEY (codprodutoimportadodispositivo)
+);

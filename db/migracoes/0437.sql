@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS repextraacumulado (
+  codrepextraacumulado serial NOT NULL,
+  CONSTRAINT pkrepextraacumulado PRIMARY KEY (codrepextraacumulado)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS controlepesagem (
+  codcontrolepesagem serial NOT NULL,
+  CONSTRAINT pkcontrolepesagem PRIMARY KEY (codcontrolepesagem)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS grupocheque (
+  codgrupocheque serial NOT NULL,
+  CONSTRAINT pkgrupocheque PRIMARY KEY (codgrupocheque)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS tabelaprecounidademedida (
+  codtabelaprecounidademedida serial NOT NULL,
+  CONSTRAINT pktabelaprecounidademedida PRIMARY KEY (codtabelaprecounidademedida)
+);

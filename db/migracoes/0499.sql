@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS repconfiguracao (
+  codrepconfiguracao serial NOT NULL,
+  CONSTRAINT pkrepconfiguracao PRIMARY KEY (codrepconfiguracao)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS correcaotributacao (
+  codcorrecaotributacao serial NOT NULL,
+  CONSTRAINT pkcorrecaotributacao PRIMARY KEY (codcorrecaotributacao)
+);

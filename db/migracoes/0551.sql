@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS imprimiretiquetamobile (
+  codimprimiretiquetamobile serial NOT NULL,
+  CONSTRAINT pkimprimiretiquetamobile PRIMARY KEY (codimprimiretiquetamobile)
+);

@@ -1,0 +1,1 @@
+ALTER TABLE emitente ADD COLUMN IF NOT EXISTS excessofaturamento boolean DEFAULT false;

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS producaodevolucao (
+  codproducaodevolucao serial NOT NULL,
+  CONSTRAINT pkproducaodevolucao PRIMARY KEY (codproducaodevolucao)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS transfmesaimpressao (
+  codtransfmesaimpressao serial NOT NULL,
+  CONSTRAINT pktransfmesaimpressao PRIMARY KEY (codtransfmesaimpressao)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS produtorodizio (
+  codprodutorodizio serial NOT NULL,
+  CONSTRAINT pkprodutorodizio PRIMARY KEY (codprodutorodizio)
+);

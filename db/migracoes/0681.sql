@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS infodocanterior (
+  codinfodocanterior serial NOT NULL,
+  CONSTRAINT pkinfodocanterior PRIMARY KEY (codinfodocanterior)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS repdiafalta (
+  codrepdiafalta serial NOT NULL,
+  CONSTRAINT pkrepdiafalta PRIMARY KEY (codrepdiafalta)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS microterminal (
+  codmicroterminal serial NOT NULL,
+  CONSTRAINT pkmicroterminal PRIMARY KEY (codmicroterminal)
+);

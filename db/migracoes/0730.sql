@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS acrescimoproduto (
+  codacrescimoproduto serial NOT NULL,
+  CONSTRAINT pkacrescimoproduto PRIMARY KEY (codacrescimoproduto)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS alertasonoro (
+  codalertasonoro serial NOT NULL,
+  CONSTRAINT pkalertasonoro PRIMARY KEY (codalertasonoro)
+);

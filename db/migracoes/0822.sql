@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS historicoprecocusto (
+  codhistoricoprecocusto serial NOT NULL,
+  CONSTRAINT pkhistoricoprecocusto PRIMARY KEY (codhistoricoprecocusto)
+);

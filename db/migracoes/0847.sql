@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS folhapagamentofuncionario (
+  codfolhapagamentofuncionario serial NOT NULL,
+  CONSTRAINT pkfolhapagamentofuncionario PRIMARY KEY (codfolhapagamentofuncionario)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS grupocorte (
+  codgrupocorte serial NOT NULL,
+  CONSTRAINT pkgrupocorte PRIMARY KEY (codgrupocorte)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS entregador (
+  codentregador serial NOT NULL,
+  CONSTRAINT pkentregador PRIMARY KEY (codentregador)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS produtocomprassemcadastro (
+  codprodutocomprassemcadastro serial NOT NULL,
+  CONSTRAINT pkprodutocomprassemcadastro PRIMARY KEY (codprodutocomprassemcadastro)
+);

@@ -1,0 +1,1 @@
+ALTER TABLE configuracao ADD COLUMN IF NOT EXISTS datanascimentoobrigatorio BOOLEAN DEFAULT FALSE;

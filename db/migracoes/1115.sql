@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS notascompraagrupadas (
+  codnotascompraagrupadas serial NOT NULL,
+  CONSTRAINT pknotascompraagrupadas PRIMARY KEY (codnotascompraagrupadas)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS relimpressaoetiqueta (
+  codrelimpressaoetiqueta serial NOT NULL,
+  CONSTRAINT pkrelimpressaoetiqueta PRIMARY KEY (codrelimpressaoetiqueta)
+);

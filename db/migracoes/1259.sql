@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS quarto (
+  codquarto serial NOT NULL,
+  CONSTRAINT pkquarto PRIMARY KEY (codquarto)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS pagamentoprodutopedido (
+  codpagamentoprodutopedido serial NOT NULL,
+  CONSTRAINT pkpagamentoprodutopedido PRIMARY KEY (codpagamentoprodutopedido)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS repsaldodehoras (
+  codrepsaldodehoras serial NOT NULL,
+  CONSTRAINT pkrepsaldodehoras PRIMARY KEY (codrepsaldodehoras)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS contasreceberdeletados (
+  codcontasreceberdeletados serial NOT NULL,
+  CONSTRAINT pkcontasreceberdeletados PRIMARY KEY (codcontasreceberdeletados)
+);

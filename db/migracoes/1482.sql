@@ -1,0 +1,1 @@
+ALTER TABLE grupo ADD COLUMN IF NOT EXISTS ingresso boolean DEFAULT false;

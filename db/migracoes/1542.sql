@@ -1,0 +1,1 @@
+ALTER TABLE produto ADD COLUMN IF NOT EXISTS exibirnoappcliente boolean DEFAULT true;

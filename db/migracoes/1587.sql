@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS pagamento (
+  codpagamento serial NOT NULL,
+  CONSTRAINT pkpagamento PRIMARY KEY (codpagamento)
+);

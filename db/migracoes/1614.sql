@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS promocaocliente (
+  codpromocaocliente serial NOT NULL,
+  CONSTRAINT pkpromocaocliente PRIMARY KEY (codpromocaocliente)
+);

@@ -1,0 +1,1 @@
+ALTER TABLE anotaaipedido ADD COLUMN IF NOT EXISTS descricaopagamento varchar(100);

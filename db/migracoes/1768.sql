@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS receitaagronomica (
+  codreceitaagronomica serial NOT NULL,
+  CONSTRAINT pkreceitaagronomica PRIMARY KEY (codreceitaagronomica)
+);

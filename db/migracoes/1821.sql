@@ -1,0 +1,3 @@
+ALTER TABLE produto ADD COLUMN IF NOT EXISTS proporcaocalculopreco double precision;
+
+ALTER TABLE produto ADD COLUMN IF NOT EXISTS unidadeproporcional varchar(10);

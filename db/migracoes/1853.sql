@@ -1,0 +1,1 @@
+ALTER TABLE configuracao2 ADD COLUMN IF NOT EXISTS rest_quebrarlinhaobsitens boolean DEFAULT false;

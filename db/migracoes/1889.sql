@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS ticketvalidacao (
+  codticketvalidacao serial NOT NULL,
+  CONSTRAINT pkticketvalidacao PRIMARY KEY (codticketvalidacao)
+);

@@ -1,0 +1,3 @@
+ALTER TABLE produto ADD COLUMN IF NOT EXISTS cclasstrib_nfce varchar(6);
+
+ALTER TABLE produto ADD COLUMN IF NOT EXISTS cclasstrib_nfe varchar(6);

@@ -1,0 +1,1 @@
+ALTER TABLE configuracao2 ADD COLUMN IF NOT EXISTS ativourtautomatico boolean DEFAULT false;

@@ -1,0 +1,1 @@
+ALTER TABLE funcionario ADD COLUMN IF NOT EXISTS alertacorrecaort boolean DEFAULT true;

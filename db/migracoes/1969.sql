@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS debitocreditovendedor (
+  coddebitocreditovendedor serial NOT NULL,
+  CONSTRAINT pkdebitocreditovendedor PRIMARY KEY (coddebitocreditovendedor)
+);

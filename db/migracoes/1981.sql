@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS vinculotribmunicipal (
+  codvinculotribmunicipal serial NOT NULL,
+  CONSTRAINT pkvinculotribmunicipal PRIMARY KEY (codvinculotribmunicipal)
+);
