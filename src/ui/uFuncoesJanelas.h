@@ -1,0 +1,33 @@
+#pragma once
+// What the shared windows have in common: the blue frame around a white panel, centring, the hidden
+// touch keyboard, and Enter moving to the next control.
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace zvui {
+
+// The windows' background (red 102, green 153, blue 216), seen as a 3-pixel frame around a white panel.
+void AplicaCorFundo(QWidget* janela);
+QWidget* NovoPainelBranco(QWidget* pai, const QString& nome);
+// Centres a window on its screen (the primary screen when it has none yet).
+void CentraNaTela(QWidget* janela);
+
+// Enter in an edit or list moves the focus to the next control, as Tab does; on a button it still presses
+// the button. Installed on every control of a window by Instala.
+class TEnterComoTab : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    static TEnterComoTab* Instala(QWidget* janela);
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+};
+
+} // namespace zvui
+
+// Hides every panel "pnTeclado" of the window (its touch keyboard) unless touch mode is on, and makes the
+// window narrower (largura) or lower by the panel's size plus 3.
+void OcultaTeclado(QWidget* janela, bool largura);
