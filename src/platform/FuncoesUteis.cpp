@@ -8,15 +8,6 @@
 
 namespace zv {
 
-QString EscapaTextoSQL(const QString& texto, TLadoSQL lado)
-{
-    QString r = texto;
-    if (lado == TLadoSQL::MySQL)
-        r.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    r.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return r;
-}
-
 bool ExisteNoArray(const QString& texto, const QStringList& lista)
 {
     return lista.contains(texto, Qt::CaseSensitive);

@@ -91,15 +91,6 @@ TEST(Documentos, PhoneTexts)
     EXPECT_TRUE(MascaraTelefone(RemoverPontuacao("334-4556")).isNull());
 }
 
-TEST(FuncoesUteis, EscapingKeepsTheTextPerSide)
-{
-    EXPECT_EQ(EscapaTextoSQL("d'agua\\x", TLadoSQL::PostgreSQL), "d''agua\\x");
-    EXPECT_EQ(EscapaTextoSQL("d'agua\\x", TLadoSQL::MySQL), "d''agua\\\\x");
-    // A trailing backslash cannot swallow the closing quote on MySQL.
-    EXPECT_EQ(EscapaTextoSQL("x\\", TLadoSQL::MySQL), "x\\\\");
-    EXPECT_EQ(EscapaTextoSQL("'); drop table t; --", TLadoSQL::PostgreSQL), "''); drop table t; --");
-}
-
 TEST(FuncoesUteis, ExisteNoArrayIsExactAndCaseSensitive)
 {
     EXPECT_TRUE(ExisteNoArray("PIX", {"DINHEIRO", "PIX"}));
