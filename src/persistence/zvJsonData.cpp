@@ -10,11 +10,6 @@
 #include <string_view>
 #include <unordered_map>
 
-EJsonBrException::EJsonBrException(const QString& mensagem)
-    : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem)
-{
-}
-
 // ---------------------------------------------------------------------------------------------------
 // TJsonValor
 

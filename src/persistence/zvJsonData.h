@@ -4,26 +4,24 @@
 //
 // Values are `TJsonValor`: null, Boolean, 64-bit integer, double, date-time (days since 1899-12-30),
 // text, or a nested `TJsonData` (object or array). Copying a value copies its tree.
+#include "persistence/zvExcecao.h"
+
 #include <QString>
 #include <QStringView>
 #include <QByteArray>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // The mapper's exception: malformed documents never raise (they report failure); misuse does.
-class EJsonBrException : public std::runtime_error {
+class EJsonBrException : public Exception {
 public:
-    explicit EJsonBrException(const QString& mensagem);
-    QString Mensagem() const { return FMensagem; }
-
-private:
-    QString FMensagem;
+    using Exception::Exception;
 };
 
 class TJsonData;
+class TzvEntidade;
 
 class TJsonValor {
 public:
@@ -111,6 +109,8 @@ public:
     QString ToJson() const;
     QByteArray ToJsonUtf8() const;
     void Escreve(std::string& saida) const;
+    // Fills the record's properties from this object (the JSON mapper's rules); false for anything else.
+    bool ToObject(TzvEntidade* aObject) const;
 
     TJsonTypeKind Kind() const { return FVKind; }
     int Count() const { return static_cast<int>(FValues.size()); }

@@ -231,20 +231,20 @@ TEST(JsonData, MontagemPorProgramaEErrosDeUso)
         lista.AddNameValue(u"n"_qs, 1);
         FAIL();
     } catch (const EJsonBrException& e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("AddNameValue(n) over array"));
+        EXPECT_EQ(e.Message(), QStringLiteral("AddNameValue(n) over array"));
     }
     try {
         d.AddValue(1);
         FAIL();
     } catch (const EJsonBrException& e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("AddValue() over object"));
+        EXPECT_EQ(e.Message(), QStringLiteral("AddValue() over object"));
     }
     TJsonData vazio;
     EXPECT_THROW(vazio.DefineValor(u"a"_qs, 1), EJsonBrException);
     try {
         vazio.DefineValor(QString(), 1);
     } catch (const EJsonBrException& e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("Unexpected Value['']"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Unexpected Value['']"));
     }
     EXPECT_TRUE(vazio.Valor(u"a").EhNulo());
     EXPECT_EQ(vazio.ToJson(), QStringLiteral("null"));
