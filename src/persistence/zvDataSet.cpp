@@ -25,7 +25,9 @@ enum : unsigned {
     oidJsonb = 3802,
 };
 
-TFieldType tipoDoOid(unsigned oid, int modificador, int& tamanho)
+} // namespace
+
+TFieldType zv::TipoDoOid(unsigned oid, int modificador, int& tamanho)
 {
     tamanho = 0;
     switch (oid) {
@@ -51,6 +53,8 @@ TFieldType tipoDoOid(unsigned oid, int modificador, int& tamanho)
     default: return ftMemo;   // text, json, xml, intervals and the rest read as text
     }
 }
+
+namespace {
 
 inline bool lerInt64(const char* p, int n, int64_t& v)
 {
@@ -1116,7 +1120,7 @@ void TzvDataSet::MontaCampos()
             nome += u'_' + QString::number(vezes - 1);
         f->FNome = nome;
         f->DisplayLabel = nome;
-        f->FTipo = tipoDoOid(FResultado.TipoColuna(c), FResultado.ModificadorColuna(c), f->FTamanho);
+        f->FTipo = zv::TipoDoOid(FResultado.TipoColuna(c), FResultado.ModificadorColuna(c), f->FTamanho);
         f->FIndice = c;
         f->FColuna = c;
         f->FTabelaOid = FResultado.TabelaColuna(c);
@@ -1960,4 +1964,189 @@ bool TzvDataSet::Locate(const QString& campos, const std::vector<Variant>& valor
         }
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// What the record mapping reads.
+namespace {
+
+// The server's text in the mapping's forms: "True"/"False", date-times to the second without a zone,
+// times to the second.
+QString textoDoMapeamento(TFieldType tipo, unsigned oid, const char* p, int n)
+{
+    switch (tipo) {
+    case ftBoolean: return n > 0 && (p[0] == 't' || p[0] == 'T') ? QStringLiteral("True") : QStringLiteral("False");
+    case ftDateTime: case ftTimeStamp:
+        return QString::fromLatin1(p, n >= 19 && p[4] == '-' ? 19 : n);
+    case ftTime: return QString::fromLatin1(p, n >= 8 && p[2] == ':' ? 8 : n);
+    case ftDate: return QString::fromLatin1(p, n >= 10 && p[4] == '-' ? 10 : n);
+    case ftCurrency: {
+        Variant v = valorDoTexto(ftCurrency, p, n);
+        return v.Se<::Currency>()->Texto(QLatin1Char('.'));
+    }
+    default:
+        (void)oid;
+        return QString::fromUtf8(p, n);
+    }
+}
+
+QString textoDoMapeamento(const Variant& v)
+{
+    switch (v.Tipo()) {
+    case Variant::TTipo::Empty: case Variant::TTipo::Null: return QString();
+    case Variant::TTipo::Boolean: return *v.Se<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    case Variant::TTipo::String: return *v.Se<QString>();
+    case Variant::TTipo::DateTime: {
+        QByteArray b;
+        dataParaTexto(v.Se<TDateTime>()->Valor, true, true, b);
+        return QString::fromLatin1(b.left(19));
+    }
+    case Variant::TTipo::Time: {
+        QByteArray b;
+        dataParaTexto(v.Se<TTime>()->Valor, false, true, b);
+        return QString::fromLatin1(b.left(8));
+    }
+    case Variant::TTipo::Bytes: return QString::fromLatin1(*v.Se<QByteArray>());
+    default: {
+        QByteArray b;
+        textoNeutro(v, b);
+        return QString::fromUtf8(b);
+    }
+    }
+}
+
+int indicePorNome(const izvResultado& r, const QString& nome)
+{
+    const int n = r.QtdColunas();
+    for (int i = 0; i < n; ++i)
+        if (r.NomeColuna(i).compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TzvLeitorResultado::TzvLeitorResultado(const TzvResultado& resultado) : FResultado(resultado)
+{
+    const int n = FResultado.Colunas();
+    FTipos.reserve(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        int tamanho = 0;
+        FTipos.push_back(zv::TipoDoOid(FResultado.TipoColuna(c), FResultado.ModificadorColuna(c), tamanho));
+    }
+}
+
+int TzvLeitorResultado::IndiceColuna(const QString& aNome) const
+{
+    return indicePorNome(*this, aNome);
+}
+
+QString TzvLeitorResultado::Texto(int aLinha, int aColuna) const
+{
+    if (FResultado.EhNulo(aLinha, aColuna))
+        return QString();
+    return textoDoMapeamento(FTipos[static_cast<size_t>(aColuna)], 0, FResultado.Texto(aLinha, aColuna),
+                             FResultado.Tamanho(aLinha, aColuna));
+}
+
+QByteArray TzvLeitorResultado::Bytes(int aLinha, int aColuna) const
+{
+    if (FResultado.EhNulo(aLinha, aColuna))
+        return QByteArray();
+    const char* p = FResultado.Texto(aLinha, aColuna);
+    const int n = FResultado.Tamanho(aLinha, aColuna);
+    return zv::EhTipoBinario(FTipos[static_cast<size_t>(aColuna)]) ? deHex(p, n) : QByteArray(p, n);
+}
+
+int64_t TzvLeitorResultado::Inteiro(int aLinha, int aColuna) const
+{
+    if (zv::EhTipoInteiro(FTipos[static_cast<size_t>(aColuna)])) {
+        int64_t v = 0;
+        return lerInt64(FResultado.Texto(aLinha, aColuna), FResultado.Tamanho(aLinha, aColuna), v) ? v : 0;
+    }
+    return izvResultado::Inteiro(aLinha, aColuna);
+}
+
+double TzvLeitorResultado::Real(int aLinha, int aColuna) const
+{
+    const TFieldType t = FTipos[static_cast<size_t>(aColuna)];
+    if (t == ftFloat || zv::EhTipoInteiro(t)) {
+        double v = 0;
+        return lerDouble(FResultado.Texto(aLinha, aColuna), FResultado.Tamanho(aLinha, aColuna), v) ? v : 0.0;
+    }
+    return izvResultado::Real(aLinha, aColuna);
+}
+
+TDateTime TzvLeitorResultado::DataHora(int aLinha, int aColuna) const
+{
+    const char* p = FResultado.Texto(aLinha, aColuna);
+    const int n = FResultado.Tamanho(aLinha, aColuna);
+    double d = 0;
+    switch (FTipos[static_cast<size_t>(aColuna)]) {
+    case ftDateTime: case ftTimeStamp: return lerDataHora(p, n, d) ? TDateTime(d) : TDateTime();
+    case ftDate: return lerData(p, n, d) ? TDateTime(d) : TDateTime();
+    case ftTime: return lerHora(p, n, d) ? TDateTime(d) : TDateTime();
+    default: return izvResultado::DataHora(aLinha, aColuna);
+    }
+}
+
+Variant TzvLeitorResultado::Valor(int aLinha, int aColuna) const
+{
+    if (FResultado.EhNulo(aLinha, aColuna))
+        return Variant::Null();
+    return valorDoTexto(FTipos[static_cast<size_t>(aColuna)], FResultado.Texto(aLinha, aColuna),
+                        FResultado.Tamanho(aLinha, aColuna));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+int TzvLeitorDataSet::IndiceColuna(const QString& aNome) const
+{
+    const TField* f = FDs.FindField(aNome);
+    return f ? f->Index() : -1;
+}
+
+bool TzvLeitorDataSet::IsNull(int aLinha, int aColuna) const
+{
+    return Valor(aLinha, aColuna).IsNullOrEmpty();
+}
+
+QString TzvLeitorDataSet::Texto(int aLinha, int aColuna) const
+{
+    const int linha = FDs.FVisiveis[static_cast<size_t>(aLinha)];
+    const TField& f = *FDs.FCampos[static_cast<size_t>(aColuna)];
+    const auto& l = FDs.FLinhas[static_cast<size_t>(linha)];
+    if (!l.Atual && l.Origem >= 0 && f.FColuna >= 0) {
+        if (FDs.FResultado.EhNulo(l.Origem, f.FColuna))
+            return QString();
+        return textoDoMapeamento(f.FTipo, 0, FDs.FResultado.Texto(l.Origem, f.FColuna),
+                                 FDs.FResultado.Tamanho(l.Origem, f.FColuna));
+    }
+    return textoDoMapeamento(FDs.ValorDaLinha(linha, f));
+}
+
+QByteArray TzvLeitorDataSet::Bytes(int aLinha, int aColuna) const
+{
+    const Variant v = Valor(aLinha, aColuna);
+    if (v.IsNullOrEmpty())
+        return QByteArray();
+    if (const QByteArray* b = v.Se<QByteArray>())
+        return *b;
+    return Texto(aLinha, aColuna).toLatin1();
+}
+
+Variant TzvLeitorDataSet::Valor(int aLinha, int aColuna) const
+{
+    return FDs.ValorDaLinha(FDs.FVisiveis[static_cast<size_t>(aLinha)], *FDs.FCampos[static_cast<size_t>(aColuna)]);
+}
+
+int TzvLinhaDataSet::IndiceColuna(const QString& aNome) const
+{
+    const TField* f = FDs.FindField(aNome);
+    return f ? f->Index() : -1;
+}
+
+bool TzvLinhaDataSet::SomenteLeitura(int aColuna) const
+{
+    const TField* f = FDs.Fields(aColuna);
+    return f->ReadOnly || (!f->FPersistente && (f->FTabelaOid == 0 || f->FColunaTabela <= 0));
 }

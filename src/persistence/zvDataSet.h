@@ -19,6 +19,7 @@
 // Rows read from the server stay in libpq's result and are converted only when a field is read, so a
 // large read costs little more than the result itself.
 #include "persistence/zvConexao.h"
+#include "persistence/zvResultado.h"
 #include "persistence/zvTipoCampo.h"
 #include "persistence/zvVariant.h"
 
@@ -121,6 +122,8 @@ private:
     unsigned FTabelaOid = 0;
     int FColunaTabela = 0;
     bool FPersistente = false;
+    friend class TzvLinhaDataSet;
+    friend class TzvLeitorDataSet;
 };
 
 class TzvDataSet {
@@ -227,6 +230,7 @@ public:
 
 private:
     friend class TField;
+    friend class TzvLeitorDataSet;
     struct TLinha;
     struct TMetadados;
     class TFiltro;
@@ -280,4 +284,66 @@ private:
     std::unique_ptr<TFiltro> FFiltroCompilado;
     int FControlesDesligados = 0;
     std::shared_ptr<const TMetadados> FMetadados;
+};
+
+namespace zv {
+// The data type of a PostgreSQL type OID (and the size, for character types with a length).
+TFieldType TipoDoOid(unsigned oid, int modificador, int& tamanho);
+} // namespace zv
+
+// The rows of a libpq result as the record mapping reads them (the fastest path: straight from the
+// server's text).
+class TzvLeitorResultado : public izvResultado {
+public:
+    explicit TzvLeitorResultado(const TzvResultado& resultado);
+    int QtdColunas() const override { return FResultado.Colunas(); }
+    QString NomeColuna(int aColuna) const override { return FResultado.NomeColuna(aColuna); }
+    int IndiceColuna(const QString& aNome) const override;
+    TFieldType TipoColuna(int aColuna) const override { return FTipos[static_cast<size_t>(aColuna)]; }
+    unsigned OidColuna(int aColuna) const override { return FResultado.TipoColuna(aColuna); }
+    int QtdLinhas() const override { return FResultado.Linhas(); }
+    bool IsNull(int aLinha, int aColuna) const override { return FResultado.EhNulo(aLinha, aColuna); }
+    QString Texto(int aLinha, int aColuna) const override;
+    QByteArray Bytes(int aLinha, int aColuna) const override;
+    int64_t Inteiro(int aLinha, int aColuna) const override;
+    double Real(int aLinha, int aColuna) const override;
+    TDateTime DataHora(int aLinha, int aColuna) const override;
+    Variant Valor(int aLinha, int aColuna) const override;
+
+private:
+    TzvResultado FResultado;
+    std::vector<TFieldType> FTipos;
+};
+
+// The visible rows of a dataset (sorted, filtered, with their pending changes) as the mapping reads them.
+class TzvLeitorDataSet : public izvResultado {
+public:
+    explicit TzvLeitorDataSet(const TzvDataSet& dataSet) : FDs(dataSet) {}
+    int QtdColunas() const override { return FDs.FieldCount(); }
+    QString NomeColuna(int aColuna) const override { return FDs.Fields(aColuna)->FieldName(); }
+    int IndiceColuna(const QString& aNome) const override;
+    TFieldType TipoColuna(int aColuna) const override { return FDs.Fields(aColuna)->DataType(); }
+    int QtdLinhas() const override { return FDs.RecordCount(); }
+    bool IsNull(int aLinha, int aColuna) const override;
+    QString Texto(int aLinha, int aColuna) const override;
+    QByteArray Bytes(int aLinha, int aColuna) const override;
+    Variant Valor(int aLinha, int aColuna) const override;
+
+private:
+    const TzvDataSet& FDs;
+};
+
+// The current row of a dataset in edit or insert state, for the mapping to write a record into.
+class TzvLinhaDataSet : public izvLinhaEditavel {
+public:
+    explicit TzvLinhaDataSet(TzvDataSet& dataSet) : FDs(dataSet) {}
+    int IndiceColuna(const QString& aNome) const override;
+    TFieldType TipoColuna(int aColuna) const override { return FDs.Fields(aColuna)->DataType(); }
+    // Read-only fields, and columns that come from no table (computed ones).
+    bool SomenteLeitura(int aColuna) const override;
+    void Grava(int aColuna, const Variant& aValor) override { FDs.Fields(aColuna)->SetValue(aValor); }
+    Variant Valor(int aColuna) const override { return FDs.Fields(aColuna)->Value(); }
+
+private:
+    TzvDataSet& FDs;
 };

@@ -589,3 +589,50 @@ TEST(EdicaoDoSql, WhereEOrderByNoNivelDeCima)
     EXPECT_EQ(zv::DefineOrderBy("select a from t order by b limit 3", "a desc"),
               QStringLiteral("select a from t order by a desc limit 3"));
 }
+
+TEST_F(Dados, LeitoresDoMapeamentoDaoOsTextosNasFormasCombinadas)
+{
+    Banco().Executa("create table grupo (cod int primary key, nome text)");
+    Banco().Executa("insert into grupo values (1, 'G')");
+    Banco().Executa("alter table item add column codgrupo int, add column foto bytea");
+    Banco().Executa("insert into item (nome, preco, ativo, criado, codgrupo, foto) values "
+                    "('a', 12.5, false, '2025-03-05 14:07:09.987', 1, '\\x00ff'), ('b', null, null, null, null, null)");
+    TzvDataSet q(FConn.get());
+    q.SetSQL("select i.codigo, i.nome, i.preco, i.ativo, i.criado, i.criado::time as hora, i.criado::date as dia, "
+             "i.foto, g.nome as grupo, i.preco * 2 as dobro from item i left join grupo g on g.cod = i.codgrupo order by i.codigo");
+    q.Open();
+    const TzvLeitorResultado r(q.Resultado());
+    ASSERT_EQ(r.QtdLinhas(), 2);
+    EXPECT_EQ(r.IndiceColuna("GRUPO"), 8);
+    const QStringList textos{"1", "a", "12.50", "False", "2025-03-05 14:07:09", "14:07:09", "2025-03-05", "\\x00ff", "G", "25.00"};
+    for (int c = 0; c < r.QtdColunas(); ++c)
+        EXPECT_EQ(r.Texto(0, c), textos[c]) << c;
+    EXPECT_EQ(r.Bytes(0, 7), QByteArray("\x00\xff", 2));
+    EXPECT_EQ(r.Inteiro(0, 0), 1);
+    EXPECT_EQ(r.Real(0, 2), 12.5);
+    EXPECT_EQ(r.DataHora(0, 4), EncodeDateTime(2025, 3, 5, 14, 7, 9, 987));
+    EXPECT_EQ(r.Valor(0, 3), Variant(false));
+    for (int c = 2; c < r.QtdColunas(); ++c)
+        EXPECT_TRUE(r.IsNull(1, c)) << c;
+
+    // the dataset reader sees pending changes and the visible order
+    q.CachedUpdates = true;
+    q.SetIndexFieldNames("codigo DESC");
+    q.Last();
+    q.Edit();
+    q.FieldByName("nome").SetAsString("a2");
+    q.Post();
+    const TzvLeitorDataSet d(q);
+    EXPECT_EQ(d.Texto(1, 1), QStringLiteral("a2"));
+    EXPECT_EQ(d.Texto(0, 1), QStringLiteral("b"));
+    EXPECT_EQ(d.Texto(1, 4), QStringLiteral("2025-03-05 14:07:09"));
+
+    // the editable row: joined and computed columns are read-only for the mapping
+    q.Edit();
+    TzvLinhaDataSet linha(q);
+    EXPECT_FALSE(linha.SomenteLeitura(linha.IndiceColuna("nome")));
+    EXPECT_TRUE(linha.SomenteLeitura(linha.IndiceColuna("dobro")));
+    linha.Grava(linha.IndiceColuna("preco"), Variant(QStringLiteral("7.25")));
+    EXPECT_EQ(linha.Valor(linha.IndiceColuna("preco")), Variant(7.25));
+    q.Cancel();
+}
