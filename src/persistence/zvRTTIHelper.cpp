@@ -101,9 +101,9 @@ namespace zv {
 
 Propriedade::Propriedade(QString aNome, TipoPropriedade aTipo, TipoPropriedade aTipoNullable,
                          void* (*aEndereco)(TzvEntidade*), const OperacoesEspeciais* aOps,
-                         const std::type_info* aTipoCpp)
+                         const std::type_info* aTipoCpp, void (*aCopia)(const void*, void*))
     : FNome(std::move(aNome)), FTipo(aTipo), FTipoNullable(aTipoNullable), FEndereco(aEndereco), FOps(aOps),
-      FTipoCpp(aTipoCpp)
+      FTipoCpp(aTipoCpp), FCopia(aCopia)
 {
 }
 

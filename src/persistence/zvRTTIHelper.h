@@ -118,7 +118,8 @@ struct OperacoesEspeciais {
 class Propriedade {
 public:
     Propriedade(QString aNome, TipoPropriedade aTipo, TipoPropriedade aTipoNullable,
-                void* (*aEndereco)(TzvEntidade*), const OperacoesEspeciais* aOps, const std::type_info* aTipoCpp);
+                void* (*aEndereco)(TzvEntidade*), const OperacoesEspeciais* aOps, const std::type_info* aTipoCpp,
+                void (*aCopia)(const void*, void*));
 
     // ---- the declaration ----
     const QString& Nome() const noexcept { return FNome; }   // as declared
@@ -228,6 +229,16 @@ public:
         return *static_cast<const V*>(Endereco(aInstancia));
     }
 
+    // Copies this member's value of aOrigem into aDestino's member of the same name and type. Nested
+    // records and lists are not copied (returns false then, and for a member of another type).
+    bool CopiaValor(const TzvEntidade& aOrigem, const Propriedade& aPropDestino, TzvEntidade& aDestino) const
+    {
+        if (!FCopia || *aPropDestino.FTipoCpp != *FTipoCpp)
+            return false;
+        FCopia(Endereco(aOrigem), aPropDestino.Endereco(aDestino));
+        return true;
+    }
+
     // The value as a Variant: Empty without an instance; a Nullable's value, or Null when it holds none;
     // a plain property's value (Empty for arrays, records and lists).
     Variant GetValueNullable(const TzvEntidade* aInstancia) const;
@@ -268,6 +279,7 @@ private:
     void* (*FEndereco)(TzvEntidade*);
     const OperacoesEspeciais* FOps;
     const std::type_info* FTipoCpp;
+    void (*FCopia)(const void*, void*);
 
     std::optional<zv::Campo> FCampo;
     std::optional<zv::AliasCampo> FAliasCampo;
@@ -366,6 +378,16 @@ template <auto MP> void* EnderecoMembro(TzvEntidade* e)
 }
 
 template <class E> inline constexpr bool EhRecord = std::is_base_of_v<TzvEntidade, E>;
+
+template <class V> void CopiaMembro(const void* de, void* para) { *static_cast<V*>(para) = *static_cast<const V*>(de); }
+// Plain values are copied; nested records and lists stay where they are.
+template <class V, TipoPropriedade K> constexpr void (*CopiadorDe())(const void*, void*)
+{
+    if constexpr (K != TipoPropriedade::Objeto && K != TipoPropriedade::ListaObjetos)
+        return &CopiaMembro<V>;
+    else
+        return nullptr;
+}
 
 template <class V> struct Traits {
     static constexpr bool Suportado = false;
@@ -551,7 +573,7 @@ template <auto MP, class... A> Propriedade DefProp(const char* aNome, A&&... aAt
     static_assert((0 + ... + std::is_same_v<std::decay_t<A>, zv::FormatField>) <= 1, "FormatField given twice");
     static_assert((0 + ... + std::is_same_v<std::decay_t<A>, Marcadores>) <= 1, "join the markers with |");
     Propriedade p(QString::fromLatin1(aNome), Tr::Tipo, Tr::Interno, &detalhe::EnderecoMembro<MP>, Tr::Ops(),
-                  &typeid(V));
+                  &typeid(V), detalhe::CopiadorDe<V, Tr::Tipo>());
     (p.Aplica(aAtributos), ...);
     p.Conclui();
     return p;
