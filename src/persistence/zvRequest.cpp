@@ -15,6 +15,20 @@ void DefineObtemCnpjCpfEmitente(TObtemCnpjCpfEmitente funcao)
     QMutexLocker lock(&mutexEmitente);
     obtemCnpjCpf = std::move(funcao);
 }
+
+namespace {
+QString CnpjCpfEmitente()
+{
+    TObtemCnpjCpfEmitente obtem;
+    {
+        QMutexLocker lock(&mutexEmitente);
+        obtem = obtemCnpjCpf;
+    }
+    if (!obtem)
+        throw Exception(QStringLiteral("Consulta do emitente indisponível: a API da nuvem não pode ser configurada."));
+    return obtem();
+}
+} // namespace
 } // namespace zv
 
 izvRequestPtr TzvRequest::Create(bool aDecodeGzip) { return std::make_shared<TzvRequest>(aDecodeGzip); }
@@ -23,14 +37,7 @@ TzvRequest::TzvRequest(bool aDecodeGzip) : FDecodeGzip(aDecodeGzip), FRequest(zv
 
 izvRequest& TzvRequest::ConfigZvApi(const QString& EndPoint, int aTimeOut)
 {
-    zv::TObtemCnpjCpfEmitente obtem;
-    {
-        QMutexLocker lock(&zv::mutexEmitente);
-        obtem = zv::obtemCnpjCpf;
-    }
-    if (!obtem)
-        throw Exception(QStringLiteral("Consulta do emitente indisponível: a API da nuvem não pode ser configurada."));
-    const QString cnpjCpf = obtem();
+    const QString cnpjCpf = zv::CnpjCpfEmitente();
     const QString base = zv::cfgZvApiUrl.Valor().trimmed();
     if (base.isEmpty())
         throw Exception(QStringLiteral("Endereço da API da nuvem não configurado (QuorvaneIntegracao.ini, [zvapi] url_base)."));

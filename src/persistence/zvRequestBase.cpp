@@ -2,6 +2,7 @@
 
 #include "platform/Regional.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <curl/curl.h>
@@ -56,11 +57,6 @@ struct Lista {
     }
 };
 
-struct Manipulador {
-    CURL* h = curl_easy_init();
-    ~Manipulador() { curl_easy_cleanup(h); }
-};
-
 QByteArray codifica(const QString& s) { return QUrl::toPercentEncoding(s); }
 
 QByteArray codificaPares(const QList<QPair<QString, QString>>& pares)
@@ -72,6 +68,30 @@ QByteArray codificaPares(const QList<QPair<QString, QString>>& pares)
         out += codifica(nome) + '=' + codifica(valor);
     }
     return out;
+}
+
+// The base address through QUrl (host names, ports); the resource byte by byte, so escapes already in
+// it (an encoded id) stay as they are and are not turned back into "/" or "..".
+QByteArray montaUrl(const QString& base, const QString& recurso)
+{
+    QByteArray url = QUrl(base).toEncoded();
+    if (recurso.isEmpty())
+        return url;
+    while (url.endsWith('/'))
+        url.chop(1);
+    QString rec = recurso;
+    while (rec.startsWith(QLatin1Char('/')))
+        rec.remove(0, 1);
+    url += '/';
+    static const QByteArray permitidos = "-._~!$&'()*+,;=:@/?%";
+    for (const char ch : rec.toUtf8()) {
+        const auto b = static_cast<unsigned char>(ch);
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || permitidos.contains(ch))
+            url += ch;
+        else
+            url += '%' + QByteArray::number(b, 16).toUpper().rightJustified(2, '0');
+    }
+    return url;
 }
 
 bool ehToken(QChar c)
@@ -111,8 +131,27 @@ void AplicaSegurancaCurl(CURL* curl, const char* protocolos)
         if (!QFileInfo(ca).isFile())
             throw ERequisicao(QStringLiteral("Arquivo de certificados confiáveis não encontrado: %1 "
                                              "(QuorvaneIntegracao.ini, [tls] arquivo_ca).").arg(ca));
-        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.toLocal8Bit().constData());
+        curl_easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(ca).constData());
     }
+}
+
+TCurl NovoCurl(const char* protocolos)
+{
+    IniciaCurl();
+    TCurl h(curl_easy_init(), [](CURL* c) { curl_easy_cleanup(c); });
+    if (!h)
+        throw ERequisicao(QStringLiteral("Não foi possível criar uma conexão HTTP."));
+    AplicaSegurancaCurl(h.get(), protocolos);
+    return h;
+}
+
+QString CodificaSegmentoUrl(const QString& segmento)
+{
+    // "." is unreserved, so a segment of dots alone would still climb: encode those dots too.
+    QString r = QString::fromLatin1(codifica(segmento));
+    if (!r.isEmpty() && r.count(QLatin1Char('.')) == r.size())
+        r.replace(QLatin1Char('.'), QLatin1String("%2E"));
+    return r;
 }
 
 void ValidaCabecalho(const QString& nome, const QString& valor)
@@ -149,11 +188,7 @@ QString TResponse::ContentText() const
     return QString::fromUtf8(Content);
 }
 
-IRequest TRequest::New()
-{
-    IniciaCurl();
-    return IRequest(new TRequest());
-}
+IRequest TRequest::New() { return IRequest(new TRequest()); }
 
 TRequest& TRequest::BaseURL(const QString& url) { FBaseUrl = url.trimmed(); return *this; }
 TRequest& TRequest::Resource(const QString& resource) { FResource = resource; return *this; }
@@ -192,18 +227,7 @@ TRequest& TRequest::AddBody(const QString& conteudo)
     return *this;
 }
 
-QString TRequest::URL() const
-{
-    if (FResource.isEmpty())
-        return FBaseUrl;
-    QString base = FBaseUrl;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    QString rec = FResource;
-    while (rec.startsWith(QLatin1Char('/')))
-        rec.remove(0, 1);
-    return base + QLatin1Char('/') + rec;
-}
+QString TRequest::URL() const { return QString::fromLatin1(montaUrl(FBaseUrl, FResource)); }
 
 TResponse TRequest::Get() { return executa("GET"); }
 TResponse TRequest::Post() { return executa("POST"); }
@@ -233,18 +257,15 @@ TResponse TRequest::executa(const char* metodo)
         temCorpo = true;
         tipoCorpo = FContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : FContentType;
     }
-    const QString endereco = URL();
-    QByteArray url = QUrl(endereco).toEncoded();
+    QByteArray url = montaUrl(FBaseUrl, FResource);
+    const QString endereco = QString::fromLatin1(url);
     if (!query.isEmpty())
         url += (url.contains('?') ? '&' : '?') + codificaPares(query);
     // Messages name the address without its query string, which may carry identifiers of the shop.
     const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(metodo), endereco.section(QLatin1Char('?'), 0, 0));
 
-    Manipulador m;
-    if (!m.h)
-        throw ERequisicao(QStringLiteral("Não foi possível criar a requisição %1.").arg(onde));
-    CURL* h = m.h;
-    AplicaSegurancaCurl(h);
+    const TCurl curl = NovoCurl();
+    CURL* h = curl.get();
 
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(FTimeoutMs));

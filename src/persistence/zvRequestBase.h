@@ -43,12 +43,20 @@ private:
 
 // Global libcurl set-up, once per process, from any thread.
 void IniciaCurl();
-// TLS 1.2+, peer and host verification, the configured CA file, http/https only, no signals.
+// TLS 1.2+, peer and host verification, the configured CA file, only the given protocols, no signals.
 void AplicaSegurancaCurl(CURL* curl, const char* protocolos = "http,https");
+// A new easy handle with the global set-up done and AplicaSegurancaCurl applied; raises ERequisicao
+// when libcurl cannot make one. Every libcurl user of the program starts here.
+using TCurl = std::unique_ptr<CURL, void (*)(CURL*)>;
+TCurl NovoCurl(const char* protocolos = "http,https");
 
 // Refuses (ERequisicao) a header name or value carrying CR, LF or another control character, and a
 // name that is not an HTTP token; the message names the header, never its value.
 void ValidaCabecalho(const QString& nome, const QString& valor);
+
+// Outside data (an order id) placed in a resource path as one segment: "/", "?", "#", "..", blanks
+// and the rest percent-encoded, so it cannot reach another resource.
+QString CodificaSegmentoUrl(const QString& segmento);
 
 struct TResponse {
     int StatusCode = 0;
@@ -87,7 +95,7 @@ public:
     QString BaseURL() const { return FBaseUrl; }
     QString Resource() const { return FResource; }
     int Timeout() const { return FTimeoutMs; }
-    // Base address and resource joined by one "/" (no query string).
+    // Base address and resource joined by one "/", encoded as sent (without the parameters).
     QString URL() const;
 
     TResponse Get();

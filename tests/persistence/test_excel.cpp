@@ -1,6 +1,8 @@
 // The spreadsheet reader on small .xlsx files written here with libzip: cell kinds, header rules, rows
 // by column name, the field conversions, and clear errors for missing, foreign and damaged files.
+#include "persistence/zvExcelImporta.h"
 #include "persistence/zvExcelReader.h"
+#include "persistence/zvRTTIHelper.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -308,6 +310,66 @@ TEST_F(Planilhas, BadFilesGiveClearErrors)
             EXPECT_THAT(e.Message().toStdString(), HasSubstr(arquivo.toStdString()));
         }
     }
+}
+
+// A record class read from the fixture; the price is found by its select alias, not its column.
+struct TProdutoPlanilha : TzvEntidade {
+    ZV_ENTIDADE(TProdutoPlanilha, Tabela("produto", "produtos", "p"))
+    ZV_PROP(int, Codigo, Campo("codigo", "codigo", "p"))
+    ZV_PROP(QString, Descricao, Campo("descricao", "descricao", "p"))
+    ZV_PROP(double, Preco, Campo("preco", "preco", "p"), AliasCampo("valor_venda"))
+    ZV_PROP(bool, Ativo, Campo("ativo", "ativo", "p"))
+    ZV_PROP(TDate, Validade, Campo("validade", "validade", "p"))
+    ZV_PROP(TDateTime, Criado_em, Campo("criado_em", "criado_em", "p"))
+    ZV_PROP(Nullable<int>, Qtd, Campo("qtd", "qtd", "p"))
+};
+
+TEST_F(Planilhas, RowsBecomeRecordsThroughTheColumnMap)
+{
+    const QString arquivo = grava(Planilha());
+    zv::TMapaCamposExcel mapa{{QStringLiteral("CODIGO"), QStringLiteral("código")},
+                              {QStringLiteral("descricao"), QStringLiteral("Descrição")},
+                              {QStringLiteral("valor_venda"), QStringLiteral("Preço")},
+                              {QStringLiteral("preco"), QStringLiteral("Qtd")},          // a column name hidden by its alias: skipped
+                              {QStringLiteral("ativo"), QStringLiteral("Ativo")},
+                              {QStringLiteral("validade"), QStringLiteral("Validade")},
+                              {QStringLiteral("criado_em"), QStringLiteral("Criado em")},
+                              {QStringLiteral("nao_mapeado"), QStringLiteral("Descrição")},
+                              {QStringLiteral("qtd"), QStringLiteral("sem coluna")}};
+    const auto lista = zv::LoadFromExcel<TProdutoPlanilha>(arquivo, mapa);
+    ASSERT_EQ(lista->size(), 4u);
+    const auto& p = *lista;
+    EXPECT_EQ(p[0]->Codigo, 1);
+    EXPECT_EQ(p[0]->Descricao, QStringLiteral("Pão de queijo"));
+    EXPECT_DOUBLE_EQ(p[0]->Preco, 12.5);
+    EXPECT_TRUE(p[0]->Ativo);
+    EXPECT_EQ(p[0]->Validade, EncodeDate(2024, 3, 15));
+    EXPECT_EQ(p[0]->Criado_em, EncodeDateTime(2024, 3, 15, 12, 0, 0));
+    EXPECT_FALSE(p[0]->Qtd.HasValue());
+    EXPECT_EQ(p[1]->Descricao, QStringLiteral("Café Expresso"));
+    EXPECT_DOUBLE_EQ(p[1]->Preco, 0);
+    EXPECT_FALSE(p[1]->Ativo);
+    EXPECT_EQ(p[1]->Validade, EncodeDate(2024, 3, 15));   // typed as text, still a date for a date property
+    EXPECT_TRUE(p[1]->Criado_em.IsZero());
+    EXPECT_EQ(p[2]->Codigo, 0);                           // the blank row 4
+    EXPECT_EQ(p[2]->Descricao, QString());
+    EXPECT_EQ(p[3]->Descricao, QStringLiteral("Linha\rquebrada"));
+
+    // A cell the property cannot take stops the import with the property's name; earlier rows stay.
+    mapa[QStringLiteral("qtd")] = QStringLiteral("Qtd");
+    TzvExcelReader leitor(arquivo);
+    TObjectList<TProdutoPlanilha> parcial;
+    parcial.push_back(std::make_unique<TProdutoPlanilha>());   // cleared first
+    try {
+        zv::ExcelToEntityList(leitor, mapa, parcial);
+        FAIL() << "the text abc went into an integer";
+    } catch (const Exception& e) {
+        EXPECT_THAT(e.Message().toStdString(), HasSubstr("Erro no SetValue() da propriedade [Qtd]"));
+    }
+    ASSERT_EQ(parcial.size(), 1u);
+    EXPECT_EQ(parcial[0]->Qtd.Value(), 7);
+
+    EXPECT_THROW(zv::LoadFromExcel<TProdutoPlanilha>(pasta.filePath(QStringLiteral("nada.xlsx")), mapa), EzvExcel);
 }
 
 } // namespace

@@ -14,6 +14,10 @@
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -71,6 +75,18 @@ TEST_F(Requisicao, GetSendsFieldsAndQueryInTheQueryStringSkippingBlankQueries)
     EXPECT_EQ(req.Cabecalho("Authorization"), "tok-123");
     EXPECT_EQ(req.Cabecalho("Accept"), "application/json");
     EXPECT_EQ(req.corpo, "");
+}
+
+TEST_F(Requisicao, OutsideIdsStayInsideTheirPathSegment)
+{
+    srv.Responde("GET", "/partnerauth/ping/get/*", {200, "pedido"});
+    srv.Responde("GET", "/partnerauth/admin", {200, "outro recurso"});
+    for (const QString& id : {QStringLiteral("../../admin"), QStringLiteral(".."), QStringLiteral("a/b?c=1#d e")}) {
+        SCOPED_TRACE(id.toStdString());
+        srv.LimpaRequisicoes();
+        EXPECT_EQ(nova(QStringLiteral("/ping/get/") + zv::CodificaSegmentoUrl(id))->Get().Mensagem, QStringLiteral("pedido"));
+        EXPECT_EQ(unica().query, "");
+    }
 }
 
 TEST_F(Requisicao, PostPutAndBodyForms)
