@@ -1,9 +1,9 @@
 #include "persistence/zvNullable.h"
 
+#include "persistence/zvJsonNumero.h"
 #include "platform/Regional.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace zv::nullable {
 
@@ -29,30 +29,13 @@ QString Texto(int64_t v)
 
 QString Texto(double v)
 {
-    // General form with up to 15 significant digits: fixed unless the exponent is below -4 or reaches
-    // 15, then "1,5E-7" / "1E20" (no "+", no leading zeros in the exponent).
+    // The general form of JSON numbers with the regional decimal comma: up to 15 significant digits,
+    // "1,5E-7" / "1E20" for very small and very large values.
     if (std::isnan(v))
         return QStringLiteral("NAN");
     if (std::isinf(v))
         return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    if (v == 0)
-        return QStringLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    QString s = QString::fromLatin1(buf);
-    const int e = s.indexOf(QLatin1Char('E'));
-    if (e >= 0) {
-        QString mantissa = s.left(e);
-        QString expoente = s.mid(e + 1);
-        const bool negativo = expoente.startsWith(QLatin1Char('-'));
-        if (expoente.startsWith(QLatin1Char('+')) || negativo)
-            expoente.remove(0, 1);
-        while (expoente.size() > 1 && expoente.startsWith(QLatin1Char('0')))
-            expoente.remove(0, 1);
-        s = mantissa + QLatin1Char('E') + (negativo ? QStringLiteral("-") : QString()) + expoente;
-    }
-    s.replace(QLatin1Char('.'), QChar(zv::Regional::SeparadorDecimal));
-    return s;
+    return zv::json::FormataReal(v, ',');
 }
 
 QString Texto(Currency v)
