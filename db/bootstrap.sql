@@ -853,3 +853,10 @@ CREATE TABLE transportadora (codtransportadora serial primary key);
 CREATE TABLE dadospaf (coddadospaf serial primary key, versao varchar(20));
 
 INSERT INTO configuracao (versaobanco) VALUES (NULL);
+
+-- The tax regimes every company database starts with (the scripts add 4, "MEI").
+INSERT INTO regimetributario (codregime, nomeregime, aliquota) VALUES
+    (1, 'Simples Nacional', 0),
+    (2, 'Simples Nacional - Excesso', 0),
+    (3, 'Regime Normal', 0);
+SELECT setval('regimetributario_codregime_seq', 3);
