@@ -60,7 +60,8 @@ bool TEnterComoTab::eventFilter(QObject* alvo, QEvent* e)
     auto* w = qobject_cast<QWidget*>(alvo);
     if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
         return false;
-    if (!w->hasFocus())
+    // Only the control holding the focus: a key its child left unhandled reaches the parents too.
+    if (w != w->window()->focusWidget())
         return false;
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &tab);

@@ -2,6 +2,7 @@
 // offscreen platform.
 #include "platform/Dialogos.h"
 #include "support/DialogosRoteiro.h"
+#include "support/JanelaModal.h"
 #include "ui/UCarregando.h"
 #include "ui/uAlerta.h"
 #include "ui/uObterCampo.h"
@@ -23,27 +24,6 @@
 using namespace QuorvaneTest;
 
 namespace {
-
-// Runs `acao` on the modal window once it is up; closes any window still open after 5 s so a failing
-// test never hangs.
-void QuandoModalAbrir(std::function<void(QWidget*)> acao)
-{
-    auto* tentativa = new QTimer;
-    tentativa->setInterval(10);
-    auto inicio = std::make_shared<QElapsedTimer>();
-    inicio->start();
-    QObject::connect(tentativa, &QTimer::timeout, [tentativa, acao, inicio] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            tentativa->stop();
-            tentativa->deleteLater();
-            acao(modal);
-        } else if (inicio->elapsed() > 5000) {
-            tentativa->stop();
-            tentativa->deleteLater();
-        }
-    });
-    tentativa->start();
-}
 
 struct JanelaAberta {
     TFAlerta janela;
