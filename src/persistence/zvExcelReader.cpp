@@ -95,7 +95,7 @@ public:
         if (!info.isFile() || !info.isReadable())
             throw EzvExcel(QStringLiteral("Não foi possível ler o arquivo de planilha %1.").arg(arquivo));
         int erro = 0;
-        FZip = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erro);
+        FZip = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
         if (!FZip) {
             if (erro == ZIP_ER_NOZIP && !comecaComoZip(arquivo))
                 throw EzvExcel(QStringLiteral("O arquivo %1 não é uma planilha do Excel no formato .xlsx.").arg(arquivo));
@@ -441,8 +441,9 @@ TzvExcelReader::TzvExcelReader(const QString& AFileName)
         if (tipo == QLatin1String("inlineStr")) {
             if (temInline)
                 valor = inlineTexto;
-        } else if (!temV) {
-            // A cell with a format and no value is blank.
+        } else if (!temV || (v.trimmed().isEmpty() && tipo != QLatin1String("str"))) {
+            // A cell with a format and no value is blank, and so is a formula whose result was never
+            // calculated by the program that wrote the file.
         } else if (tipo == QLatin1String("s")) {
             bool ok = false;
             const int i = v.trimmed().toInt(&ok);

@@ -73,7 +73,8 @@ const char* const Compartilhados = R"(<?xml version="1.0" encoding="UTF-8"?>
 <si><t>Linha_x000D_quebrada</t></si>
 </sst>)";
 
-// Header row, then: a full row, a row with blanks and text where numbers might be, a missing row 4,
+// Header row, then: a full row, a row with blanks, text where numbers might be and a formula never
+// calculated, a missing row 4,
 // and a last row with inline text, an early serial date and an elapsed time.
 const char* const Produtos = R"(<?xml version="1.0" encoding="UTF-8"?>
 <worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><dimension ref="A1:H5"/><sheetData>
@@ -82,7 +83,7 @@ const char* const Produtos = R"(<?xml version="1.0" encoding="UTF-8"?>
 <c r="F1" t="inlineStr"><is><t>Criado em</t></is></c><c r="G1" t="inlineStr"><is><t>Qtd</t></is></c><c r="H1" t="inlineStr"><is><t>CÓDIGO</t></is></c></row>
 <row r="2"><c r="A2"><v>1</v></c><c r="B2" t="s"><v>2</v></c><c r="C2" s="3"><v>12.5</v></c><c r="D2" t="b"><v>1</v></c>
 <c r="E2" s="1"><v>45366</v></c><c r="F2" s="2"><v>45366.5</v></c><c r="G2" t="s"><v>4</v></c><c r="H2"><v>99</v></c></row>
-<row r="3"><c r="A3"><v>2</v></c><c r="B3" t="s"><v>3</v></c><c r="D3" t="b"><v>0</v></c>
+<row r="3"><c r="A3"><v>2</v></c><c r="B3" t="s"><v>3</v></c><c r="C3"><f>1+1</f><v></v></c><c r="D3" t="b"><v>0</v></c>
 <c r="E3" t="inlineStr"><is><t>15/03/2024</t></is></c><c r="F3" s="2"/><c r="G3" t="str"><f>"a"&amp;"bc"</f><v>abc</v></c></row>
 <row r="5"><c r="A5"><v>3.25</v></c><c r="B5" t="s"><v>5</v></c><c r="E5" s="1"><v>59</v></c><c r="F5" s="4"><v>0.75</v></c></row>
 </sheetData></worksheet>)";
