@@ -181,7 +181,7 @@ CREATE TABLE IF NOT EXISTS producao (
   codprodutogerado integer,
   qtdproducao      double precision,
   status           varchar(15),
-  sequencia        integer,
+  sequencia        serial NOT NULL,
   CONSTRAINT pkproducao PRIMARY KEY (codproducao)
 );
 
@@ -319,6 +319,10 @@ BEGIN
   END IF;
 END
 $$;
+
+CREATE INDEX IF NOT EXISTS idx_producaoproduto_codproducao ON producaoproduto USING btree (codproducao);
+
+CREATE INDEX IF NOT EXISTS idx_producaoproduto_codprodutoproducao ON producaoproduto USING btree (codprodutoproducao);
 
 ALTER TABLE loteproduto ADD COLUMN IF NOT EXISTS codproduto integer;
 

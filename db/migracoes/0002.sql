@@ -570,4 +570,6 @@ ALTER TABLE produtopedido ADD COLUMN IF NOT EXISTS codpedido integer;
 
 CREATE INDEX IF NOT EXISTS idx_produtopedido_codpedido ON produtopedido USING btree (codpedido);
 
-CREATE INDEX IF NOT EXISTS idx_nfce_codvenda ON nfce USING btree (codvenda);
+CREATE INDEX IF NOT EXISTS idx_venda_nfce ON nfce USING btree (codvenda);
+
+CREATE INDEX IF NOT EXISTS idx_nfce_codnfce ON nfce USING btree (codnfce);

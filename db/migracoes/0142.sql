@@ -140,14 +140,18 @@ BEGIN
 END
 $$;
 
-CREATE INDEX IF NOT EXISTS idx_relatoriocampo_codrelatorio ON relatoriocampo USING btree (codrelatorio);
+CREATE INDEX IF NOT EXISTS idxrelatoriocodrelatorio ON relatorio USING btree (codrelatorio);
 
-CREATE INDEX IF NOT EXISTS idx_relatoriocampo_codrelatoriocampo ON relatoriocampo USING btree (codrelatoriocampo);
+CREATE INDEX IF NOT EXISTS idxrelatoriomodulo ON relatorio USING btree (modulo);
 
-CREATE INDEX IF NOT EXISTS idx_relatoriofiltro_codrelatorio ON relatoriofiltro USING btree (codrelatorio);
+CREATE INDEX IF NOT EXISTS idxrelatoriocampocodrelatorio ON relatoriocampo USING btree (codrelatorio);
 
-CREATE INDEX IF NOT EXISTS idx_relatoriofiltro_codrelatoriofiltro ON relatoriofiltro USING btree (codrelatoriofiltro);
+CREATE INDEX IF NOT EXISTS idxrelatoriocampocodrelatoriocampo ON relatoriocampo USING btree (codrelatoriocampo);
 
-CREATE INDEX IF NOT EXISTS idx_relatorioordenacao_codrelatorio ON relatorioordenacao USING btree (codrelatorio);
+CREATE INDEX IF NOT EXISTS idxrelatoriofiltrocodrelatorio ON relatoriofiltro USING btree (codrelatorio);
 
-CREATE INDEX IF NOT EXISTS idx_relatorioordenacao_codrelatorioordenacao ON relatorioordenacao USING btree (codrelatorioordenacao);
+CREATE INDEX IF NOT EXISTS idxrelatoriofiltrocodrelatoriofiltro ON relatoriofiltro USING btree (codrelatoriofiltro);
+
+CREATE INDEX IF NOT EXISTS idxrelatorioordenacaocodrelatorio ON relatorioordenacao USING btree (codrelatorio);
+
+CREATE INDEX IF NOT EXISTS idxrelatorioordenacaocodrelatorioordenacao ON relatorioordenacao USING btree (codrelatorioordenacao);

@@ -33,8 +33,8 @@ $$;
 DO $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM information_schema.table_constraints
-                 WHERE constraint_schema = current_schema() AND table_name = 'ordemproducaoproduto' AND constraint_name = 'fk_ordemproducaoproduto_producao') THEN
-    ALTER TABLE ordemproducaoproduto ADD CONSTRAINT fk_ordemproducaoproduto_producao FOREIGN KEY (codproducao) REFERENCES producao (codproducao);
+                 WHERE constraint_schema = current_schema() AND table_name = 'ordemproducaoproduto' AND constraint_name = 'fkproducaoordemproducaoproduto') THEN
+    ALTER TABLE ordemproducaoproduto ADD CONSTRAINT fkproducaoordemproducaoproduto FOREIGN KEY (codproducao) REFERENCES producao (codproducao);
   END IF;
 END
 $$;

@@ -359,7 +359,10 @@ BEGIN
       ('cont_tpemis'        , 'varchar(15)'),
       ('cont_finnfe'        , 'varchar(13)'),
       ('cont_indfinal'      , 'varchar(20)'),
-      ('cont_indpres'       , 'varchar(12)')
+      ('cont_indpres'       , 'varchar(12)'),
+      ('xmlnfc'             , 'bytea'),
+      ('xmlcancelamento'    , 'bytea'),
+      ('xmlinutilizacao'    , 'bytea')
     ) AS v(coluna, tipo) LOOP
     IF NOT EXISTS (SELECT 1 FROM information_schema.columns
                    WHERE table_schema = current_schema() AND table_name = 'nfce' AND column_name = r.coluna) THEN
@@ -489,6 +492,54 @@ DO $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_movimentoacumulado_uuid') THEN
     CREATE INDEX idx_movimentoacumulado_uuid ON movimentoacumulado USING btree (uuid);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_cidade') THEN
+    CREATE INDEX idx_cidade ON cidade USING btree (nomecidade);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_cliente') THEN
+    CREATE INDEX idx_cliente ON cliente USING btree (razaosocialnome);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'index_cliente_cnpjcpf') THEN
+    CREATE INDEX index_cliente_cnpjcpf ON cliente USING btree (cnpjcpf);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'index_cliente_codigooriginal') THEN
+    CREATE INDEX index_cliente_codigooriginal ON cliente USING btree (codigooriginal);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_nfce_chnfe') THEN
+    CREATE INDEX idx_nfce_chnfe ON nfce USING btree (chnfe);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_nfce_status') THEN
+    CREATE INDEX idx_nfce_status ON nfce USING btree (status);
   END IF;
 END
 $$;
