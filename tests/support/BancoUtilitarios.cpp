@@ -1,6 +1,7 @@
 #include "support/BancoUtilitarios.h"
 
 #include "persistence/zvPoolQuery.h"
+#include "support/ConexaoTeste.h"
 
 namespace QuorvaneTest {
 
@@ -24,12 +25,7 @@ void BancoUtilitarios::SetUp()
         "  naoexibir_usuario_inativo boolean);"
         "insert into configuracao (pdvprefixocartao) values (null);"
         "insert into configuracao2 (retaguardausacartaosenhaadm, naoexibir_usuario_inativo) values (false, false);");
-    FConexao = std::make_unique<TzvConexao>();
-    FConexao->Server = QString::fromStdString(Banco().Servidor().host);
-    FConexao->Port = QString::fromStdString(Banco().Servidor().porta).toInt();
-    FConexao->Username = QString::fromStdString(Banco().Servidor().usuario);
-    FConexao->Database = QString::fromStdString(Banco().Nome());
-    FConexao->Connect();
+    FConexao = ConectaBancoTeste(Banco());
     FDM1 = std::make_unique<TDM1>();
     FDM1->DefineConexaoPrincipal(FConexao.get());
     FDMUteis = std::make_unique<TDMUteis>();
