@@ -264,3 +264,15 @@ TEST(Carregando, ShowsUpdatesAndCloses)
     EXPECT_EQ(JanelaCarregando(), nullptr);
     CarregandoJanela(zv::TCFim);   // nothing to close: no error
 }
+
+TEST(ExibeAlertaTelaCheia, ScreenSizedVariantAnswersTheSame)
+{
+    EXPECT_FALSE(UsaAlertaTelaCheia());   // the back office always uses the sized window
+    QuandoModalAbrir([](QWidget* w) {
+        auto* confirmar = w->findChild<QPushButton*>("BtnConfirmar");
+        EXPECT_EQ(confirmar->size(), QSize(201, 76));
+        EXPECT_EQ(w->findChild<QPushButton*>("BtnCancelar")->size(), QSize(238, 76));
+        QTest::mouseClick(confirmar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ExibeAlertaTelaCheia("Fechar o caixa?", zv::TASimNao, "", ""));
+}
