@@ -591,7 +591,7 @@ std::vector<TzvParPropCampo> MapeadorRTTI::ParesDoResultado(const izvResultado& 
             continue;
         const int coluna = aDataSet.IndiceColuna(p.GetNomeField(Fpg));
         if (coluna >= 0)
-            pares.push_back({&p, coluna, p.IsNullable(), p.IsFotoBytea(), p.IsPfx(Fpg)});
+            pares.push_back({&p, coluna, aDataSet.TipoColuna(coluna), p.IsNullable(), p.IsFotoBytea(), p.IsPfx(Fpg)});
     }
     return pares;
 }
@@ -600,7 +600,8 @@ void MapeadorRTTI::CopiaLinha(const std::vector<TzvParPropCampo>& aPares, const 
                               TzvEntidade& aEntity) const
 {
     for (const TzvParPropCampo& par : aPares)
-        par.Prop->SetValueFromFieldFlags(Fpg, aDataSet, aLinha, par.Campo, par.Pfx, par.FotoBytea, par.Nullable, aEntity);
+        par.Prop->SetValueFromFieldFlags(aDataSet, aLinha, par.Campo, par.TipoCampo, par.Pfx, par.FotoBytea, par.Nullable,
+                                         aEntity);
 }
 
 void MapeadorRTTI::DataSetToEntity(const izvResultado& aDataSet, int aLinha, TzvEntidade& aEntity) const

@@ -24,6 +24,7 @@ enum TTipoAddWhere { tAddAnd, tAddOr };
 struct TzvParPropCampo {
     const zv::Propriedade* Prop = nullptr;
     int Campo = -1;
+    TFieldType TipoCampo = ftUnknown;
     bool Nullable = false;
     bool FotoBytea = false;
     bool Pfx = false;

@@ -311,23 +311,30 @@ void Propriedade::SetValueFromField(bool aIsPg, const izvResultado& aResultado, 
     SetValueFromFieldFlags(aIsPg, aResultado, aLinha, aColuna, IsPfx(aIsPg), IsFotoBytea(), IsNullable(), aInstancia);
 }
 
-void Propriedade::SetValueFromFieldFlags(bool aIsPg, const izvResultado& aResultado, int aLinha, int aColuna,
+void Propriedade::SetValueFromFieldFlags(bool /*aIsPg*/, const izvResultado& aResultado, int aLinha, int aColuna,
+                                         bool aPfx, bool aFotoBytea, bool aIsNullable, TzvEntidade& aInstancia) const
+{
+    SetValueFromFieldFlags(aResultado, aLinha, aColuna, aResultado.TipoColuna(aColuna), aPfx, aFotoBytea, aIsNullable,
+                           aInstancia);
+}
+
+void Propriedade::SetValueFromFieldFlags(const izvResultado& aResultado, int aLinha, int aColuna, TFieldType aTipoColuna,
                                          bool aPfx, bool aFotoBytea, bool aIsNullable, TzvEntidade& aInstancia) const
 {
     void* m = Endereco(aInstancia);
     if (aIsNullable)
-        CopiaNullable(aResultado, aLinha, aColuna, m);
+        CopiaNullable(aResultado, aLinha, aColuna, aTipoColuna, m);
     else
-        CopiaPlano(aIsPg, aResultado, aLinha, aColuna, aPfx, aFotoBytea, m);
+        CopiaPlano(aResultado, aLinha, aColuna, aTipoColuna, aPfx, aFotoBytea, m);
 }
 
-void Propriedade::CopiaPlano(bool /*aIsPg*/, const izvResultado& r, int l, int c, bool aPfx, bool aFotoBytea,
+void Propriedade::CopiaPlano(const izvResultado& r, int l, int c, TFieldType tc, bool aPfx, bool aFotoBytea,
                              void* m) const
 {
     if (aFotoBytea) {
         // The picture's bytes travel as Base64 text in the property.
         QByteArray b64;
-        if (EhTipoBinario(r.TipoColuna(c)) && !r.IsNull(l, c))
+        if (EhTipoBinario(tc) && !r.IsNull(l, c))
             b64 = BlobParaBase64(r.Bytes(l, c));
         if (FTipo == TipoPropriedade::String)
             Membro<QString>(m) = QString::fromLatin1(b64);
@@ -350,7 +357,7 @@ void Propriedade::CopiaPlano(bool /*aIsPg*/, const izvResultado& r, int l, int c
         if (r.IsNull(l, c))
             return;
         int64_t v = 0;
-        if (EhTipoInteiro(r.TipoColuna(c))) {
+        if (EhTipoInteiro(tc)) {
             v = r.Inteiro(l, c);
         } else {
             const QString t = r.Texto(l, c).trimmed();
@@ -372,7 +379,7 @@ void Propriedade::CopiaPlano(bool /*aIsPg*/, const izvResultado& r, int l, int c
     case TipoPropriedade::Boolean: {
         const QString t = r.Texto(l, c);
         // A boolean column that speaks PostgreSQL's own "t"/"f" reads the same as "True"/"False".
-        Membro<bool>(m) = !(TextoFalso(t) || (t == QLatin1String("f") && r.TipoColuna(c) == ftBoolean));
+        Membro<bool>(m) = !(TextoFalso(t) || (t == QLatin1String("f") && tc == ftBoolean));
         return;
     }
     case TipoPropriedade::Double:
@@ -382,7 +389,6 @@ void Propriedade::CopiaPlano(bool /*aIsPg*/, const izvResultado& r, int l, int c
     case TipoPropriedade::Time: {
         if (r.IsNull(l, c))
             return;
-        const TFieldType tc = r.TipoColuna(c);
         if (FTipo == TipoPropriedade::Date || (FTipo != TipoPropriedade::Double && FTipo != TipoPropriedade::Currency
                                                && EhTipoData(tc))) {
             GravaData(FTipo, m, r.DataHora(l, c));
@@ -441,7 +447,7 @@ void Propriedade::CopiaPlano(bool /*aIsPg*/, const izvResultado& r, int l, int c
     }
 }
 
-void Propriedade::CopiaNullable(const izvResultado& r, int l, int c, void* m) const
+void Propriedade::CopiaNullable(const izvResultado& r, int l, int c, TFieldType tc, void* m) const
 {
     switch (FTipoNullable) {
     case TipoPropriedade::String:
@@ -457,7 +463,7 @@ void Propriedade::CopiaNullable(const izvResultado& r, int l, int c, void* m) co
             LimpaNullableDoTipo(FTipoNullable, m);
             return;
         }
-        const TDateTime d = EhTipoData(r.TipoColuna(c)) ? r.DataHora(l, c) : JsonTextToDateTime(r.Texto(l, c));
+        const TDateTime d = EhTipoData(tc) ? r.DataHora(l, c) : JsonTextToDateTime(r.Texto(l, c));
         if (FTipoNullable == TipoPropriedade::DateTime)
             GravaNullable<TDateTime>(m, d);
         else if (FTipoNullable == TipoPropriedade::Date)

@@ -254,6 +254,9 @@ public:
     // The same with the three tests made beforehand by the caller (once per result).
     void SetValueFromFieldFlags(bool aIsPg, const izvResultado& aResultado, int aLinha, int aColuna, bool aPfx,
                                 bool aFotoBytea, bool aIsNullable, TzvEntidade& aInstancia) const;
+    // The same with the column's type also resolved beforehand.
+    void SetValueFromFieldFlags(const izvResultado& aResultado, int aLinha, int aColuna, TFieldType aTipoColuna,
+                                bool aPfx, bool aFotoBytea, bool aIsNullable, TzvEntidade& aInstancia) const;
     // A generic value (a spreadsheet cell, a JSON value) into the property, converted by type. Failures
     // raise Exception "Erro no SetValue() da propriedade [Nome]" CR LF and the cause.
     void SetValueFromVariant(const Variant& aValor, TzvEntidade& aInstancia) const;
@@ -268,8 +271,8 @@ public:
 
 private:
     void ConfereTipo(const std::type_info& aTipo) const;
-    void CopiaPlano(bool aIsPg, const izvResultado& r, int l, int c, bool aPfx, bool aFotoBytea, void* m) const;
-    void CopiaNullable(const izvResultado& r, int l, int c, void* m) const;
+    void CopiaPlano(const izvResultado& r, int l, int c, TFieldType tc, bool aPfx, bool aFotoBytea, void* m) const;
+    void CopiaNullable(const izvResultado& r, int l, int c, TFieldType tc, void* m) const;
     void GravaVariantPlano(const Variant& v, TzvEntidade& e) const;
     void SetNullableFromVariantEm(void* aMembro, const Variant& aValor) const;
 
