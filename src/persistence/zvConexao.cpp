@@ -3,6 +3,7 @@
 #include "persistence/zvPoolQuery.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QTimeZone>
 
 #include <libpq-fe.h>
@@ -84,12 +85,13 @@ int64_t TzvResultado::LinhasAfetadas() const
 // ---------------------------------------------------------------------------------------------------------
 namespace zv {
 
-TzvSqlTraduzido TraduzParametros(const QString& sql)
+namespace {
+// Copies sql into saida, replacing each ":nome" outside literals, identifiers, dollar quotes, comments
+// and casts by what substitui(nome in lower case) gives.
+template <class F> void percorreParametros(const QString& sql, QString& saida, F&& substitui)
 {
-    TzvSqlTraduzido r;
     const QChar* s = sql.constData();
     const qsizetype n = sql.size();
-    QString saida;
     saida.reserve(n + 16);
     auto identIni = [](QChar c) { return c.isLetter() || c == u'_'; };
     auto identCar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
@@ -181,14 +183,7 @@ TzvSqlTraduzido TraduzParametros(const QString& sql)
                 qsizetype j = i + 1;
                 while (j < n && identCar(s[j]))
                     ++j;
-                const QString nome = QString(s + i + 1, j - i - 1).toLower();
-                qsizetype idx = r.Nomes.indexOf(nome);
-                if (idx < 0) {
-                    r.Nomes.append(nome);
-                    idx = r.Nomes.size() - 1;
-                }
-                saida.append(u'$');
-                saida.append(QString::number(idx + 1));
+                saida.append(substitui(QString(s + i + 1, j - i - 1).toLower()));
                 i = j;
             } else {
                 saida.append(c);
@@ -199,8 +194,35 @@ TzvSqlTraduzido TraduzParametros(const QString& sql)
             ++i;
         }
     }
+}
+} // namespace
+
+TzvSqlTraduzido TraduzParametros(const QString& sql)
+{
+    TzvSqlTraduzido r;
+    QHash<QString, qsizetype> indices;
+    QString saida;
+    percorreParametros(sql, saida, [&](const QString& nome) {
+        auto it = indices.constFind(nome);
+        qsizetype idx;
+        if (it == indices.constEnd()) {
+            r.Nomes.append(nome);
+            idx = r.Nomes.size() - 1;
+            indices.insert(nome, idx);
+        } else {
+            idx = it.value();
+        }
+        return u'$' + QString::number(idx + 1);
+    });
     r.Texto = saida.toUtf8();
     return r;
+}
+
+QString SubstituiParametros(const QString& sql, const std::function<QString(const QString&)>& substitui)
+{
+    QString saida;
+    percorreParametros(sql, saida, substitui);
+    return saida;
 }
 
 QString FusoHorarioProcesso()

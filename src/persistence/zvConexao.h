@@ -80,6 +80,8 @@ struct TzvSqlTraduzido {
 };
 namespace zv {
 TzvSqlTraduzido TraduzParametros(const QString& sql);
+// The same walk, with each ":nome" replaced by what substitui(nome) gives (nome in lower case).
+QString SubstituiParametros(const QString& sql, const std::function<QString(const QString&)>& substitui);
 // The process's time zone as a name PostgreSQL understands (IANA name, or a POSIX offset as fallback).
 QString FusoHorarioProcesso();
 } // namespace zv

@@ -408,6 +408,8 @@ bool constanteDoPadrao(const QString& expressao, Variant& valor)
 
 } // namespace
 
+std::function<void(const QString&, const std::vector<TzvParametro>&)> zv::MonitorSQL;
+
 // ---------------------------------------------------------------------------------------------------------
 struct TzvDataSet::TLinha {
     int Origem = -1;   // row of the result; -1 for a row inserted here
@@ -925,14 +927,21 @@ void TzvDataSet::SetSQL(const QString& sql)
     FMetadados.reset();
     FSQL = sql;
     FTraduzido = zv::TraduzParametros(sql);
+    // same names keep their types and values
+    QHash<QString, size_t> antigos;
+    for (size_t i = 0; i < FParams.size(); ++i)
+        antigos.insert(FParams[i].Name, i);
     std::vector<TzvParametro> novos;
     novos.reserve(static_cast<size_t>(FTraduzido.Nomes.size()));
     for (const QString& nome : FTraduzido.Nomes) {
-        TzvParametro p;
-        p.Name = nome;
-        if (TzvParametro* antigo = FindParam(nome))
-            p = *antigo;
-        novos.push_back(std::move(p));
+        auto it = antigos.constFind(nome);
+        if (it != antigos.constEnd()) {
+            novos.push_back(std::move(FParams[it.value()]));
+        } else {
+            TzvParametro p;
+            p.Name = nome;
+            novos.push_back(std::move(p));
+        }
     }
     FParams = std::move(novos);
 }
@@ -971,6 +980,7 @@ TField& TzvDataSet::AdicionaCampo(const QString& nome, TFieldType tipo, int tama
     f->FPersistente = true;
     f->DisplayLabel = rotulo.isEmpty() ? nome : rotulo;
     FCampos.push_back(std::move(f));
+    FIndiceCampos.clear();
     FTemPersistentes = true;
     return *FCampos.back();
 }
@@ -979,6 +989,7 @@ void TzvDataSet::RemoveCampos()
 {
     Close();
     FCampos.clear();
+    FIndiceCampos.clear();
     FTemPersistentes = false;
 }
 
@@ -1034,6 +1045,8 @@ void TzvDataSet::Executa(bool abrir)
     if (FSQL.trimmed().isEmpty())
         throw EzvDataSet(QStringLiteral("SQL statement doesn't return rows"));
 
+    if (zv::MonitorSQL)
+        zv::MonitorSQL(FSQL, FParams);
     const int n = ParamCount();
     std::vector<QByteArray> textos(static_cast<size_t>(n));
     std::vector<const char*> valores(static_cast<size_t>(n), nullptr);
@@ -1109,6 +1122,7 @@ void TzvDataSet::MontaCampos()
         return;
     }
     FCampos.clear();
+    FIndiceCampos.clear();
     FCampos.reserve(static_cast<size_t>(colunas));
     QHash<QString, int> usados;
     for (int c = 0; c < colunas; ++c) {
@@ -1141,9 +1155,10 @@ void TzvDataSet::Close()
     FPos = -1;
     FEof = FBof = true;
     FModificado = false;
-    if (!FTemPersistentes)
+    if (!FTemPersistentes) {
         FCampos.clear();
-    else
+        FIndiceCampos.clear();
+    } else
         for (auto& f : FCampos)
             f->FColuna = -1;
     Notifica();
@@ -1189,10 +1204,11 @@ TField* TzvDataSet::Fields(int i) const
 
 TField* TzvDataSet::FindField(const QString& nome) const
 {
-    for (const auto& f : FCampos)
-        if (f->FNome.compare(nome, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    if (FIndiceCampos.isEmpty() && !FCampos.empty())
+        for (size_t i = FCampos.size(); i-- > 0;)
+            FIndiceCampos.insert(FCampos[i]->FNome.toLower(), static_cast<int>(i));
+    const auto it = FIndiceCampos.constFind(nome.toLower());
+    return it == FIndiceCampos.constEnd() ? nullptr : FCampos[static_cast<size_t>(it.value())].get();
 }
 
 TField& TzvDataSet::FieldByName(const QString& nome) const
@@ -2015,15 +2031,6 @@ QString textoDoMapeamento(const Variant& v)
     }
 }
 
-int indicePorNome(const izvResultado& r, const QString& nome)
-{
-    const int n = r.QtdColunas();
-    for (int i = 0; i < n; ++i)
-        if (r.NomeColuna(i).compare(nome, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 TzvLeitorResultado::TzvLeitorResultado(const TzvResultado& resultado) : FResultado(resultado)
@@ -2034,11 +2041,14 @@ TzvLeitorResultado::TzvLeitorResultado(const TzvResultado& resultado) : FResulta
         int tamanho = 0;
         FTipos.push_back(zv::TipoDoOid(FResultado.TipoColuna(c), FResultado.ModificadorColuna(c), tamanho));
     }
+    for (int c = n; c-- > 0;)
+        FIndices.insert(FResultado.NomeColuna(c).toLower(), c);
 }
 
 int TzvLeitorResultado::IndiceColuna(const QString& aNome) const
 {
-    return indicePorNome(*this, aNome);
+    const auto it = FIndices.constFind(aNome.toLower());
+    return it == FIndices.constEnd() ? -1 : it.value();
 }
 
 QString TzvLeitorResultado::Texto(int aLinha, int aColuna) const

@@ -23,6 +23,7 @@
 #include "persistence/zvTipoCampo.h"
 #include "persistence/zvVariant.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -266,6 +267,7 @@ private:
     TzvResultado FResultado;
     int64_t FLinhasAfetadas = 0;
     std::vector<std::unique_ptr<TField>> FCampos;
+    mutable QHash<QString, int> FIndiceCampos;   // lower-case name → field, built on first look-up
     bool FTemPersistentes = false;
 
     std::vector<TLinha> FLinhas;       // every row, deleted ones included while their deletion is pending
@@ -287,6 +289,10 @@ private:
 };
 
 namespace zv {
+// Every statement a dataset sends, as written (":nome" parameters) with the values bound, when set: the
+// database component's SQL monitor. Set it before statements run; nothing in the program sets it.
+extern std::function<void(const QString& sql, const std::vector<TzvParametro>& params)> MonitorSQL;
+
 // The data type of a PostgreSQL type OID (and the size, for character types with a length).
 TFieldType TipoDoOid(unsigned oid, int modificador, int& tamanho);
 } // namespace zv
@@ -313,6 +319,7 @@ public:
 private:
     TzvResultado FResultado;
     std::vector<TFieldType> FTipos;
+    QHash<QString, int> FIndices;   // lower-case name → first column of that name
 };
 
 // The visible rows of a dataset (sorted, filtered, with their pending changes) as the mapping reads them.

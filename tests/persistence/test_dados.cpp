@@ -7,6 +7,7 @@
 #include "persistence/zvTransacao.h"
 #include "persistence/dmDM1.h"
 #include "support/BancoTeste.h"
+#include "support/ConexaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,7 @@ using QuorvaneTest::BancoTeste;
 
 namespace {
 
-std::unique_ptr<TzvConexao> conecta(const QuorvaneTest::BancoTemporario& banco)
-{
-    auto c = std::make_unique<TzvConexao>();
-    c->Server = QString::fromStdString(banco.Servidor().host);
-    c->Port = QString::fromStdString(banco.Servidor().porta).toInt();
-    c->Username = QString::fromStdString(banco.Servidor().usuario);
-    c->Database = QString::fromStdString(banco.Nome());
-    c->ApplicationName = QStringLiteral("QuorvaneRetaguarda");
-    c->Connect();
-    return c;
-}
+using QuorvaneTest::ConectaBancoTeste;
 
 class Dados : public BancoTeste {
 protected:
@@ -38,7 +29,7 @@ protected:
         Banco().Executa("create table item (codigo serial primary key, nome varchar(20) not null, "
                         "preco numeric(13,2), ativo boolean default true, quantidade integer default 0, "
                         "criado timestamp default now(), obs text)");
-        FConn = conecta(Banco());
+        FConn = ConectaBancoTeste(Banco());
     }
     void TearDown() override
     {
@@ -215,7 +206,7 @@ TEST_F(Dados, DataHoraIdaEVoltaSemDeslocamentoComFusoDoServidorDiferente)
     Banco().Executa("create table horario (id int, sem_fuso timestamp, com_fuso timestamptz, dia date, hora time)");
     const QByteArray tzAntes = qgetenv("TZ");
     qputenv("TZ", "America/Sao_Paulo");
-    auto conn = conecta(Banco());
+    auto conn = ConectaBancoTeste(Banco());
     EXPECT_EQ(conn->Executa("show timezone").Valor(0, 0), QLatin1String("America/Sao_Paulo"));
 
     const TDateTime momento = EncodeDateTime(2025, 1, 31, 23, 30, 15);
@@ -394,7 +385,7 @@ TEST_F(Dados, ReconexaoNaoDeixaPreparadoVelhoEQueryDevolvidaDepoisDaRemocaoEhLib
     EXPECT_EQ(FConn->Executa("select count(*) from pg_prepared_statements").Valor(0, 0), QLatin1String("0"));
 
     // a held query whose connection object is destroyed is still freed safely
-    auto outra = conecta(Banco());
+    auto outra = ConectaBancoTeste(Banco());
     TzvDataSet* c = TzvPoolQuery::ObterQuery(outra.get(), sql, false);
     c->Open();
     outra.reset();
