@@ -5,13 +5,13 @@
 #include "persistence/TJsonBr.h"
 #include "persistence/zvJsonNumero.h"
 #include "persistence/zvRTTIHelper.h"
+#include "RelatorMedianas.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -295,18 +295,6 @@ ZV_BENCH_REGISTRA(EscritaNossaTexto);
 ZV_BENCH_REGISTRA(LeituraBase);
 ZV_BENCH_REGISTRA(LeituraNossa);
 
-class Relator : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianas;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medianas[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -320,12 +308,9 @@ int main(int argc, char** argv)
         std::cerr << "the two readers disagree\n";
         return 1;
     }
-    Relator relator;
+    RelatorMedianas relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
-    const auto razao = [&](const char* nosso, const char* base) {
-        const auto n = relator.medianas.find(nosso), b = relator.medianas.find(base);
-        return (n != relator.medianas.end() && b != relator.medianas.end() && b->second > 0) ? n->second / b->second : -1.0;
-    };
+    const auto razao = [&](const char* nosso, const char* base) { return relator.Razao(nosso, base); };
     std::cout << QtdRegistros << " records of 50 properties, " << TextoNosso().size() << " bytes of JSON\n"
               << "ratio writing ours/nlohmann (UTF-8 text): " << razao("EscritaNossa", "EscritaBase") << " (target <= 1.2)\n"
               << "ratio writing ours/nlohmann (as QString): " << razao("EscritaNossaTexto", "EscritaBase") << "\n"

@@ -327,6 +327,15 @@ double LeRealTexto(const QString& item)
     return v;
 }
 
+template <class V, class F> void GravaItens(void* m, const QStringList& itens, F converte)
+{
+    std::vector<V> r;
+    r.reserve(static_cast<std::size_t>(itens.size()));
+    for (const QString& i : itens)
+        r.push_back(converte(i));
+    Grava<std::vector<V>>(m) = std::move(r);
+}
+
 void DefineArray(TipoPropriedade kind, const TJsonValor& v, void* m)
 {
     if (kind == TipoPropriedade::ArrayString && v.EhArray()) {
@@ -339,37 +348,13 @@ void DefineArray(TipoPropriedade kind, const TJsonValor& v, void* m)
     }
     const QStringList itens = ItensDoTexto(v);
     switch (kind) {
-    case TipoPropriedade::ArrayString:
-        Grava<std::vector<QString>>(m) = std::vector<QString>(itens.begin(), itens.end());
+    case TipoPropriedade::ArrayString: GravaItens<QString>(m, itens, [](const QString& i) { return i; }); return;
+    case TipoPropriedade::ArrayInteger: GravaItens<int>(m, itens, LeInteiroTexto<int>); return;
+    case TipoPropriedade::ArrayInt64: GravaItens<int64_t>(m, itens, LeInteiroTexto<int64_t>); return;
+    case TipoPropriedade::ArrayDouble: GravaItens<double>(m, itens, LeRealTexto); return;
+    case TipoPropriedade::ArrayCurrency:
+        GravaItens<::Currency>(m, itens, [](const QString& i) { return ::Currency(LeRealTexto(i)); });
         return;
-    case TipoPropriedade::ArrayInteger: {
-        std::vector<int> r;
-        for (const QString& i : itens)
-            r.push_back(LeInteiroTexto<int>(i));
-        Grava<std::vector<int>>(m) = std::move(r);
-        return;
-    }
-    case TipoPropriedade::ArrayInt64: {
-        std::vector<int64_t> r;
-        for (const QString& i : itens)
-            r.push_back(LeInteiroTexto<int64_t>(i));
-        Grava<std::vector<int64_t>>(m) = std::move(r);
-        return;
-    }
-    case TipoPropriedade::ArrayDouble: {
-        std::vector<double> r;
-        for (const QString& i : itens)
-            r.push_back(LeRealTexto(i));
-        Grava<std::vector<double>>(m) = std::move(r);
-        return;
-    }
-    case TipoPropriedade::ArrayCurrency: {
-        std::vector<::Currency> r;
-        for (const QString& i : itens)
-            r.push_back(::Currency(LeRealTexto(i)));
-        Grava<std::vector<::Currency>>(m) = std::move(r);
-        return;
-    }
     default: return;
     }
 }

@@ -154,15 +154,31 @@ char* CodificaUtf8(char* p, const char16_t* s, const char16_t* fim)
 }
 
 template <bool escapar>
+size_t TamanhoUtf8(const char16_t* s, const char16_t* fim)
+{
+    size_t t = 0;
+    for (; s < fim; ++s) {
+        const char16_t c = *s;
+        if (c < 0x80)
+            t += escapar && (c < 0x20 || c == u'"' || c == u'\\') ? 6 : 1;
+        else
+            t += c < 0x800 ? 2 : 3; // a surrogate pair takes 4 bytes for its two units
+    }
+    return t;
+}
+
+template <bool escapar>
 void Anexa(std::string& saida, QStringView texto, bool aspas)
 {
     const auto n = static_cast<size_t>(texto.size());
+    const auto* s = reinterpret_cast<const char16_t*>(texto.utf16());
     const size_t ini = saida.size();
-    saida.resize(ini + n * 6 + 2);
+    // Short texts take the worst case at once; long ones (blobs) are measured first, so that a large
+    // text does not reserve six times its size.
+    saida.resize(ini + (n <= 1024 ? n * 6 : TamanhoUtf8<escapar>(s, s + n)) + 2);
     char* p = saida.data() + ini;
     if (aspas)
         *p++ = '"';
-    const auto* s = reinterpret_cast<const char16_t*>(texto.utf16());
     p = CodificaUtf8<escapar>(p, s, s + n);
     if (aspas)
         *p++ = '"';

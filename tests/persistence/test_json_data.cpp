@@ -50,6 +50,8 @@ TEST(JsonNumero, FormaGeralComQuinzeDigitos)
         {0.00009999999999999999, "0.0001"},
         {0.00001, "1E-5"},
         {0.000099999, "9.9999E-5"},
+        {0.0000442615029219009, "4.42615029219009E-5"},
+        {0.000442615029219009, "0.000442615029219009"},
         {1.5e-7, "1.5E-7"},
         {-1e-10, "-1E-10"},
         {1e100, "1E100"},
@@ -105,6 +107,20 @@ TEST(JsonTexto, EscapesEUtf8)
         EXPECT_EQ(QByteArray::fromStdString(s), c.json) << c.texto.toStdString();
         EXPECT_EQ(zv::json::StringToJson(c.texto), QString::fromUtf8(c.json));
     }
+}
+
+TEST(JsonTexto, TextoLongoVoltaIgual)
+{
+    // Long texts (blob Base64, notes) are sized before writing: every kind of character must fit.
+    QString longo;
+    for (int i = 0; i < 700; ++i)
+        longo += QStringLiteral("aç\"\n\x01€") + QString::fromUtf8("\xF0\x9F\x98\x80");
+    std::string s = "[";
+    zv::json::EscreveTexto(s, longo);
+    s += "]";
+    TJsonData d;
+    ASSERT_TRUE(d.FromJson(QByteArray::fromStdString(s)));
+    EXPECT_EQ(d.Values()[0].Texto(), longo);
 }
 
 TEST(JsonDataHora, FormasDeData)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -343,21 +344,39 @@ TEST(JsonMapper, AninhamentoLimitado)
     EXPECT_EQ(raiz->N, 0);
 }
 
+// Used only by the test below, so that its threads are the first to ask for the class's entry.
+struct TConcorrenteJson : TzvEntidade {
+    ZV_ENTIDADE(TConcorrenteJson)
+    ZV_PROP(int,                    A,     Campo("a", "a", "", "", ""))
+    ZV_PROP(QString,                B,     Campo("b", "b", "", "", ""), AliasCampo("bb"))
+    ZV_PROP(TObjectList<TItemJson>, Itens, Campo("itens", "", "", "", ""))
+};
+
 TEST(JsonMapper, CacheDeClassesEntreThreads)
 {
-    TPedidoJson p;
-    Preenche(p);
+    std::atomic<bool> largada{false};
     std::vector<QString> textos(8);
+    std::vector<int> lidos(8);
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < 50; ++i)
-                textos[static_cast<size_t>(t)] = p.ToJSON();
+            while (!largada.load())
+                std::this_thread::yield();
+            for (int i = 0; i < 50; ++i) {
+                TConcorrenteJson c;
+                c.Parse(QStringLiteral("{\"a\":%1, \"BB\":\"x\", \"itens\":[{\"codigo\":%1}]}").arg(t));
+                textos[static_cast<size_t>(t)] = c.ToJSON();
+                lidos[static_cast<size_t>(t)] = c.Itens.size() == 1 ? c.Itens[0]->Codigo : -1;
+            }
         });
+    largada = true;
     for (auto& t : threads)
         t.join();
-    for (const QString& t : textos)
-        EXPECT_EQ(t, JsonPreenchido);
+    for (int t = 0; t < 8; ++t) {
+        EXPECT_EQ(textos[static_cast<size_t>(t)],
+                  QStringLiteral("{\"a\":%1,\"bb\":\"x\",\"itens\":[{\"codigo\":%1,\"descricao\":\"\",\"quantidade\":0}]}").arg(t));
+        EXPECT_EQ(lidos[static_cast<size_t>(t)], t);
+    }
 }
 
 TEST(JsonMapper, FormaGzip)
