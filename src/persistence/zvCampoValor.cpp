@@ -244,65 +244,51 @@ QString TCampoValor::GetSetValues(bool IsPG, const zv::Propriedade& prpRtti, boo
 
 // ---- factories ----
 
-TCampoValor CampoValor(const QString& aNome, const QString& aValor, TCVWhere aTipoWhere)
+namespace {
+template <class V> TCampoValor Com(const QString& aNome, TCVType aTipo, TCVWhere aTipoWhere, V TCampoValor::*aCampo,
+                                   const V& aValor)
 {
-    TCampoValor c(aNome, TCVTString, aTipoWhere);
-    c.AsString = aValor;
+    TCampoValor c(aNome, aTipo, aTipoWhere);
+    c.*aCampo = aValor;
     return c;
 }
+} // namespace
 
+TCampoValor CampoValor(const QString& aNome, const QString& aValor, TCVWhere aTipoWhere)
+{
+    return Com(aNome, TCVTString, aTipoWhere, &TCampoValor::AsString, aValor);
+}
 TCampoValor CampoValor(const QString& aNome, const char* aValor, TCVWhere aTipoWhere)
 {
     return CampoValor(aNome, QString::fromUtf8(aValor), aTipoWhere);
 }
-
 TCampoValor CampoValor(const QString& aNome, int aValor, TCVWhere aTipoWhere)
 {
-    TCampoValor c(aNome, TCVTInteger, aTipoWhere);
-    c.AsInteger = aValor;
-    return c;
+    return Com(aNome, TCVTInteger, aTipoWhere, &TCampoValor::AsInteger, aValor);
 }
-
 TCampoValor CampoValor(const QString& aNome, double aValor, TCVWhere aTipoWhere)
 {
-    TCampoValor c(aNome, TCVTFloat, aTipoWhere);
-    c.AsFloat = aValor;
-    return c;
+    return Com(aNome, TCVTFloat, aTipoWhere, &TCampoValor::AsFloat, aValor);
 }
-
 TCampoValor CampoValor(const QString& aNome, TDate aValor, TCVWhere aTipoWhere)
 {
-    TCampoValor c(aNome, TCVTDate, aTipoWhere);
-    c.AsDate = aValor;
-    return c;
+    return Com(aNome, TCVTDate, aTipoWhere, &TCampoValor::AsDate, aValor);
 }
-
 TCampoValor CampoValor(const QString& aNome, TDateTime aValor, TCVWhere aTipoWhere)
 {
-    TCampoValor c(aNome, TCVTDateTime, aTipoWhere);
-    c.AsDateTime = aValor;
-    return c;
+    return Com(aNome, TCVTDateTime, aTipoWhere, &TCampoValor::AsDateTime, aValor);
 }
-
 TCampoValor CampoValor(const QString& aNome, bool aValor, TCVWhere aTipoWhere)
 {
-    TCampoValor c(aNome, TCVTBoolean, aTipoWhere);
-    c.AsBoolean = aValor;
-    return c;
+    return Com(aNome, TCVTBoolean, aTipoWhere, &TCampoValor::AsBoolean, aValor);
 }
-
 TCampoValor CampoValor(const QString& aNome, const std::vector<int>& aValor, TCVWhere aTipoWhere)
 {
-    TCampoValor c(aNome, TCVTArrayInteger, aTipoWhere);
-    c.AsArrayInteger = aValor;
-    return c;
+    return Com(aNome, TCVTArrayInteger, aTipoWhere, &TCampoValor::AsArrayInteger, aValor);
 }
-
 TCampoValor CampoValor(const QString& aNome, const std::vector<QString>& aValor, TCVWhere aTipoWhere)
 {
-    TCampoValor c(aNome, TCVTArrayString, aTipoWhere);
-    c.AsArrayString = aValor;
-    return c;
+    return Com(aNome, TCVTArrayString, aTipoWhere, &TCampoValor::AsArrayString, aValor);
 }
 
 TCampoValor CampoValorIsNull(const QString& aNome) { return TCampoValor(aNome, TCVTNull, twNull); }

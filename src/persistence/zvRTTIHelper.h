@@ -426,91 +426,78 @@ template <class U> struct Traits<::Nullable<U>> {
     static const OperacoesEspeciais* Ops() { return nullptr; }
 };
 
-template <class V>
-    requires std::is_enum_v<V>
-struct Traits<V> {
+// Kinds that need operations of their own: the specialisation says how to build them (Monta).
+template <TipoPropriedade K, class Especializacao> struct TraitsComOperacoes {
     static constexpr bool Suportado = true;
-    static constexpr TipoPropriedade Tipo = TipoPropriedade::Enumeracao;
-    static constexpr TipoPropriedade Interno = TipoPropriedade::Enumeracao;
+    static constexpr TipoPropriedade Tipo = K;
+    static constexpr TipoPropriedade Interno = K;
     static const OperacoesEspeciais* Ops()
     {
-        static const OperacoesEspeciais ops = [] {
-            OperacoesEspeciais o;
-            o.LeOrdinal = [](const void* m) { return static_cast<int>(*static_cast<const V*>(m)); };
-            o.GravaOrdinal = [](void* m, int v) { *static_cast<V*>(m) = static_cast<V>(v); };
-            return o;
-        }();
+        static const OperacoesEspeciais ops = Especializacao::Monta();
         return &ops;
+    }
+};
+
+template <class V>
+    requires std::is_enum_v<V>
+struct Traits<V> : TraitsComOperacoes<TipoPropriedade::Enumeracao, Traits<V>> {
+    static OperacoesEspeciais Monta()
+    {
+        OperacoesEspeciais o;
+        o.LeOrdinal = [](const void* m) { return static_cast<int>(*static_cast<const V*>(m)); };
+        o.GravaOrdinal = [](void* m, int v) { *static_cast<V*>(m) = static_cast<V>(v); };
+        return o;
     }
 };
 
 // A nested record held by value.
 template <class E>
     requires EhRecord<E>
-struct Traits<E> {
-    static constexpr bool Suportado = true;
-    static constexpr TipoPropriedade Tipo = TipoPropriedade::Objeto;
-    static constexpr TipoPropriedade Interno = TipoPropriedade::Objeto;
-    static const OperacoesEspeciais* Ops()
+struct Traits<E> : TraitsComOperacoes<TipoPropriedade::Objeto, Traits<E>> {
+    static OperacoesEspeciais Monta()
     {
-        static const OperacoesEspeciais ops = [] {
-            OperacoesEspeciais o;
-            o.MetadadosItem = &MetadadosDe<E>;
-            o.Obtem = [](void* m) -> TzvEntidade* { return static_cast<E*>(m); };
-            o.Cria = [](void* m) -> TzvEntidade* { return static_cast<E*>(m); };
-            return o;
-        }();
-        return &ops;
+        OperacoesEspeciais o;
+        o.MetadadosItem = &MetadadosDe<E>;
+        o.Obtem = [](void* m) -> TzvEntidade* { return static_cast<E*>(m); };
+        o.Cria = o.Obtem;
+        return o;
     }
 };
 
 // A nested record held by pointer (may be empty).
 template <class E>
     requires EhRecord<E>
-struct Traits<std::unique_ptr<E>> {
-    static constexpr bool Suportado = true;
-    static constexpr TipoPropriedade Tipo = TipoPropriedade::Objeto;
-    static constexpr TipoPropriedade Interno = TipoPropriedade::Objeto;
-    static const OperacoesEspeciais* Ops()
+struct Traits<std::unique_ptr<E>> : TraitsComOperacoes<TipoPropriedade::Objeto, Traits<std::unique_ptr<E>>> {
+    static OperacoesEspeciais Monta()
     {
-        static const OperacoesEspeciais ops = [] {
-            OperacoesEspeciais o;
-            o.MetadadosItem = &MetadadosDe<E>;
-            o.Obtem = [](void* m) -> TzvEntidade* { return static_cast<std::unique_ptr<E>*>(m)->get(); };
-            o.Cria = [](void* m) -> TzvEntidade* {
-                auto& p = *static_cast<std::unique_ptr<E>*>(m);
-                if (!p)
-                    p = std::make_unique<E>();
-                return p.get();
-            };
-            return o;
-        }();
-        return &ops;
+        OperacoesEspeciais o;
+        o.MetadadosItem = &MetadadosDe<E>;
+        o.Obtem = [](void* m) -> TzvEntidade* { return static_cast<std::unique_ptr<E>*>(m)->get(); };
+        o.Cria = [](void* m) -> TzvEntidade* {
+            auto& p = *static_cast<std::unique_ptr<E>*>(m);
+            if (!p)
+                p = std::make_unique<E>();
+            return p.get();
+        };
+        return o;
     }
 };
 
 // An owning list of records.
 template <class E>
     requires EhRecord<E>
-struct Traits<std::vector<std::unique_ptr<E>>> {
-    static constexpr bool Suportado = true;
-    static constexpr TipoPropriedade Tipo = TipoPropriedade::ListaObjetos;
-    static constexpr TipoPropriedade Interno = TipoPropriedade::ListaObjetos;
+struct Traits<std::vector<std::unique_ptr<E>>>
+    : TraitsComOperacoes<TipoPropriedade::ListaObjetos, Traits<std::vector<std::unique_ptr<E>>>> {
     using L = std::vector<std::unique_ptr<E>>;
-    static const OperacoesEspeciais* Ops()
+    static OperacoesEspeciais Monta()
     {
-        static const OperacoesEspeciais ops = [] {
-            OperacoesEspeciais o;
-            o.MetadadosItem = &MetadadosDe<E>;
-            o.Tamanho = [](const void* m) { return static_cast<const L*>(m)->size(); };
-            o.Item = [](void* m, std::size_t i) -> TzvEntidade* { return (*static_cast<L*>(m))[i].get(); };
-            o.Limpa = [](void* m) { static_cast<L*>(m)->clear(); };
-            o.Adiciona = [](void* m) -> TzvEntidade* {
-                return static_cast<L*>(m)->emplace_back(std::make_unique<E>()).get();
-            };
-            return o;
-        }();
-        return &ops;
+        OperacoesEspeciais o;
+        o.MetadadosItem = &MetadadosDe<E>;
+        o.Tamanho = [](const void* m) { return static_cast<const L*>(m)->size(); };
+        o.Item = [](void* m, std::size_t i) -> TzvEntidade* { return (*static_cast<L*>(m))[i].get(); };
+        o.Limpa = [](void* m) { static_cast<L*>(m)->clear(); };
+        o.Adiciona = [](void* m) -> TzvEntidade* { return static_cast<L*>(m)->emplace_back(std::make_unique<E>()).get(); };
+        return o;
     }
 };
 
