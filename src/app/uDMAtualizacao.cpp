@@ -280,14 +280,39 @@ bool TDMAtualizacao::TravaAtualizacao()
     }
 }
 
-void TDMAtualizacao::AtualizarBanco(const TzvConexao& principal, bool pdvOffline, bool jaConectado)
+bool TDMAtualizacao::JaAtualizado(TzvConexao& principal, int ultima)
+{
+    if (!principal.Connected() || principal.InTransaction())
+        return false;
+    try {
+        // Catalog first: a database without the version column must not raise on the main connection,
+        // whose error handler shows every failure to the user.
+        const auto existe = principal.Executa(QStringLiteral(
+            "select 1 from pg_attribute where attrelid = to_regclass('configuracao') and attname = 'versaobanco' and not attisdropped"));
+        if (existe.Linhas() == 0)
+            return false;
+        const auto r = principal.Executa(QStringLiteral("select versaobanco from configuracao"));
+        bool ok = false;
+        const int v = r.Linhas() ? r.Valor(0, 0).trimmed().toInt(&ok) : -1;
+        if (!ok || v < ultima)
+            return false;
+        VersaoAtual = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TDMAtualizacao::AtualizarBanco(TzvConexao& principal, bool pdvOffline, bool jaConectado)
 {
     FResumo = {};
     bool travado = false, mostrado = false;
     try {
+        const int n = AtualizacaoBanco1->ListaAtualizacoes.Count();
+        if (!jaConectado && !pdvOffline && JaAtualizado(principal, n - 1))
+            return;
         if (!jaConectado && !ConectarBancoLocal(principal, pdvOffline))
             return;
-        const int n = AtualizacaoBanco1->ListaAtualizacoes.Count();
         if (VersaoAtual >= n - 1)
             return;
 
@@ -355,7 +380,7 @@ void DefineColecaoScripts(std::shared_ptr<const TAtualizacaoBanco> colecao) { gC
 void DefineFabricaStatus(std::function<std::unique_ptr<IStatusAtualizacao>()> fabrica) { gFabricaStatus = std::move(fabrica); }
 
 namespace {
-const TzvConexao& conexaoPrincipal()
+TzvConexao& conexaoPrincipal()
 {
     TzvConexao* c = gFonteConexao ? gFonteConexao() : nullptr;
     if (!c)

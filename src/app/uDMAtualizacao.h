@@ -84,8 +84,10 @@ public:
 
     // Runs every pending script. Never raises: a failing statement is logged and skipped, a failing
     // script still advances the version; a connection that cannot be opened stops the run silently.
-    // Two runners on one database take turns (an advisory lock), so each script runs once.
-    void AtualizarBanco(const TzvConexao& principal, bool pdvOffline, bool jaConectado);
+    // Two runners on one database take turns (an advisory lock), so each script runs once. A current
+    // database is recognised on the main connection itself when it is open and idle, so the check a
+    // login makes costs one query and no second connection.
+    void AtualizarBanco(TzvConexao& principal, bool pdvOffline, bool jaConectado);
 
     // Figures of the last AtualizarBanco.
     struct TResumo {
@@ -97,6 +99,7 @@ public:
 
 private:
     void LeVersao();
+    bool JaAtualizado(TzvConexao& principal, int ultima);
     void GravaVersao(int versao);
     void ExecutaScript(int numero);
     bool TravaAtualizacao();
