@@ -271,12 +271,8 @@ bool Propriedade::IsVazio(const TzvEntidade* aInstancia) const
         return true;
     const void* m = Endereco(*aInstancia);
     const TipoPropriedade tipo = IsNullable() ? FTipoNullable : FTipo;
-    if (IsNullable()) {
-        // The flag sits after the value in every instance; reading it through the Variant keeps this simple.
-        const Variant v = VariantDoNullable(FTipoNullable, m);
-        if (v.IsNull())
-            return true;
-    }
+    if (IsNullable() && VariantDoNullable(FTipoNullable, m).IsNull())
+        return true;   // holds no value
     switch (tipo) {
     case TipoPropriedade::String:
         return IsNullable() ? Membro<::Nullable<QString>>(m).FValue.isEmpty() : Membro<QString>(m).isEmpty();

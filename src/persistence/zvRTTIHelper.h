@@ -12,7 +12,7 @@
 //         ZV_PROP(TDateTime, Created_at, Campo("created_at", "created_at", "c", "c", ""))
 //     };
 //
-// ZV_PROP(type, name, attributes...) declares the member `type name{}` (zero or empty) and its entry in
+// The macros open a public section. ZV_PROP(type, name, attributes...) declares the member `type name{}` (zero or empty) and its entry in
 // the class's metadata table. Attributes come in any order: at most one Campo, AliasCampo and
 // FormatField, and the markers joined by "|". A class derived from another record class says so with
 // ZV_ENTIDADE_DE(Class, Parent, class attributes...); its own properties come first, then the parent's.
@@ -620,7 +620,9 @@ public:                                                                         
     }                                                                                                         \
     const ::zv::Metadados& GetMetadados() const override { return ::zv::MetadadosDe<Classe>(); }
 
-// One mapped member: ZV_PROP(type, name, attributes...).
+// One mapped member: ZV_PROP(type, name, attributes...). Members are numbered by the distance of their
+// counter from the class's own, which is the same in every translation unit whatever the counter's
+// absolute value there; so nothing else in the class body may use __COUNTER__.
 #define ZV_PROP(Tipo, Nome, ...)                                                                              \
     Tipo Nome{};                                                                                              \
     static ::zv::Propriedade zvProp(::zv::Indice<__COUNTER__ - zvBaseContador - 1>)                           \
