@@ -1,5 +1,8 @@
 #include "app/uDMAtualizacao.h"
 
+#include "app/uStatusAtualizacao.h"
+#include "persistence/dmDM1.h"
+
 #include "persistence/zvRequestBase.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
@@ -382,7 +385,7 @@ void DefineFabricaStatus(std::function<std::unique_ptr<IStatusAtualizacao>()> fa
 namespace {
 TzvConexao& conexaoPrincipal()
 {
-    TzvConexao* c = gFonteConexao ? gFonteConexao() : nullptr;
+    TzvConexao* c = gFonteConexao ? gFonteConexao() : ConexaoPrincipal();
     if (!c)
         throw std::runtime_error("Conexão principal não definida");
     return *c;
@@ -392,13 +395,12 @@ TzvConexao& conexaoPrincipal()
 void IniciarAtualizacao(int Versao)
 {
     auto* novo = new TDMAtualizacao(gColecao);
-    std::shared_ptr<IStatusAtualizacao> status;
-    if (gFabricaStatus)
-        // A window left at the end of the program goes with the process, never after the application.
-        status = std::shared_ptr<IStatusAtualizacao>(gFabricaStatus().release(), [](IStatusAtualizacao* s) {
-            if (QCoreApplication::instance())
-                delete s;
-        });
+    // A window left at the end of the program goes with the process, never after the application.
+    std::shared_ptr<IStatusAtualizacao> status((gFabricaStatus ? gFabricaStatus() : TFStatusAtualizacao::Nova()).release(),
+                                               [](IStatusAtualizacao* s) {
+                                                   if (QCoreApplication::instance())
+                                                       delete s;
+                                               });
     novo->StatusAtualizacao = status.get();
     delete gModulo;
     gModulo = novo;

@@ -132,9 +132,9 @@ TDMAtualizacao* DMAtualizacao();
 // The version read before the last run.
 int VersaoAtual();
 
-// Wiring. The main connection whose settings the runner copies (the program's DBPostgres); the script
-// collection new modules run (null: the program's own); the progress window new modules get (null:
-// none, as in headless runs).
+// Wiring. The main connection whose settings the runner copies (default: TDM1's, the program's
+// DBPostgres); the script collection new modules run (null: the program's own); what shows the progress
+// of new modules (default: the window TFStatusAtualizacao when the program has windows, else nothing).
 void DefineConexaoPrincipal(std::function<TzvConexao*()> fonte);
 void DefineColecaoScripts(std::shared_ptr<const TAtualizacaoBanco> colecao);
 void DefineFabricaStatus(std::function<std::unique_ptr<IStatusAtualizacao>()> fabrica);
