@@ -12,10 +12,11 @@
 //         ZV_PROP(TDateTime, Created_at, Campo("created_at", "created_at", "c", "c", ""))
 //     };
 //
-// The macros open a public section. ZV_PROP(type, name, attributes...) declares the member `type name{}` (zero or empty) and its entry in
-// the class's metadata table. Attributes come in any order: at most one Campo, AliasCampo and
-// FormatField, and the markers joined by "|". A class derived from another record class says so with
-// ZV_ENTIDADE_DE(Class, Parent, class attributes...); its own properties come first, then the parent's.
+// The macros open a public section. ZV_PROP(type, name, attributes...) declares the member
+// `type name{}` (zero or empty) and its entry in the class's metadata table. Attributes come in any
+// order: at most one Campo, AliasCampo and FormatField, and the markers joined by "|". A class derived
+// from another record class says so with ZV_ENTIDADE_DE(Class, Parent, class attributes...); its own
+// properties come first, then the parent's.
 // Everything is checked by the compiler: the member type must be one the mapping knows, the attributes
 // must be attributes, and the parent must be a direct base.
 //
