@@ -142,6 +142,27 @@ TEST(JsonMapper, TextoExatoDoRegistro)
     EXPECT_TRUE(p.ToJSON().contains(QStringLiteral("\"cobranca\":{\"rua\":\"\",\"numero\":0}")));
 }
 
+TEST(JsonMapper, RealNosLimitesDaFormaCientifica)
+{
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {0.0001, "0.0001"}, {0.00009, "9E-5"}, {999999999999999.0, "999999999999999"}, {1e15, "1E15"},
+        {-2.5e-7, "-2.5E-7"}, {123.456, "123.456"}, {1.0 / 3, "0.333333333333333"},
+    };
+    for (const auto& c : casos) {
+        TItemJson i;
+        i.Quantidade = c.valor;
+        const QString esperado =
+            QStringLiteral("{\"codigo\":0,\"descricao\":\"\",\"quantidade\":%1}").arg(QLatin1String(c.texto));
+        EXPECT_EQ(i.ToJSON(), esperado);
+        TItemJson lido;
+        ASSERT_TRUE(lido.Parse(esperado));
+        EXPECT_EQ(lido.ToJSON(), esperado);
+    }
+}
+
 TEST(JsonMapper, NomeDaClasseEObjetoSemPropriedades)
 {
     TItemJson i;
