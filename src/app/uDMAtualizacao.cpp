@@ -1,13 +1,15 @@
 #include "app/uDMAtualizacao.h"
 
+#include "app/uCDownload.h"
+#include "app/uPacoteZip.h"
 #include "app/uStatusAtualizacao.h"
 #include "persistence/dmDM1.h"
 
-#include "persistence/zvRequestBase.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
+#include "platform/Processos.h"
 #include "platform/Regional.h"
 
 #include <QCoreApplication>
@@ -15,15 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QThread>
 
-#include <curl/curl.h>
 #include <libpq-fe.h>
 #include <mysql.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <chrono>
 
@@ -517,35 +516,17 @@ bool LerNaoTentarAtualizar()
 // --------------------------------------------------------------------------------------- download
 
 namespace {
-struct TDownload {
-    QFile* arquivo = nullptr;
-    IStatusAtualizacao* status = nullptr;
-    std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
-    curl_off_t ultimoMostrado = -1;
-};
-
-size_t gravaDownload(char* dados, size_t tam, size_t n, void* p)
+// The download window's line: "Baixado 1.234 de 5.678 KB  -  Velocidade 12,34 KB/s  - Tempo estimado …".
+QString textoDownload(qint64 baixado, qint64 total, double segundos)
 {
-    auto* d = static_cast<TDownload*>(p);
-    return static_cast<size_t>(d->arquivo->write(dados, static_cast<qint64>(tam * n)));
-}
-
-int progressoDownload(void* p, curl_off_t total, curl_off_t baixado, curl_off_t, curl_off_t)
-{
-    auto* d = static_cast<TDownload*>(p);
-    if (!d->status || baixado == d->ultimoMostrado)
-        return 0;
-    d->ultimoMostrado = baixado;
-    const double segundos = std::max(0.001, std::chrono::duration<double>(std::chrono::steady_clock::now() - d->inicio).count());
-    const double kbs = baixado / 1024.0 / segundos;
+    const double kbs = baixado / 1024.0 / std::max(0.001, segundos);
     const qint64 restante = (kbs > 0 && total > baixado) ? static_cast<qint64>((total - baixado) / 1024.0 / kbs) : 0;
-    d->status->Barra(static_cast<int>(baixado / 1024), static_cast<int>(std::max<curl_off_t>(total, baixado) / 1024));
-    d->status->Status(QStringLiteral("Baixado %1 de %2 KB  -  Velocidade %3 KB/s  - Tempo estimado para o término %4:%5:%6")
-                          .arg(milhares(baixado / 1024), milhares(total / 1024), Regional::FormataNumero(kbs, 2, false))
-                          .arg(restante / 3600, 2, 10, QLatin1Char('0'))
-                          .arg((restante / 60) % 60, 2, 10, QLatin1Char('0'))
-                          .arg(restante % 60, 2, 10, QLatin1Char('0')));
-    return 0;
+    return QStringLiteral("Baixado %1 de %2 KB  -  Velocidade %3 KB/s  - Tempo estimado para o término %4:%5:%6")
+        .arg(milhares(static_cast<double>(baixado / 1024)), milhares(static_cast<double>(std::max<qint64>(total, 0) / 1024)),
+             Regional::FormataNumero(kbs, 2, false))
+        .arg(restante / 3600, 2, 10, QLatin1Char('0'))
+        .arg((restante / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(restante % 60, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 
@@ -553,68 +534,45 @@ bool BaixarAtualizacao()
 {
     IStatusAtualizacao* status = gModulo ? gModulo->StatusAtualizacao : nullptr;
     const QString destino = gPastaExecutavel + gNomeExecutavel + QStringLiteral(".zip");
-    const QString parcial = destino + QStringLiteral(".part");
-    QByteArray url;
+    TEnderecoDownload endereco;
     try {
         if (status)
             status->Mostrar();
-        url = gModulo ? gModulo->QVerificaVersao.Caminho.trimmed().toUtf8() : QByteArray();
-        // Program code is fetched only over verified TLS.
-        if (!url.startsWith("https://"))
-            throw std::runtime_error("endereço de download sem https");
+        // Program code comes only from the maker's download site, over verified TLS.
+        endereco = ValidaEnderecoDownload(gModulo ? gModulo->QVerificaVersao.Caminho : QString());
     } catch (const std::exception& e) {
         registraErro(QStringLiteral("BaixarAtualizacao"), QString::fromUtf8(e.what()));
         GravarNaoTentarAtualizar(true);
         return false;
     }
 
-    QFile arquivo(parcial);
     QString erro;
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        erro = arquivo.errorString();
-    } else {
-        IniciaCurl();
-        CURL* h = curl_easy_init();
-        TDownload d;
-        d.arquivo = &arquivo;
-        d.status = status;
-        char msg[CURL_ERROR_SIZE] = {0};
-        AplicaSegurancaCurl(h, "https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(h, CURLOPT_URL, url.constData());
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 90L);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, gravaDownload);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &d);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progressoDownload);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &d);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, msg);
-        const CURLcode rc = curl_easy_perform(h);
-        curl_easy_cleanup(h);
-        if (rc != CURLE_OK)
-            erro = QString::fromUtf8(msg[0] ? msg : curl_easy_strerror(rc));
-        else if (!arquivo.flush())
-            erro = arquivo.errorString();
-        arquivo.close();
+    try {
+        const qint64 total = TamanhoDownload(endereco);
+        const auto inicio = std::chrono::steady_clock::now();
+        if (status)
+            status->Barra(0, static_cast<int>(std::max<qint64>(total, 0) / 1024));
+        const auto r = BaixaArquivo(endereco, destino, nullptr, [&](qint64 baixado) {
+            if (!status)
+                return;
+            status->Barra(static_cast<int>(baixado / 1024), static_cast<int>(std::max(total, baixado) / 1024));
+            status->Status(textoDownload(baixado, total,
+                                         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count()));
+        });
+        if (!r.Sucesso)
+            erro = r.Erro.isEmpty() ? QStringLiteral("download incompleto") : r.Erro;
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
     }
     if (!erro.isEmpty()) {
-        QFile::remove(parcial);
-        if (status)
+        QFile::remove(destino);
+        if (status) {
+            status->Barra(0, 0);
             status->Status(QStringLiteral("Download Encerrado..."));
+        }
         ExibeMensagem(erro, TAPressioneESC);
         registraErro(QStringLiteral("BaixarAtualizacao"), erro);
         // An incomplete package is never unpacked or started.
-        GravarNaoTentarAtualizar(true);
-        return false;
-    }
-    QFile::remove(destino);
-    if (!QFile::rename(parcial, destino)) {
-        QFile::remove(parcial);
         GravarNaoTentarAtualizar(true);
         return false;
     }
@@ -626,110 +584,34 @@ bool BaixarAtualizacao()
 // --------------------------------------------------------------------------------------- unpacking
 
 namespace {
-// The path inside `pasta` an archive entry names, or empty when it would land anywhere else.
-QString destinoSeguro(const QString& pasta, const QString& nome)
-{
-    if (nome.isEmpty() || nome.contains(QLatin1Char('\\')) || nome.contains(QChar(0)) || nome.startsWith(QLatin1Char('/'))
-        || (nome.size() > 1 && nome[1] == QLatin1Char(':')))
-        return {};
-    for (const QString& parte : nome.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        if (parte == QLatin1String(".."))
-            return {};
-    const QString base = QDir::cleanPath(pasta);
-    const QString alvo = QDir::cleanPath(base + QLatin1Char('/') + nome);
-    if (!alvo.startsWith(base + QLatin1Char('/')))
-        return {};
-    return alvo;
-}
-
-bool descompacta(QString& erro)
-{
-    const QString zipPath = gPastaExecutavel + gNomeExecutavel + QStringLiteral(".zip");
-    int codigo = 0;
-    zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
-    if (!z) {
-        erro = QStringLiteral("pacote de atualização inválido");
-        return false;
-    }
-    struct Fecha { zip_t* z; ~Fecha() { zip_discard(z); } } fecha{z};
-
-    struct Entrada { zip_uint64_t indice; QString destino; bool pasta; mode_t modo; };
-    std::vector<Entrada> entradas;
-    const zip_int64_t total = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < total; ++i) {
-        const char* nomeC = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        const QString nome = nomeC ? QString::fromUtf8(nomeC) : QString();
-        const QString destino = destinoSeguro(gPastaExecutavel, nome);
-        if (destino.isEmpty()) {
-            erro = QStringLiteral("entrada fora da pasta do programa recusada: %1").arg(nome);
-            return false;
-        }
-        zip_uint8_t so = 0;
-        zip_uint32_t atributos = 0;
-        mode_t modo = 0644;
-        if (zip_file_get_external_attributes(z, static_cast<zip_uint64_t>(i), 0, &so, &atributos) == 0
-            && so == ZIP_OPSYS_UNIX) {
-            const mode_t m = static_cast<mode_t>(atributos >> 16);
-            if (S_ISLNK(m)) {
-                erro = QStringLiteral("link simbólico no pacote recusado: %1").arg(nome);
-                return false;
-            }
-            if (m & 0111)
-                modo = 0755;
-        }
-        if (QFileInfo(destino).fileName() == gNomeExecutavel)
-            modo = 0755;
-        entradas.push_back({static_cast<zip_uint64_t>(i), destino, nome.endsWith(QLatin1Char('/')), modo});
-    }
-
-    const QString exe = caminhoExecutavel();
-    const QString copia = exe + QLatin1Char('_') + QString::number(gVersaoExecutavel);
-    QFile::remove(copia);
-    if (QFile::exists(exe) && !QFile::rename(exe, copia)) {
-        erro = QStringLiteral("não foi possível renomear o executável");
-        return false;
-    }
-    for (const auto& e : entradas) {
-        if (e.pasta) {
-            QDir().mkpath(e.destino);
-            continue;
-        }
-        QDir().mkpath(QFileInfo(e.destino).path());
-        zip_file_t* f = zip_fopen_index(z, e.indice, 0);
-        QSaveFile saida(e.destino);
-        bool ok = f && saida.open(QIODevice::WriteOnly);
-        char buf[65536];
-        while (ok) {
-            const zip_int64_t lidos = zip_fread(f, buf, sizeof buf);
-            if (lidos < 0) ok = false;
-            else if (lidos == 0) break;
-            else ok = saida.write(buf, lidos) == lidos;
-        }
-        if (f)
-            zip_fclose(f);
-        ok = ok && saida.commit();
-        if (ok)
-            ::chmod(QFile::encodeName(e.destino).constData(), e.modo);
-        if (!ok) {
-            erro = QStringLiteral("falha ao extrair %1").arg(e.destino);
-            if (!QFile::exists(exe))
-                QFile::rename(copia, exe);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool descompactaAtualizacao()
 {
+    const QString zipPath = gPastaExecutavel + gNomeExecutavel + QStringLiteral(".zip");
+    const QString exe = caminhoExecutavel();
+    const QString copia = exe + QLatin1Char('_') + QString::number(gVersaoExecutavel);
+    bool renomeado = false;
+    TOpcoesPacote opcoes;
+    opcoes.executaveis = QStringList{gNomeExecutavel};
+    // The running executable steps aside only once the whole package is checked and written.
+    opcoes.antesDeGravar = [&](QString& erro) {
+        QFile::remove(copia);
+        if (QFile::exists(exe) && !QFile::rename(exe, copia)) {
+            erro = QStringLiteral("não foi possível renomear o executável");
+            return false;
+        }
+        renomeado = true;
+        return true;
+    };
     QString erro;
     bool ok = false;
     try {
-        ok = descompacta(erro);
+        ok = ExtraiPacoteZip(zipPath, gPastaExecutavel, erro, opcoes);
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
     }
-    QFile::remove(gPastaExecutavel + gNomeExecutavel + QStringLiteral(".zip"));
+    if (!ok && renomeado && !QFile::exists(exe))
+        QFile::rename(copia, exe);
+    QFile::remove(zipPath);
     if (!ok) {
         registraErro(QStringLiteral("DescompactarAtualizacao"), erro);
         GravarNaoTentarAtualizar(true);
@@ -746,7 +628,7 @@ bool executaNovaVersao()
     const QString exe = caminhoExecutavel();
     const QFileInfo info(exe);
     // Started by its full path with an (empty) argument list: no shell, no search path.
-    if (!info.isFile() || !info.isExecutable() || !QProcess::startDetached(info.absoluteFilePath(), QStringList())) {
+    if (!IniciaProcesso(info.absoluteFilePath(), QStringList(), gPastaExecutavel)) {
         registraErro(QStringLiteral("ExecutarNovaVersao"), QStringLiteral("não foi possível iniciar %1").arg(exe));
         GravarNaoTentarAtualizar(true);
         return false;

@@ -124,6 +124,7 @@ TEST_F(Atualizacao, DownloadSoPorHttpsVerificadoESoCompleto)
     servidor.Responde("GET", "/cai.zip", [] { fake::Resposta r; r.fecharConexao = true; return r; }());
     servidor.Responde("GET", "/falta.zip", fake::Resposta(404, "nada"));
     zv::DefineConfiguracaoTeste("tls", "arquivo_ca", QString::fromStdString(tls.certificado));
+    zv::DefineConfiguracaoTeste("download", "url_base", QString::fromStdString(servidor.Url()));
     auto* dm = zv::DMAtualizacao();
     ASSERT_NE(dm, nullptr);
 
@@ -146,8 +147,15 @@ TEST_F(Atualizacao, DownloadSoPorHttpsVerificadoESoCompleto)
         EXPECT_TRUE(NaoTentar());
     }
 
+    // Another site is refused before anything is fetched.
+    QFile::remove(FPasta + "/arquivo.ini");
+    dm->QVerificaVersao.Caminho = "https://outro.example.com/pacote.zip";
+    EXPECT_FALSE(zv::BaixarAtualizacao());
+    EXPECT_TRUE(NaoTentar());
+
     // A server whose certificate is not trusted gets no request through.
     zv::LimpaConfiguracoesTeste();
+    zv::DefineConfiguracaoTeste("download", "url_base", QString::fromStdString(servidor.Url()));
     QFile::remove(FPasta + "/arquivo.ini");
     dm->QVerificaVersao.Caminho = QString::fromStdString(servidor.Url()) + "/pacote.zip";
     const auto antes = servidor.TotalRequisicoes();
