@@ -1317,8 +1317,37 @@ void TzvDataSet::SetRecNo(int recNo)
 
 void TzvDataSet::Notifica()
 {
-    if (FControlesDesligados == 0 && OnMudanca)
+    if (FControlesDesligados > 0)
+        return;
+    if (OnMudanca)
         OnMudanca();
+    for (size_t i = 0; i < FObservadores.size(); ++i)
+        FObservadores[i].second();
+}
+
+int TzvDataSet::AdicionaObservador(std::function<void()> observador)
+{
+    FObservadores.emplace_back(FProximoObservador, std::move(observador));
+    return FProximoObservador++;
+}
+
+void TzvDataSet::RemoveObservador(int id)
+{
+    std::erase_if(FObservadores, [id](const auto& o) { return o.first == id; });
+}
+
+Variant TzvDataSet::ValorVisivel(int linha, int campo) const
+{
+    if (linha < 0 || linha >= RecordCount() || campo < 0 || campo >= FieldCount())
+        return Variant::Null();
+    if (FState == dsEdit && linha == FPos)
+        return FBuffer[static_cast<size_t>(campo)];
+    return ValorDaLinha(FVisiveis[static_cast<size_t>(linha)], *FCampos[static_cast<size_t>(campo)]);
+}
+
+QString TzvDataSet::TextoVisivel(int linha, int campo) const
+{
+    return textoRegional(ValorVisivel(linha, campo));
 }
 
 void TzvDataSet::EnableControls()

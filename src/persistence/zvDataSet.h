@@ -221,6 +221,15 @@ public:
     bool ControlsDisabled() const noexcept { return FControlesDesligados > 0; }
     // Called after every change of rows, position or state while controls are enabled.
     std::function<void()> OnMudanca;
+    // More listeners of the same (grids): an id to remove it with.
+    int AdicionaObservador(std::function<void()> observador);
+    void RemoveObservador(int id);
+
+    // A visible row's value without moving to it (row from 0, in the visible order); the row being
+    // edited shows its pending values (a new row appears once posted).
+    Variant ValorVisivel(int linha, int campo) const;
+    // The same as people read it (AsString's form).
+    QString TextoVisivel(int linha, int campo) const;
 
     // The result as the server sent it (empty before Open).
     const TzvResultado& Resultado() const noexcept { return FResultado; }
@@ -285,6 +294,8 @@ private:
     bool FFiltrado = false;
     std::unique_ptr<TFiltro> FFiltroCompilado;
     int FControlesDesligados = 0;
+    std::vector<std::pair<int, std::function<void()>>> FObservadores;
+    int FProximoObservador = 1;
     std::shared_ptr<const TMetadados> FMetadados;
 };
 

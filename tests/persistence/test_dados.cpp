@@ -2,6 +2,7 @@
 // pool and the in-memory dataset.
 #include "persistence/zvConexao.h"
 #include "persistence/zvDataSet.h"
+#include "persistence/zvModeloDataSet.h"
 #include "persistence/zvPoolQuery.h"
 #include "persistence/zvQuery.h"
 #include "persistence/zvTransacao.h"
@@ -626,4 +627,37 @@ TEST_F(Dados, LeitoresDoMapeamentoDaoOsTextosNasFormasCombinadas)
     linha.Grava(linha.IndiceColuna("preco"), Variant(QStringLiteral("7.25")));
     EXPECT_EQ(linha.Valor(linha.IndiceColuna("preco")), Variant(7.25));
     q.Cancel();
+}
+
+TEST_F(Dados, ModeloDeTabelaMostraEditaEOrdenaODataSet)
+{
+    Banco().Executa("insert into item (nome, preco) values ('b', 2.5), ('a', 10)");
+    TzvDataSet q(FConn.get());
+    q.CachedUpdates = true;
+    q.SetSQL("select codigo, nome, preco from item order by codigo");
+    q.AdicionaCampo("codigo", ftInteger).Visible = false;   // persistent fields keep labels across reopening
+    q.AdicionaCampo("nome", ftString, 20, QStringLiteral("Nome"));
+    q.AdicionaCampo("preco", ftFloat);
+    TzvModeloDataSet modelo(q);
+    EXPECT_EQ(modelo.rowCount(), 0);
+    q.Open();
+    ASSERT_EQ(modelo.rowCount(), 2);
+    ASSERT_EQ(modelo.columnCount(), 2);
+    EXPECT_EQ(modelo.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    EXPECT_EQ(modelo.data(modelo.index(0, 1)).toString(), QStringLiteral("2,5"));
+
+    QList<int> linhas;
+    QObject::connect(&modelo, &TzvModeloDataSet::LinhaAtualMudou, [&](int l) { linhas << l; });
+    modelo.sort(0, Qt::AscendingOrder);
+    EXPECT_EQ(modelo.data(modelo.index(0, 0)).toString(), QStringLiteral("a"));
+    EXPECT_TRUE(modelo.setData(modelo.index(1, 1), QStringLiteral("3,75")));
+    EXPECT_EQ(q.FieldByName("preco").AsFloat(), 3.75);
+    EXPECT_EQ(modelo.data(modelo.index(1, 1)).toString(), QStringLiteral("3,75"));
+    EXPECT_FALSE(linhas.isEmpty());
+    q.Append();
+    q.FieldByName("nome").SetAsString("c");
+    q.Post();
+    EXPECT_EQ(modelo.rowCount(), 3);
+    q.Close();
+    EXPECT_EQ(modelo.rowCount(), 0);
 }
