@@ -2,6 +2,11 @@
 // maps or queries.
 #include "ConformidadeBanco.h"
 #include "app/ScriptsEmbutidos.h"
+#include "config/DTOConfig.h"
+#include "config/DTOConfiguracao.h"
+#include "config/DTOConfiguracao2.h"
+#include "config/DTODispositivos.h"
+#include "config/DTOEmitente.h"
 
 #include <gtest/gtest.h>
 
@@ -137,5 +142,20 @@ TEST_F(BancoTeste, ColunasDasConsultasDoProgramaExistemNoBancoMigrado)
     junta(e, daConsulta("qInsereOperacoes", "operacaoadm", {"formulario", "codusuario", "dataoperacao", "tipooperacao"}));
     junta(e, daConsulta("QListaIBPT", "ibpt", {"codibpt", "aliqnacional", "ncm"}));
     junta(e, daConsulta("QDadosPAF", "dadospaf", {"versao"}));
+    EXPECT_EQ(ColunasAusentes(Banco().ConnInfo(), e), std::vector<std::string>{});
+}
+
+// Every record class the program reads and writes on PostgreSQL. A new record class adds its line here.
+TEST_F(BancoTeste, ColunasDasClassesDeRegistroExistemNoBancoMigrado)
+{
+    if (!BancoTemporario::TemplateExiste())
+        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    std::vector<TColunaEsperada> e;
+    junta(e, ColunasDe<TConfig>());
+    junta(e, ColunasDe<TConfiguracao>());
+    junta(e, ColunasDe<TConfiguracao2>());
+    junta(e, ColunasDe<TEmitente>());
+    junta(e, ColunasDe<TDispositivos>());
+    ASSERT_GT(e.size(), 200u);
     EXPECT_EQ(ColunasAusentes(Banco().ConnInfo(), e), std::vector<std::string>{});
 }
