@@ -511,32 +511,30 @@ TzvResultado TzvConexao::ExecutaPreparado(const QByteArray& nome, int n, const c
     return Confere(PQexecPrepared(FConn, nome.constData(), n, valores, tamanhos, formatos, 0), nome.constData());
 }
 
-QString TzvConexao::Literal(const QString& texto)
+namespace {
+// The text between two delimiters, each delimiter inside it doubled (NUL characters cannot travel).
+QString cita(const QString& texto, QChar delimitador)
 {
     QString r;
     r.reserve(texto.size() + 2);
-    r += u'\'';
+    r += delimitador;
     for (QChar c : texto) {
-        if (c == u'\'')
-            r += u'\'';
+        if (c == delimitador)
+            r += delimitador;
         if (c != QChar(0))
             r += c;
     }
-    r += u'\'';
+    r += delimitador;
     return r;
+}
+} // namespace
+
+QString TzvConexao::Literal(const QString& texto)
+{
+    return cita(texto, u'\'');
 }
 
 QString TzvConexao::Identificador(const QString& nome)
 {
-    QString r;
-    r.reserve(nome.size() + 2);
-    r += u'"';
-    for (QChar c : nome) {
-        if (c == u'"')
-            r += u'"';
-        if (c != QChar(0))
-            r += c;
-    }
-    r += u'"';
-    return r;
+    return cita(nome, u'"');
 }

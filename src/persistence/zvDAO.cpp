@@ -309,119 +309,8 @@ TField* NucleoDAO::FindField(const QString& aField)
     }
 }
 
-QString NucleoDAO::UltimoUpdateData(int Empresa_Id)
-{
-    TzvDataSet& ds = FQuery->DataSet();
-    auto encerra = [&] {
-        ds.Close();
-        ds.ClearSQL();
-        LimpaFiltros();
-    };
-    QString r;
-    try {
-        QString s;
-        FSql.UltimoUpdate(s);
-        ds.SetSQL(s);
-        LimpaFiltros();
-        AddEmpresaID(Empresa_Id);
-        ds.SetSQL(MontaSQL());
-        PreencheParametros(ds, FParams);
-        ds.Open();
-        r = formataDataHora(ds.FieldByName(QStringLiteral("updated_at")).AsDateTime());
-    } catch (...) {
-        encerra();
-        throw;
-    }
-    encerra();
-    return r;
-}
-
-QString NucleoDAO::UltimoUpdateZvData(const QString& CnpjEmitente)
-{
-    TzvDataSet& ds = FQuery->DataSet();
-    auto encerra = [&] {
-        ds.Close();
-        ds.ClearSQL();
-        LimpaFiltros();
-    };
-    QString r;
-    try {
-        QString s;
-        FSql.UltimoUpdate(s);
-        ds.SetSQL(s);
-        LimpaFiltros();
-        AddWhere({CampoValor(QStringLiteral("cnpjemitente"), CnpjEmitente, twIgual)}, tAddAnd);
-        ds.SetSQL(MontaSQL());
-        PreencheParametros(ds, FParams);
-        ds.Open();
-        r = formataDataHora(ds.FieldByName(QStringLiteral("updated_at")).AsDateTime());
-    } catch (...) {
-        encerra();
-        throw;
-    }
-    encerra();
-    return r;
-}
-
-void NucleoDAO::ContaAtualizacao(int Empresa_id, TDateTime DataInicio, int& QtdRegistros, int& QtdPagina)
-{
-    QtdPagina = 0;
-    TzvDataSet& ds = FQuery->DataSet();
-    auto encerra = [&] {
-        ds.Close();
-        ds.ClearSQL();
-        LimpaFiltros();
-    };
-    try {
-        QString s;
-        FSql.Count(s);
-        ds.SetSQL(s);
-        LimpaFiltros();
-        if (DataInicio.Valor > 0)
-            AddWhere({CampoValor(QStringLiteral("updated_at"), DataInicio, twMaior)}, tAddAnd);
-        if (FMysql && Empresa_id > 0)
-            AddEmpresaID(Empresa_id);
-        ds.SetSQL(MontaSQL());
-        PreencheParametros(ds, FParams);
-        ds.Open();
-        QtdRegistros = ds.FieldByName(QStringLiteral("qtd")).AsInteger();
-        QtdPagina = QtdRegistros > 0 ? (QtdRegistros + 299) / 300 : 0;
-    } catch (...) {
-        encerra();
-        throw;
-    }
-    encerra();
-}
-
-TDateTime NucleoDAO::MaxAtualizacao(int Empresa_id)
-{
-    TzvDataSet& ds = FQuery->DataSet();
-    auto encerra = [&] {
-        ds.Close();
-        ds.ClearSQL();
-        LimpaFiltros();
-    };
-    TDateTime r;
-    try {
-        QString s;
-        FSql.MaxUpdate(s);
-        ds.SetSQL(s);
-        LimpaFiltros();
-        if (FMysql && Empresa_id > 0)
-            AddEmpresaID(Empresa_id);
-        ds.SetSQL(MontaSQL());
-        PreencheParametros(ds, FParams);
-        ds.Open();
-        r = ds.FieldByName(QStringLiteral("max")).AsDateTime();
-    } catch (...) {
-        encerra();
-        throw;
-    }
-    encerra();
-    return r;
-}
-
-void NucleoDAO::PaginaAtualizacao(int Pagina, TDateTime DataInicio, int Empresa_id, const Preenche& aPreenche)
+void NucleoDAO::ConsultaPropria(const QString& aBase, const std::function<void()>& aCondicoes,
+                                const std::function<void(TzvDataSet&)>& aLe)
 {
     TzvDataSet& ds = FQuery->DataSet();
     auto encerra = [&] {
@@ -430,26 +319,79 @@ void NucleoDAO::PaginaAtualizacao(int Pagina, TDateTime DataInicio, int Empresa_
         ds.ClearSQL();
         LimpaFiltros();
     };
+    ds.DisableControls();
     try {
-        QString s;
-        FSql.SelectPaginado(Pagina, s);
-        ds.SetSQL(s);
+        ds.SetSQL(aBase);
         FQuery->DeleteWhere();
         LimpaFiltros();
-        if (DataInicio.Valor > 0)
-            AddWhere({CampoValor(QStringLiteral("updated_at"), DataInicio, twMaior)}, tAddAnd);
-        if (FMysql && Empresa_id > 0)
-            AddEmpresaID(Empresa_id);
-        ds.DisableControls();
+        aCondicoes();
         ds.SetSQL(MontaSQL());
         PreencheParametros(ds, FParams);
         ds.Open();
-        aPreenche(TzvLeitorDataSet(ds));
+        aLe(ds);
     } catch (...) {
         encerra();
         throw;
     }
     encerra();
+}
+
+QString NucleoDAO::UltimoUpdateData(int Empresa_Id)
+{
+    QString s, r;
+    FSql.UltimoUpdate(s);
+    ConsultaPropria(
+        s, [&] { AddEmpresaID(Empresa_Id); },
+        [&](TzvDataSet& ds) { r = formataDataHora(ds.FieldByName(QStringLiteral("updated_at")).AsDateTime()); });
+    return r;
+}
+
+QString NucleoDAO::UltimoUpdateZvData(const QString& CnpjEmitente)
+{
+    QString s, r;
+    FSql.UltimoUpdate(s);
+    ConsultaPropria(
+        s, [&] { AddWhere({CampoValor(QStringLiteral("cnpjemitente"), CnpjEmitente, twIgual)}, tAddAnd); },
+        [&](TzvDataSet& ds) { r = formataDataHora(ds.FieldByName(QStringLiteral("updated_at")).AsDateTime()); });
+    return r;
+}
+
+void NucleoDAO::CondicoesAtualizacao(TDateTime DataInicio, int Empresa_id)
+{
+    if (DataInicio.Valor > 0)
+        AddWhere({CampoValor(QStringLiteral("updated_at"), DataInicio, twMaior)}, tAddAnd);
+    if (FMysql && Empresa_id > 0)
+        AddEmpresaID(Empresa_id);
+}
+
+void NucleoDAO::ContaAtualizacao(int Empresa_id, TDateTime DataInicio, int& QtdRegistros, int& QtdPagina)
+{
+    QtdPagina = 0;
+    QString s;
+    FSql.Count(s);
+    ConsultaPropria(s, [&] { CondicoesAtualizacao(DataInicio, Empresa_id); }, [&](TzvDataSet& ds) {
+        QtdRegistros = ds.FieldByName(QStringLiteral("qtd")).AsInteger();
+        QtdPagina = QtdRegistros > 0 ? (QtdRegistros + 299) / 300 : 0;
+    });
+}
+
+TDateTime NucleoDAO::MaxAtualizacao(int Empresa_id)
+{
+    QString s;
+    TDateTime r;
+    FSql.MaxUpdate(s);
+    // the newest change of the whole table (of the company on MySQL): no date condition
+    ConsultaPropria(s, [&] { CondicoesAtualizacao(TDateTime(), Empresa_id); },
+                    [&](TzvDataSet& ds) { r = ds.FieldByName(QStringLiteral("max")).AsDateTime(); });
+    return r;
+}
+
+void NucleoDAO::PaginaAtualizacao(int Pagina, TDateTime DataInicio, int Empresa_id, const Preenche& aPreenche)
+{
+    QString s;
+    FSql.SelectPaginado(Pagina, s);
+    ConsultaPropria(s, [&] { CondicoesAtualizacao(DataInicio, Empresa_id); },
+                    [&](TzvDataSet& ds) { aPreenche(TzvLeitorDataSet(ds)); });
 }
 
 // --- writes ----------------------------------------------------------------------------------------------

@@ -85,6 +85,11 @@ private:
     void InsertOrUpdateMy(TzvEntidade& aValue, int EmpresaID);
     void GeraPKPg(TzvEntidade& aEntity);
     void ExigeChave(const char* aOperacao) const;
+    // One statement on the object's own query: aBase, then the conditions aCondicoes adds, bound and
+    // opened, read by aLe; closed, its text cleared and the filters reset in every case.
+    void ConsultaPropria(const QString& aBase, const std::function<void()>& aCondicoes,
+                         const std::function<void(TzvDataSet&)>& aLe);
+    void CondicoesAtualizacao(TDateTime DataInicio, int Empresa_id);
     QString ColunasChave() const;
 
     std::unique_ptr<TzvQuery> FQuery;
@@ -235,6 +240,10 @@ public:
     izvDAO<T>& Order(const QString& aCampo) override { return Order(CampoOrder(aCampo, tcoCrescente, true)); }
     TField* FindField(const QString& aField) override { return FNucleo.FindField(aField); }
     void ExecuteQuery(const QString& aQuery) override { FNucleo.ExecuteQuery(aQuery); }
+    std::unique_ptr<TObjectList<T>> LoadFromExcel(const QString& aFileName, const zv::TMapaCamposExcel& aMapFields) override
+    {
+        return zv::LoadFromExcel<T>(aFileName, aMapFields);
+    }
 
 private:
     zv::NucleoDAO FNucleo;

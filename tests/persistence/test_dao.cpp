@@ -1,6 +1,7 @@
 // The generic data access against a real PostgreSQL: the statements it sends, the state it keeps between
 // operations, insert-or-update with joins, large inserts on both paths, the array forms of update and
 // delete, and the refusals that keep an unfiltered write from ever reaching the server.
+#include "persistence/test_mapeamento_entidades.h"
 #include "persistence/zvDAO.h"
 #include "persistence/zvPoolQuery.h"
 #include "persistence/zvTransacao.h"
@@ -12,19 +13,6 @@
 using QuorvaneTest::BancoTeste;
 
 namespace {
-
-struct TConfig : TzvEntidade {
-    ZV_ENTIDADE(TConfig, Tabela("config", "configs", "c"))
-    ZV_PROP(int,       Id,            Campo("id", "id", "c", "c", ""), IgnorePg | PKMy | AutoIncMy)
-    ZV_PROP(int,       Empresa_id,    Campo("empresa_id", "empresa_id", "c", "c", ""), IgnorePg | PKMy)
-    ZV_PROP(int,       Codconfig,     Campo("codconfig", "codconfig", "c", "c", ""), PKPg | IgnoreMy)
-    ZV_PROP(QString,   Chave,         Campo("chave", "chave", "c", "c", ""), PKMy, FormatField(255, 0))
-    ZV_PROP(QString,   Nome,          Campo("nome", "nome", "c", "c", ""), PKMy, FormatField(255, 0))
-    ZV_PROP(QString,   Identificador, Campo("identificador", "identificador", "c", "c", ""), PKMy, FormatField(255, 0))
-    ZV_PROP(QString,   Conteudo,      Campo("conteudo", "conteudo", "c", "c", ""))
-    ZV_PROP(TDateTime, Created_at,    Campo("created_at", "created_at", "c", "c", ""))
-    ZV_PROP(TDateTime, Updated_at,    Campo("updated_at", "updated_at", "c", "c", ""))
-};
 
 // A product with its group joined on PostgreSQL.
 struct TProdutoTeste : TzvEntidade {
