@@ -177,6 +177,31 @@ TEST_F(Dao, CountGuardaOsFiltrosEFindOsLimpaMasGuardaOSelect)
     EXPECT_EQ(dao->Itens().size(), 3u);
 }
 
+TEST_F(Dao, FindFieldUpdateAtEmpresaEExecuteQuery)
+{
+    Banco().Executa("insert into config (chave, nome, conteudo, updated_at) values "
+                    "('a', 'x', '1', '2025-01-01 10:00:00'), ('b', 'y', '2', '2025-06-01 10:00:00')");
+    auto dao = GetDao<TConfig>();
+    auto& nucleo = Nucleo(*dao);
+    TField* f = dao->AddWhere("chave", "b", twIgual).FindField("conteudo");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->AsString(), QStringLiteral("2"));
+    EXPECT_TRUE(nucleo.Where().isEmpty());
+    EXPECT_EQ(dao->FindField("naoexiste"), nullptr);
+
+    for (const char* nada : {"todos", "", "  "})
+        dao->AddWhereUpdateAt(nada);
+    dao->AddEmpresaID(7);   // PostgreSQL: one database per company, no condition
+    EXPECT_TRUE(nucleo.Where().isEmpty());
+    dao->Campos({"nome"}).AddWhereUpdateAt("2025-03-01 00:00:00").Find();
+    ASSERT_EQ(dao->Itens().size(), 1u);
+    EXPECT_EQ(dao->Itens()[0]->Nome, QLatin1String("y"));
+
+    dao->ExecuteQuery("update config set conteudo = 'z'");
+    EXPECT_EQ(Valor("select string_agg(conteudo, ',') from config"), "z,z");
+    EXPECT_TRUE(nucleo.Query().SQL().isEmpty());
+}
+
 TEST_F(Dao, FiltroEntraAntesDoGroupByDeUmSelectAgrupado)
 {
     Banco().Executa("insert into config (chave, nome) values ('a', 'x'), ('a', 'y'), ('b', 'z')");
