@@ -142,6 +142,16 @@ protected:
                       std::to_string(chaves.size()));
         }
     }
+
+    // Empty table, one row, several rows (keys out of order).
+    void VerificaAcessos(const std::string& tabela, const zv::Metadados& md, const std::vector<TAcessoConfiguracao>& acessos,
+                         size_t quantidade)
+    {
+        ASSERT_EQ(acessos.size(), quantidade);
+        VerificaTabelaVazia(tabela, md, acessos);
+        VerificaLinhas(tabela, md, acessos, {1});
+        VerificaLinhas(tabela, md, acessos, {5, 1, 9});
+    }
 };
 
 } // namespace
@@ -149,22 +159,12 @@ protected:
 // ---------------------------------------------------------------------------------------------------------
 TEST_F(Configuracao, AcessosDeConfiguracao2)
 {
-    const auto& md = zv::MetadadosDe<TConfiguracao2>();
-    const auto& acessos = TController_Configuracao2::Acessos();
-    ASSERT_EQ(acessos.size(), 45u);
-    VerificaTabelaVazia("configuracao2", md, acessos);
-    VerificaLinhas("configuracao2", md, acessos, {1});
-    VerificaLinhas("configuracao2", md, acessos, {5, 1, 9});
+    VerificaAcessos("configuracao2", zv::MetadadosDe<TConfiguracao2>(), TController_Configuracao2::Acessos(), 45);
 }
 
 TEST_F(Configuracao, AcessosDeConfiguracao)
 {
-    const auto& md = zv::MetadadosDe<TConfiguracao>();
-    const auto& acessos = TController_Configuracao::Acessos();
-    ASSERT_EQ(acessos.size(), 27u);
-    VerificaTabelaVazia("configuracao", md, acessos);
-    VerificaLinhas("configuracao", md, acessos, {1});
-    VerificaLinhas("configuracao", md, acessos, {5, 1, 9});
+    VerificaAcessos("configuracao", zv::MetadadosDe<TConfiguracao>(), TController_Configuracao::Acessos(), 27);
 }
 
 TEST_F(Configuracao, LeituraPorNomeDeColuna)
