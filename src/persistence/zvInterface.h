@@ -15,6 +15,7 @@
 #include "persistence/zvCampoValor.h"
 #include "persistence/zvConexao.h"
 #include "persistence/zvDataSet.h"
+#include "persistence/zvExcelImporta.h"
 #include "persistence/zvPageResult.h"
 
 #include <QString>
@@ -82,4 +83,7 @@ public:
     // next statement), or nullptr.
     virtual TField* FindField(const QString& aField) = 0;
     virtual void ExecuteQuery(const QString& aQuery) = 0;
+    // A new list of the records of a spreadsheet file (keys of aMapFields: column names or select
+    // aliases; values: the spreadsheet's column titles).
+    virtual std::unique_ptr<TObjectList<T>> LoadFromExcel(const QString& aFileName, const zv::TMapaCamposExcel& aMapFields) = 0;
 };
