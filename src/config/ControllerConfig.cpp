@@ -2,11 +2,13 @@
 
 #include "config/uControllerComum.h"
 
-std::shared_ptr<izvDAO<TConfig>> controller::config::GetDao() { return zv::NovoDAO<TConfig>(); }
+namespace controller::config {
+
+std::shared_ptr<izvDAO<TConfig>> GetDao() { return zv::NovoDAO<TConfig>(); }
 
 QString GetConteudoConfig(int EmpresaId, const QString& Chave, const QString& Nome, const QString& Identificador)
 {
-    auto dao = controller::config::GetDao();
+    auto dao = GetDao();
     dao->Campos({QStringLiteral("conteudo")})
         .AddEmpresaID(EmpresaId)
         .AddWhere(QStringLiteral("chave"), Chave, twIgual)
@@ -15,3 +17,5 @@ QString GetConteudoConfig(int EmpresaId, const QString& Chave, const QString& No
         .Find(1);
     return dao->First()->Conteudo;
 }
+
+} // namespace controller::config

@@ -11,9 +11,9 @@ namespace controller::config {
 
 std::shared_ptr<izvDAO<TConfig>> GetDao();
 
-} // namespace controller::config
-
 // The conteudo of the setting named exactly (case-sensitive, empty texts included) by Chave, Nome and
 // Identificador; "" when no row matches. With several matches, the first row the database returns.
 // EmpresaId filters only on the multi-company MySQL side.
 QString GetConteudoConfig(int EmpresaId, const QString& Chave, const QString& Nome, const QString& Identificador);
+
+} // namespace controller::config

@@ -2,17 +2,19 @@
 
 #include "config/uControllerComum.h"
 
+namespace controller::dispositivos {
+
 namespace {
 const QString terminalRecebimento = QStringLiteral("Terminal Recebimento");
 }
 
-std::shared_ptr<izvDAO<TDispositivos>> controller::dispositivos::GetDao() { return zv::NovoDAO<TDispositivos>(); }
+std::shared_ptr<izvDAO<TDispositivos>> GetDao() { return zv::NovoDAO<TDispositivos>(); }
 
 QString ImeiPorDispositivo(int CodDispositivos)
 {
     if (CodDispositivos <= 0)
         return QString();
-    auto dao = controller::dispositivos::GetDao();
+    auto dao = GetDao();
     dao->Campos({QStringLiteral("imei"), QStringLiteral("ativo")})
         .AddWhere(QStringLiteral("coddispositivos"), CodDispositivos, twIgual)
         .AddWhere(QStringLiteral("ativo"), true, twIgual)
@@ -24,7 +26,7 @@ QString ImeiPorCaixa(int CodCaixa)
 {
     int terminal = 0;
     {
-        auto dao = controller::dispositivos::GetDao();
+        auto dao = GetDao();
         dao->Campos({QStringLiteral("coddispositivos"), QStringLiteral("coddispositivotr")})
             .AddWhere(QStringLiteral("codcaixa"), CodCaixa, twIgual)
             .AddWhere(QStringLiteral("modalidadeapp"), terminalRecebimento, twDiferente)
@@ -36,7 +38,7 @@ QString ImeiPorCaixa(int CodCaixa)
         if (!imei.isEmpty())
             return imei;
     }
-    auto dao = controller::dispositivos::GetDao();
+    auto dao = GetDao();
     dao->Campos({QStringLiteral("imei")})
         .AddWhere(QStringLiteral("codcaixa"), CodCaixa, twIgual)
         .AddWhere(QStringLiteral("modalidadeapp"), terminalRecebimento, twIgual)
@@ -44,3 +46,5 @@ QString ImeiPorCaixa(int CodCaixa)
         .Find(1);
     return dao->First()->Imei;
 }
+
+} // namespace controller::dispositivos

@@ -11,8 +11,6 @@ namespace controller::dispositivos {
 
 std::shared_ptr<izvDAO<TDispositivos>> GetDao();
 
-} // namespace controller::dispositivos
-
 // The IMEI of the device when it is active; "" for a code of 0 or less (no query), an inactive or
 // unknown device.
 QString ImeiPorDispositivo(int CodDispositivos);
@@ -20,3 +18,5 @@ QString ImeiPorDispositivo(int CodDispositivos);
 // first device that is not itself a receiving terminal; failing that, an active receiving terminal of
 // the register; "" when neither exists (and for register 0, which the filter binds as null).
 QString ImeiPorCaixa(int CodCaixa);
+
+} // namespace controller::dispositivos

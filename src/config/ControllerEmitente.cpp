@@ -3,20 +3,24 @@
 #include "config/uControllerComum.h"
 #include "persistence/zvRequest.h"
 
-std::shared_ptr<izvDAO<TEmitente>> controller::emitente::GetDao() { return zv::NovoDAO<TEmitente>(); }
+namespace controller::emitente {
+
+std::shared_ptr<izvDAO<TEmitente>> GetDao() { return zv::NovoDAO<TEmitente>(); }
 
 int GetCodCidadeEmitente(int EmpresaId)
 {
-    auto dao = controller::emitente::GetDao();
+    auto dao = GetDao();
     dao->Campos({QStringLiteral("codcidade")}).AddEmpresaID(EmpresaId).Find(1);
     return zv::ItemLista(dao->Itens()).CodCidade;
 }
 
 QString GetCnpjCpfEmitente()
 {
-    auto dao = controller::emitente::GetDao();
+    auto dao = GetDao();
     dao->Campos({QStringLiteral("cnpjcpf")}).Find(1);
     return zv::ItemLista(dao->Itens()).Cnpjcpf;
 }
 
 void RegistraEmitenteNaApiNuvem() { zv::DefineObtemCnpjCpfEmitente(&GetCnpjCpfEmitente); }
+
+} // namespace controller::emitente

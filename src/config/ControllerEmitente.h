@@ -12,8 +12,6 @@ namespace controller::emitente {
 
 std::shared_ptr<izvDAO<TEmitente>> GetDao();
 
-} // namespace controller::emitente
-
 // codcidade of the first issuer row (EmpresaId filters only on MySQL). Raises "Argument out of range"
 // when there is no issuer, or when its city has no row in cidade (the join then yields nothing).
 int GetCodCidadeEmitente(int EmpresaId);
@@ -24,3 +22,5 @@ QString GetCnpjCpfEmitente();
 // The request wrapper sits below this layer, so the program calls this once at start-up, before the
 // first cloud request (tests that send cloud requests call it too).
 void RegistraEmitenteNaApiNuvem();
+
+} // namespace controller::emitente

@@ -21,7 +21,7 @@ bool zv::config::TextoParaBoolean(const QString& aTexto)
 
 QString GetConfigString(const TChaveConfig& Key, int EmpresaId)
 {
-    return GetConteudoConfig(EmpresaId, Key.Chave, Key.Nome, Key.Identificador);
+    return controller::config::GetConteudoConfig(EmpresaId, Key.Chave, Key.Nome, Key.Identificador);
 }
 
 int GetConfigInteger(const TChaveConfig& Key, int EmpresaId) { return zv::config::TextoParaInteiro(GetConfigString(Key, EmpresaId)); }

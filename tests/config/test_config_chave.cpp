@@ -79,10 +79,10 @@ TEST_F(ConfigChave, AChaveCasaExatamenteNasTresPartes)
 
     Grava("anotaai", "token", "", "certo");
     EXPECT_EQ(GetConfigString(ChaveAnotaAiToken), QStringLiteral("certo"));
-    EXPECT_EQ(GetConteudoConfig(0, QStringLiteral("anotaai"), QStringLiteral("token"), QStringLiteral("loja2")),
+    EXPECT_EQ(controller::config::GetConteudoConfig(0, QStringLiteral("anotaai"), QStringLiteral("token"), QStringLiteral("loja2")),
               QStringLiteral("outro-identificador"));
     // The row the migration scripts leave in every database.
-    EXPECT_EQ(GetConteudoConfig(0, QStringLiteral("nuvem"), QStringLiteral("permitir_importar_nuvem"), QString()),
+    EXPECT_EQ(controller::config::GetConteudoConfig(0, QStringLiteral("nuvem"), QStringLiteral("permitir_importar_nuvem"), QString()),
               QStringLiteral("True"));
 }
 

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace QuorvaneTest;
+using namespace controller::emitente;
+using namespace controller::dispositivos;
 
 QT_BEGIN_NAMESPACE
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
