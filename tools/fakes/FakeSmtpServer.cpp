@@ -301,9 +301,9 @@ void FakeSmtpServer::atende(int fd)
     {
         Conexao c;
         c.fd = fd;
-        auto registra = [this](const std::string& l) {
+        auto registra = [this, &c](const std::string& l) {
             std::lock_guard<std::mutex> g(FMutex);
-            FComandos.push_back(l);
+            FComandos.emplace_back(c.ssl != nullptr, l);
         };
         bool ok = FOpcoes.modo == OpcoesSmtp::Modo::StartTls || c.iniciaTls(ctx);
         MensagemSmtp m;
@@ -422,7 +422,20 @@ std::vector<MensagemSmtp> FakeSmtpServer::Mensagens() const
 std::vector<std::string> FakeSmtpServer::Comandos() const
 {
     std::lock_guard<std::mutex> l(FMutex);
-    return FComandos;
+    std::vector<std::string> r;
+    for (const auto& [tls, c] : FComandos)
+        r.push_back(c);
+    return r;
+}
+
+std::vector<std::string> FakeSmtpServer::ComandosEmClaro() const
+{
+    std::lock_guard<std::mutex> l(FMutex);
+    std::vector<std::string> r;
+    for (const auto& [tls, c] : FComandos)
+        if (!tls)
+            r.push_back(c);
+    return r;
 }
 
 size_t FakeSmtpServer::Conexoes() const

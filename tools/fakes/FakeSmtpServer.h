@@ -50,7 +50,8 @@ public:
 
     int Porta() const { return FPorta; }
     std::vector<MensagemSmtp> Mensagens() const;
-    std::vector<std::string> Comandos() const;   // every command line received, in order
+    std::vector<std::string> Comandos() const;         // every command line received, in order
+    std::vector<std::string> ComandosEmClaro() const;  // those received before the connection was encrypted
     size_t Conexoes() const;
     void Para();
 
@@ -69,7 +70,7 @@ private:
     std::vector<std::thread> FSessoes;
     std::vector<int> FAbertas;
     std::vector<MensagemSmtp> FMensagens;
-    std::vector<std::string> FComandos;
+    std::vector<std::pair<bool, std::string>> FComandos;   // (encrypted, line)
     size_t FConexoes = 0;
 };
 
