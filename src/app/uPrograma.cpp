@@ -1,0 +1,62 @@
+#include "app/uPrograma.h"
+
+#include "app/cFuncoesConexaoBanco.h"
+#include "app/dbDMConexao.h"
+#include "app/dmListaBancos.h"
+#include "app/uAtualizador.h"
+#include "app/uDMAtualizacao.h"
+#include "app/uLogin.h"
+#include "persistence/dmDM1.h"
+#include "persistence/dmUteis.h"
+#include "persistence/zvPoolQuery.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace zv {
+
+int ExecutaPrograma(const TCriaJanelaPrincipal& criaPrincipal)
+{
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(TituloAplicacao));
+    LimpaEncerramentoSolicitado();
+
+    // Creating a module opens no connection.
+    auto dm1 = std::make_unique<TDM1>();
+    auto dmUteis = std::make_unique<TDMUteis>();
+    auto dmListaBancos = std::make_unique<TDMListaBancos>();
+    auto dmConexao = std::make_unique<TDMConexao>();
+    auto login = std::make_unique<TFLogin>();
+    login->setWindowTitle(QGuiApplication::applicationDisplayName());
+
+    const bool ok = login->exec() == QDialog::Accepted && !EncerramentoSolicitado() && !TerminoSolicitado();
+    int codigo = 0;
+    if (ok) {
+        // Normally nothing is left pending: the company activation has just run the scripts.
+        VerificarAtualizacao(0, true, false, false);
+        login.reset();
+        std::unique_ptr<QWidget> principal = criaPrincipal ? criaPrincipal() : nullptr;
+        if (principal) {
+            QPointer<QWidget> janela(principal.get());
+            principal->show();
+            // The loop ends when the main window closes (it may already have ended the run itself).
+            if (!TerminoSolicitado() && janela && janela->isVisible())
+                codigo = QApplication::exec();
+        }
+        atualizacaoapi::FinalizaAtualizacaoAPI();
+        TzvPoolQuery::Finaliza();
+        principal.reset();
+    } else {
+        login.reset();
+        dmConexao.reset();
+        dmListaBancos.reset();
+        atualizacaoapi::FinalizaAtualizacaoAPI();
+    }
+    // The rest goes in the reverse order of its creation.
+    dmConexao.reset();
+    dmListaBancos.reset();
+    dmUteis.reset();
+    dm1.reset();
+    return codigo;
+}
+
+} // namespace zv

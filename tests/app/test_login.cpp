@@ -1,0 +1,599 @@
+// The login against a real server: the company list over readable and unreadable databases, the company
+// activation, the credential check, the automatic login, and the whole run from the entry point with a
+// stand-in main window.
+#include "app/cFuncoesConexaoBanco.h"
+#include "app/dbDMConexao.h"
+#include "app/dmListaBancos.h"
+#include "app/uLogin.h"
+#include "app/uPrograma.h"
+#include "persistence/dmDM1.h"
+#include "persistence/dmUteis.h"
+#include "platform/Log.h"
+#include "platform/PastaPrograma.h"
+#include "platform/Regional.h"
+#include "platform/Relogio.h"
+#include "support/BancoTeste.h"
+#include "support/DialogosRoteiro.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace QuorvaneTest;
+
+namespace {
+
+const QString SenhaCerta = QStringLiteral("Abc 123'");   // the staff password of every company
+const QString MsgSenhaIncorreta = QStringLiteral("Senha ou Usuário incorreto, por favor tente novamente.");
+
+std::string Aspas(const std::string& ident)
+{
+    std::string r = "\"";
+    for (char c : ident) {
+        if (c == '"')
+            r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+std::string Literal(const std::string& texto)
+{
+    std::string r = "'";
+    for (char c : texto) {
+        if (c == '\'')
+            r += '\'';
+        r += c;
+    }
+    return r + "'";
+}
+
+// A database of the test server under a name of our own; dropped at the end.
+class Banco {
+public:
+    // modelo: clone of the migrated template; otherwise empty (no company tables at all).
+    Banco(const std::string& nome, bool modelo) : FServidor(ServidorTeste::DoAmbiente()), FNome(nome)
+    {
+        const std::string sql = "CREATE DATABASE " + Aspas(nome)
+                                + (modelo ? " TEMPLATE " + Aspas(BancoTemporario::NomeTemplate())
+                                          : std::string(" TEMPLATE template0 ENCODING 'UTF8'"));
+        for (int tentativa = 0;; ++tentativa) {   // the template is busy while another test clones it
+            try {
+                ExecutaSql(FServidor.ConnInfo("postgres"), sql);
+                break;
+            } catch (const std::exception&) {
+                if (tentativa >= 50)
+                    throw;
+                usleep(100000);
+            }
+        }
+    }
+    ~Banco()
+    {
+        try {
+            ExecutaSql(FServidor.ConnInfo("postgres"), "DROP DATABASE IF EXISTS " + Aspas(FNome) + " WITH (FORCE)");
+        } catch (...) {
+        }
+    }
+    void Executa(const std::string& sql) const { ExecutaSql(ConnInfo(), sql); }
+    std::string Valor(const std::string& sql) const { return ConsultaValor(ConnInfo(), sql); }
+    std::string ConnInfo() const
+    {
+        // The name goes into a conninfo string here (tests only): quoted as libpq wants it.
+        std::string n = "'";
+        for (char c : FNome) {
+            if (c == '\'' || c == '\\')
+                n += '\\';
+            n += c;
+        }
+        return "host=" + FServidor.host + " port=" + FServidor.porta + " user=" + FServidor.usuario + " dbname=" + n + "'";
+    }
+    QString Nome() const { return QString::fromStdString(FNome); }
+    void RecusaConexoes() const
+    {
+        ExecutaSql(FServidor.ConnInfo("postgres"), "ALTER DATABASE " + Aspas(FNome) + " ALLOW_CONNECTIONS false");
+        ExecutaSql(FServidor.ConnInfo("postgres"),
+                   "select pg_terminate_backend(pid) from pg_stat_activity where datname = " + Literal(FNome));
+    }
+    // A company: an issuer (when named) and the staff member DEMO.
+    void Empresa(const std::string& razaoSocial) const
+    {
+        if (!razaoSocial.empty())
+            Executa("insert into emitente (razaosocial, codcidade, codregime) values (" + Literal(razaoSocial)
+                    + ", (select min(codcidade) from cidade), 1)");
+        Executa("insert into funcionario (nome, usuario, senha, administrador, inativo) values ('DEMO', 'DEMO', "
+                + Literal(SenhaCerta.toStdString()) + ", true, false)");
+    }
+
+private:
+    ServidorTeste FServidor;
+    std::string FNome;
+};
+
+std::string Prefixo() { return "qt_login_" + std::to_string(getpid()) + "_"; }
+
+// The scripted dialogs, with something to do when a message is shown.
+class DialogosComAcao : public DialogosRoteiro {
+public:
+    std::function<void(const QString&)> AoExibir;
+    bool ExibeMensagem(const QString& texto, zv::TTipoAlerta tipo, const QString& confirmar,
+                       const QString& cancelar) override
+    {
+        const bool r = DialogosRoteiro::ExibeMensagem(texto, tipo, confirmar, cancelar);
+        if (AoExibir)
+            AoExibir(texto);
+        return r;
+    }
+};
+
+// A loopback port nobody listens on.
+int PortaFechada()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+// Five databases shared by the tests: two companies with an issuer, one whose issuer table is empty
+// (its name holds quotes and SQL), one without an issuer table, and one that refuses connections;
+// the refusing one comes first and an unreadable one sits between the readable ones.
+class Login : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::string p = Prefixo();
+        Recusa = std::make_unique<Banco>(p + "recusa", false);
+        A = std::make_unique<Banco>(p + "alfa", true);
+        SemTabela = std::make_unique<Banco>(p + "sem_emitente", false);
+        Beta = std::make_unique<Banco>(p + "beta", true);
+        Vazia = std::make_unique<Banco>(p + "vazia'); drop table funcionario; --\"x", true);
+        A->Empresa("ALFA D'OESTE LTDA");
+        Beta->Empresa("BETA COMERCIO");
+        Vazia->Empresa("");
+        Recusa->RecusaConexoes();
+    }
+    static void TearDownTestSuite()
+    {
+        Recusa.reset();
+        A.reset();
+        SemTabela.reset();
+        Beta.reset();
+        Vazia.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(FPasta.isValid());
+        zv::DefinePastaPrograma(FPasta.path());
+        FDialogos = std::make_shared<DialogosComAcao>();
+        FAnterior = zv::InstalaDialogos(FDialogos);
+        zv::LimpaEncerramentoSolicitado();
+    }
+    void TearDown() override
+    {
+        FLogin.reset();
+        FConexao.reset();
+        FLista.reset();
+        FUteis.reset();
+        FDM1.reset();
+        zv::DefineCadastroEmitente({});
+        zv::DefineRelogio({});
+        zv::InstalaDialogos(FAnterior);
+        zv::DefinePastaPrograma(QString());
+    }
+
+    void EscreveIni(const QString& nome, const QString& usuario, const QString& senha, int porta = 0)
+    {
+        const auto s = ServidorTeste::DoAmbiente();
+        QString texto = QStringLiteral("[bd]\r\nhost=%1\r\nnome=%2\r\n").arg(QString::fromStdString(s.host), nome);
+        if (!usuario.isNull())
+            texto += QStringLiteral("usuario=%1\r\n").arg(usuario);
+        if (!senha.isNull())
+            texto += QStringLiteral("senha=%1\r\n").arg(senha);
+        texto += QStringLiteral("[dadosbanco]\r\nlogin=%1\r\nsenha=qualquer\r\nporta=%2\r\n")
+                     .arg(QString::fromStdString(s.usuario))
+                     .arg(porta ? porta : QString::fromStdString(s.porta).toInt());
+        QFile f(FPasta.filePath(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(zv::Regional::ParaWindows1252(texto));
+    }
+
+    // The modules of a run and a login window that is not shown; the company list filled.
+    void Modulos()
+    {
+        FDM1 = std::make_unique<TDM1>();
+        FUteis = std::make_unique<TDMUteis>();
+        FLista = std::make_unique<TDMListaBancos>();
+        FConexao = std::make_unique<TDMConexao>();
+        FLogin = std::make_unique<TFLogin>();
+    }
+    void Lista()
+    {
+        Modulos();
+        zv::ListarBancos();
+    }
+
+    // Our databases among the listed ones, as (empresa, banco).
+    QList<QPair<QString, QString>> Listadas() const
+    {
+        QList<QPair<QString, QString>> r;
+        TzvDataSet& q = FLista->QListaEmpresas;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString banco = q.FieldByName(QStringLiteral("banco")).AsString();
+            if (banco.startsWith(QString::fromStdString(Prefixo())))
+                r << qMakePair(q.FieldByName(QStringLiteral("empresa")).AsString(), banco);
+        }
+        return r;
+    }
+
+    void Escolhe(const QString& banco)
+    {
+        FLogin->DBLookupComboBox1->setCurrentIndex(FLogin->DBLookupComboBox1->findData(banco));
+    }
+    void Confirma(const QString& usuario, const QString& senha)
+    {
+        FLogin->EdtUsuario->setText(usuario);
+        FLogin->EdtSenha->setText(senha);
+        FLogin->BtnConfirmarClick();
+    }
+
+    // A run that goes wrong never hangs the tests: a login still open after 20 s is cancelled.
+    void RedeDeSeguranca()
+    {
+        QTimer::singleShot(20000, &FContexto, [] {
+            if (TFLogin::FLogin)
+                TFLogin::FLogin->reject();
+        });
+    }
+
+    QString Log() const
+    {
+        QFile f(zv::ArquivoLog());
+        return f.open(QIODevice::ReadOnly) ? zv::Regional::DeWindows1252(f.readAll()) : QString();
+    }
+
+    static std::unique_ptr<Banco> Recusa, A, SemTabela, Beta, Vazia;
+    QTemporaryDir FPasta;
+    QObject FContexto;
+    std::shared_ptr<DialogosComAcao> FDialogos;
+    std::shared_ptr<zv::IDialogos> FAnterior;
+    std::unique_ptr<TDM1> FDM1;
+    std::unique_ptr<TDMUteis> FUteis;
+    std::unique_ptr<TDMListaBancos> FLista;
+    std::unique_ptr<TDMConexao> FConexao;
+    std::unique_ptr<TFLogin> FLogin;
+};
+
+std::unique_ptr<Banco> Login::Recusa, Login::A, Login::SemTabela, Login::Beta, Login::Vazia;
+
+} // namespace
+
+TEST(ConfiguracaoBanco, DefaultsAndPortOfArquivoIni)
+{
+    QTemporaryDir pasta;
+    zv::DefinePastaPrograma(pasta.path());
+    struct Caso {
+        const char* ini;   // nullptr: no file
+        const char* host;
+        const char* login;
+        const char* senha;
+        int porta;
+        const char* nome;
+    } casos[] = {
+        {nullptr, "127.0.0.1", "postgres", "R27VANTERIX4", 5432, "quorvane"},
+        {"[BD]\nHost = 10.0.0.5\nNOME=loja\n[DadosBanco]\nporta=abc\n", "10.0.0.5", "postgres", "R27VANTERIX4", 5432, "loja"},
+        {"[dadosbanco]\nlogin=quorvane\nsenha=\nporta= 6543 \n", "127.0.0.1", "quorvane", "", 6543, "quorvane"},
+        {"[dadosbanco]\nsenha=\"a;b\"\n", "127.0.0.1", "postgres", "\"a;b\"", 5432, "quorvane"},
+    };
+    for (const auto& c : casos) {
+        QFile::remove(pasta.filePath("arquivo.ini"));
+        if (c.ini) {
+            QFile f(pasta.filePath("arquivo.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.ini);
+        }
+        const auto cfg = zv::LeConfiguracaoBanco();
+        SCOPED_TRACE(c.ini ? c.ini : "(sem arquivo)");
+        EXPECT_EQ(cfg.Host, c.host);
+        EXPECT_EQ(cfg.Login, c.login);
+        EXPECT_EQ(cfg.Senha, c.senha);
+        EXPECT_EQ(cfg.Porta, c.porta);
+        EXPECT_EQ(cfg.Nome, c.nome);
+    }
+    zv::DefinePastaPrograma(QString());
+}
+
+TEST_F(Login, ListsEveryReadableCompanyWhateverThePositionOfUnreadableOnes)
+{
+    EscreveIni(Beta->Nome(), QString(), QString());
+    Lista();
+    // The box preselects bd/nome, and the list's current row is that company.
+    TzvDataSet& q = FLista->QListaEmpresas;
+    EXPECT_EQ(FLogin->DBLookupComboBox1->currentText(), "BETA COMERCIO");
+    EXPECT_EQ(q.FieldByName("banco").AsString(), Beta->Nome());
+    EXPECT_FALSE(zv::EncerramentoSolicitado());
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    const auto listadas = Listadas();
+    EXPECT_EQ(listadas.size(), 3);
+    EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("ALFA D'OESTE LTDA"), A->Nome())));
+    EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("BETA COMERCIO"), Beta->Nome())));
+    EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("CADASTRAR EMITENTE"), Vazia->Nome())));
+    // The system databases are never listed.
+    for (const char* sistema : {"postgres", "template0", "template1"})
+        EXPECT_FALSE(q.Locate(QStringLiteral("banco"), Variant(QString::fromLatin1(sistema))));
+
+    // The box shows every company, and the list's current row follows the box.
+    EXPECT_EQ(FLogin->DBLookupComboBox1->count(), q.RecordCount());
+    Escolhe(Vazia->Nome());
+    EXPECT_EQ(q.FieldByName("banco").AsString(), Vazia->Nome());
+    EXPECT_EQ(FLogin->DBLookupComboBox1->currentText(), "CADASTRAR EMITENTE");
+}
+
+TEST_F(Login, ConfiguredDatabaseNotListedPreselectsNothing)
+{
+    EscreveIni(SemTabela->Nome(), QString(), QString());
+    Lista();
+    EXPECT_EQ(FLogin->DBLookupComboBox1->currentIndex(), -1);
+    EXPECT_TRUE(FLogin->DBLookupComboBox1->currentText().isEmpty());
+}
+
+TEST_F(Login, CredentialCheckIsExactAndKeepsNoPassword)
+{
+    EscreveIni(A->Nome(), QString(), QString());
+    Lista();
+    Escolhe(A->Nome());
+    zv::AtivarDB();
+    ASSERT_EQ(FConexao->DBPostgres.Database, A->Nome());
+    struct Caso {
+        QString usuario, senha;
+        bool aceito;
+    } casos[] = {
+        {"DEMO", SenhaCerta, true},
+        {"demo", SenhaCerta, false},
+        {"DEMO", SenhaCerta + " ", false},
+        {"DEMO", SenhaCerta.toUpper(), false},
+        {"DEMO' or '1'='1", "' or '1'='1", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.usuario + " / " + c.senha).toStdString());
+        EXPECT_EQ(FConexao->VerificaFuncionario(c.usuario, c.senha), c.aceito);
+        EXPECT_TRUE(FConexao->QFuncionarioLogado.ParamByName("senha").IsNull());
+    }
+    ASSERT_TRUE(FConexao->VerificaFuncionario("DEMO", SenhaCerta));
+    EXPECT_EQ(FConexao->QFuncionarioLogado.FieldByName("nomefuncionario").AsString(), "DEMO");
+    EXPECT_GT(FConexao->QFuncionarioLogado.FieldByName("codfuncionario").AsInteger(), 0);
+    EXPECT_TRUE(FConexao->QFuncionarioLogado.FieldByName("senha").AsString().isEmpty());
+}
+
+TEST_F(Login, ActivationOfCompanyWithoutIssuerOpensTheIssuerRegister)
+{
+    EscreveIni(A->Nome(), QString(), QString());
+    Lista();
+    int cadastros = 0;
+    zv::DefineCadastroEmitente([&] { ++cadastros; });
+    Escolhe(A->Nome());
+    zv::AtivarDB();
+    EXPECT_EQ(cadastros, 0);
+    EXPECT_EQ(FConexao->TabEmitente.FieldByName("razaosocial").AsString(), "ALFA D'OESTE LTDA");
+    EXPECT_TRUE(FConexao->QConfiguracao.Active());
+
+    Escolhe(Vazia->Nome());
+    zv::AtivarDB();
+    EXPECT_EQ(cadastros, 1);
+    EXPECT_EQ(FConexao->DBPostgres.Database, Vazia->Nome());
+    EXPECT_TRUE(FConexao->TabEmitente.IsEmpty());
+
+    // Without a register, the user is told and the log says so.
+    zv::DefineCadastroEmitente({});
+    zv::AtivarDB();
+    ASSERT_EQ(FDialogos->Mensagens().size(), 1);
+    EXPECT_TRUE(FDialogos->Mensagens().front().contains("não tem emitente cadastrado"));
+    EXPECT_TRUE(Log().contains("ChamaEmitente"));
+}
+
+TEST_F(Login, IssuerWithoutRegimeOrCityIsStillFound)
+{
+    Banco semRegime(Prefixo() + "sem_regime", true);
+    semRegime.Empresa("GAMA SEM REGIME");
+    semRegime.Executa("update emitente set codregime = null, codcidade = null");
+    EscreveIni(semRegime.Nome(), QString(), QString());
+    Lista();
+    int cadastros = 0;
+    zv::DefineCadastroEmitente([&] { ++cadastros; });
+    zv::AtivarDB();
+    EXPECT_EQ(cadastros, 0);
+    ASSERT_EQ(FConexao->TabEmitente.RecordCount(), 1);
+    EXPECT_EQ(FConexao->TabEmitente.FieldByName("razaosocial").AsString(), "GAMA SEM REGIME");
+    EXPECT_TRUE(FConexao->TabEmitente.FieldByName("nomeregime").IsNull());
+    EXPECT_TRUE(FConexao->TabEmitente.FieldByName("nomecidade").ReadOnly);
+    EXPECT_TRUE(FConexao->TabEmitente.FieldByName("codregime").Required);
+}
+
+TEST_F(Login, TaxReformRulesAreSwitchedOnOnceFrom2026)
+{
+    Banco banco(Prefixo() + "regras", true);
+    banco.Empresa("DELTA");
+    EscreveIni(banco.Nome(), QString(), QString());
+    Lista();
+    zv::AtivarDB();   // connects to the company
+    struct Caso {
+        QDate hoje;
+        bool automatico, ativa;            // before
+        const char* esperado;              // ativourtautomatico|ativaregrasreforma after
+    } casos[] = {
+        {QDate(2025, 12, 31), false, false, "false|false"},
+        {QDate(2026, 1, 1), false, false, "true|true"},
+        {QDate(2027, 3, 1), true, false, "true|false"},    // switched off by hand after the automatic switch-on
+        {QDate(2027, 3, 1), false, true, "false|true"},    // switched on by hand
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hoje.toString(Qt::ISODate).toStdString());
+        banco.Executa(std::string("update configuracao2 set ativourtautomatico = ") + (c.automatico ? "true" : "false")
+                      + ", ativaregrasreforma = " + (c.ativa ? "true" : "false"));
+        zv::DefineRelogio([d = c.hoje] { return QDateTime(d, QTime(9, 0)); });
+        zv::AtivarRegrasReforma();
+        EXPECT_EQ(banco.Valor("select ativourtautomatico::text || '|' || ativaregrasreforma::text from configuracao2"),
+                  c.esperado);
+    }
+}
+
+TEST_F(Login, FailedActivationNeverLogsIntoThePreviousCompany)
+{
+    Banco outra(Prefixo() + "outra", true);
+    outra.Empresa("OUTRA EMPRESA");
+    EscreveIni(A->Nome(), QString(), QString());
+    Lista();
+    Escolhe(A->Nome());
+    Confirma("DEMO", "errada");
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{MsgSenhaIncorreta});
+    EXPECT_EQ(FConexao->DBPostgres.Database, A->Nome());
+
+    // The other company stops accepting connections after the list was built; the user picks it and
+    // types the credentials that are valid in the company activated before.
+    outra.RecusaConexoes();
+    FDialogos->Limpa();
+    Escolhe(outra.Nome());
+    Confirma("DEMO", SenhaCerta);
+    EXPECT_NE(FLogin->result(), QDialog::Accepted);
+    EXPECT_FALSE(FConexao->QFuncionarioLogado.Active() && !FConexao->QFuncionarioLogado.IsEmpty());
+    EXPECT_EQ(FConexao->DBPostgres.Database, outra.Nome());
+    EXPECT_TRUE(Log().contains("AtivarDB"));
+    EXPECT_FALSE(FDialogos->Mensagens().isEmpty());
+}
+
+TEST_F(Login, AutomaticLoginTimerNeverStartsASecondConfirmation)
+{
+    EscreveIni(A->Nome(), "DEMO", SenhaCerta);
+    Lista();
+    // The user confirms by hand with a wrong password while the automatic login is pending; the timer
+    // fires while the confirmation shows its message.
+    FLogin->Timer1->start();
+    bool timerAtivoNaMensagem = true;
+    FDialogos->AoExibir = [&](const QString&) {
+        timerAtivoNaMensagem = FLogin->Timer1->isActive();
+        FLogin->Timer1Timer();
+        FLogin->BtnConfirmarClick();
+    };
+    Escolhe(A->Nome());
+    Confirma("DEMO", "errada");
+    FDialogos->AoExibir = nullptr;
+    EXPECT_FALSE(timerAtivoNaMensagem);
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{MsgSenhaIncorreta});
+    EXPECT_NE(FLogin->result(), QDialog::Accepted);
+    EXPECT_TRUE(FLogin->EdtUsuario->text().isEmpty());
+    EXPECT_FALSE(FLogin->Timer1->isActive());
+    EXPECT_FALSE(FLogin->Confirmando());
+}
+
+TEST_F(Login, DBPostgresErrorIsLoggedAndStillRaised)
+{
+    EscreveIni(A->Nome(), QString(), QString());
+    Lista();
+    EXPECT_THROW(FConexao->DBPostgres.Executa("select * from tabela_que_nao_existe"), EzvErroBanco);
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("Função      : Conexao Banco de Dados\r\n"));
+    EXPECT_TRUE(log.contains("Erro        : Erro de Conexão com o Banco de Dados\r\n"));
+    EXPECT_TRUE(log.contains("tabela_que_nao_existe"));
+    ASSERT_EQ(FDialogos->Mensagens().size(), 1);
+    EXPECT_TRUE(FDialogos->Mensagens().front().startsWith("Erro de Conexão com o Banco de Dados\r\n"));
+}
+
+// ----------------------------------------------------------------------------- the whole run
+
+TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
+{
+    EscreveIni(A->Nome(), "DEMO", SenhaCerta);
+    RedeDeSeguranca();
+    QString banco, nome;
+    int criadas = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 aposMs = 0;
+    const int codigo = zv::ExecutaPrograma([&] {
+        ++criadas;
+        aposMs = relogio.elapsed();
+        banco = TDMConexao::Instancia().DBPostgres.Database;
+        nome = TDMConexao::Instancia().QFuncionarioLogado.FieldByName("nomefuncionario").AsString();
+        EXPECT_EQ(TFLogin::FLogin, nullptr);   // the login window is gone
+        EXPECT_EQ(TDM1::DM1->GetConn(), &TDMConexao::Instancia().DBPostgres);
+        EXPECT_FALSE(TDMListaBancos::Instancia().DBLogin.Connected());
+        auto w = std::make_unique<QWidget>();
+        QTimer::singleShot(50, w.get(), &QWidget::close);
+        return w;
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(criadas, 1);
+    EXPECT_GE(aposMs, 3000);
+    EXPECT_EQ(banco, A->Nome());
+    EXPECT_EQ(nome, "DEMO");
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_FALSE(Log().contains(SenhaCerta));
+    EXPECT_EQ(TDMConexao::DMConexao, nullptr);
+}
+
+TEST_F(Login, RunWithWrongPasswordTellsOnceEmptiesTheEditsAndCancelEndsIt)
+{
+    EscreveIni(A->Nome(), "DEMO", "errada");
+    RedeDeSeguranca();
+    QString titulo, usuario, senha;
+    int mensagensAntes = -1;
+    // Once the automatic login has failed, 3.5 s more without a second attempt; then Cancelar.
+    FDialogos->AoExibir = [&](const QString&) {
+        QTimer::singleShot(3500, &FContexto, [&] {
+            ASSERT_NE(TFLogin::FLogin, nullptr);
+            titulo = TFLogin::FLogin->windowTitle();
+            usuario = TFLogin::FLogin->EdtUsuario->text();
+            senha = TFLogin::FLogin->EdtSenha->text();
+            mensagensAntes = FDialogos->Mensagens().size();
+            QTest::mouseClick(TFLogin::FLogin->BtnCancelar, Qt::LeftButton);
+        });
+    };
+    int criadas = 0;
+    zv::ExecutaPrograma([&] {
+        ++criadas;
+        return std::make_unique<QWidget>();
+    });
+    EXPECT_EQ(criadas, 0);
+    EXPECT_EQ(titulo, "Quorvane Integração");
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{MsgSenhaIncorreta});
+    EXPECT_EQ(mensagensAntes, 1);
+    EXPECT_TRUE(usuario.isEmpty());
+    EXPECT_TRUE(senha.isEmpty());
+    EXPECT_EQ(TDMConexao::DMConexao, nullptr);
+    EXPECT_EQ(TDMListaBancos::DMListaBancos, nullptr);
+}
+
+TEST_F(Login, RunAgainstUnreachableServerShowsTheTwoMessagesAndEnds)
+{
+    EscreveIni(A->Nome(), "DEMO", SenhaCerta, PortaFechada());
+    int criadas = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    zv::ExecutaPrograma([&] {
+        ++criadas;
+        return std::make_unique<QWidget>();
+    });
+    EXPECT_EQ(criadas, 0);
+    EXPECT_LT(relogio.elapsed(), 3000);   // ends at once, without waiting for an automatic login
+    const QStringList m = FDialogos->Mensagens();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m.mid(m.size() - 2), (QStringList{QString(), "Não foi possível Conectar ao Banco de Dados."}));
+    EXPECT_TRUE(Log().contains("Erro de Conexão com o Banco de Dados"));
+}
