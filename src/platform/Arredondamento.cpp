@@ -17,7 +17,9 @@ void SomaUm(std::string& digitos)
         }
         digitos[i] = '0';
     }
-    digitos.insert(digitos.begin(), '1');
+    std::string maior(1, '1');
+    maior += digitos;
+    digitos.swap(maior);
 }
 
 // Digits discarded before the rule is applied: the family's routine first rounds (half up) at the ninth
@@ -81,11 +83,17 @@ double ArredondaABNT(double valor, int decimais, double delta)
     if (sobe)
         SomaUm(mantidos);
 
-    std::string resultado = mantidos.substr(0, mantidos.size() - casas);
-    if (resultado.empty())
-        resultado = "0";
-    if (casas > 0)
-        resultado += '.' + mantidos.substr(mantidos.size() - casas);
+    // Built by appends only: g++ 12 warns falsely (-Wrestrict) on assigning a literal here.
+    std::string resultado;
+    const std::size_t tamanhoInteiros = mantidos.size() - casas;
+    if (tamanhoInteiros == 0)
+        resultado.push_back('0');
+    else
+        resultado.append(mantidos, 0, tamanhoInteiros);
+    if (casas > 0) {
+        resultado.push_back('.');
+        resultado.append(mantidos, tamanhoInteiros, casas);
+    }
     double numero = 0;
     std::from_chars(resultado.data(), resultado.data() + resultado.size(), numero);
     if (numero == 0)
