@@ -1,0 +1,511 @@
+// The main window on the offscreen platform, on a company database of its own, with test doubles of the
+// iFood client and the Anota AI integration installed where the real ones plug in. Timers are driven by
+// calling their handlers, and the clock is fixed.
+#include "app/dbDMConexao.h"
+#include "app/uPrincipal.h"
+#include "integrations/anotaai/uServicosAnotaAI.h"
+#include "integrations/ifood/uServicosIfood.h"
+#include "persistence/dmDM1.h"
+#include "persistence/zvExcecao.h"
+#include "platform/InstanciaUnica.h"
+#include "platform/Log.h"
+#include "platform/PastaPrograma.h"
+#include "platform/Regional.h"
+#include "platform/Relogio.h"
+#include "support/BancoTeste.h"
+#include "support/DialogosRoteiro.h"
+#include "ui/uBandeja.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLockFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace QuorvaneTest;
+
+namespace {
+
+const QDateTime Momento(QDate(2026, 3, 14), QTime(9, 5, 7));
+
+QColor CorTexto(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+// The iFood client as subsystem 8 will be seen by the window: every call recorded, answers scripted. Its
+// status download stores the scripted answer in integracao.statusloja, as the real client does.
+struct IfoodDuble : IServicosIfood {
+    const BancoTemporario* Banco = nullptr;
+    bool Ativo = true;
+    bool Token = true;
+    int Selecionadas = 1;
+    int Disponiveis = 1;
+    QString Status;               // stored by GetStatusLoja when not empty
+    QString FalhaAtualizaLojas;   // AtualizaLojas raises it when not empty
+    QString FalhaSelecionar;      // SelecionarLojas raises it when not empty
+    QStringList Chamadas;
+    std::string StatusAoBaixar;   // integracao.statusloja when GetStatusLoja was called
+
+    void CriaDM() override { Chamadas << QStringLiteral("CriaDM"); }
+    bool VerificaAtivo() override { Chamadas << QStringLiteral("VerificaAtivo"); return Ativo; }
+    bool GetToken() override { Chamadas << QStringLiteral("GetToken"); return Token; }
+    void AtualizaToken() override { Chamadas << QStringLiteral("AtualizaToken"); }
+    void CarregaLojasSelecionadas() override { Chamadas << QStringLiteral("CarregaLojasSelecionadas"); }
+    int TotalLojasSelecionadas() override { return Selecionadas; }
+    int TotalLojasDisponiveis() override { return Disponiveis; }
+    void AtualizaLojas() override
+    {
+        Chamadas << QStringLiteral("AtualizaLojas");
+        if (!FalhaAtualizaLojas.isEmpty())
+            throw Exception(FalhaAtualizaLojas);
+    }
+    bool GetStatusLoja() override
+    {
+        Chamadas << QStringLiteral("GetStatusLoja");
+        StatusAoBaixar = Banco->Valor("select coalesce(string_agg(statusloja, '|'), '<nenhuma>') from integracao");
+        if (Status.isEmpty())
+            return false;
+        GravaStatus(*Banco, Status);
+        return Status.contains(QStringLiteral("\"OK\""));
+    }
+    void AtivaPolling() override { Chamadas << QStringLiteral("AtivaPolling"); }
+    bool GetUserCode() override { Chamadas << QStringLiteral("GetUserCode"); return true; }
+    void SelecionarLojas() override
+    {
+        Chamadas << QStringLiteral("SelecionarLojas");
+        if (!FalhaSelecionar.isEmpty())
+            throw Exception(FalhaSelecionar);
+    }
+
+    static void GravaStatus(const BancoTemporario& banco, const QString& json)
+    {
+        banco.Executa("delete from integracao; insert into integracao (statusloja) values ($json$"
+                      + json.toStdString() + "$json$)");
+    }
+};
+
+struct AnotaAiDuble : IServicosAnotaAI {
+    bool Ativo = true;
+    QString Falha;                            // the poll raises it when not empty
+    std::vector<int> Paginas;                 // page of every poll
+    std::vector<bool> TimerAtivoNaConsulta;   // was the window's timer running during the poll
+    std::function<bool()> TimerAtivo;
+
+    bool AtivarAnotaAI() override { return Ativo; }
+    void ConsultarPedidosAnotaAI(int Pagina) override
+    {
+        Paginas.push_back(Pagina);
+        TimerAtivoNaConsulta.push_back(TimerAtivo && TimerAtivo());
+        if (!Falha.isEmpty())
+            throw Exception(Falha);
+    }
+};
+
+class Principal : public BancoTeste {
+protected:
+    void SetUp() override
+    {
+        BancoTeste::SetUp();
+        ASSERT_TRUE(FPasta.isValid());
+        zv::DefinePastaPrograma(FPasta.path());
+        zv::DefinePastaTravas(FPasta.path());
+        zv::DefineRelogio([] { return Momento; });
+        FIfood = std::make_shared<IfoodDuble>();
+        FIfood->Banco = &Banco();
+        FAnota = std::make_shared<AnotaAiDuble>();
+        FIfoodAnterior = InstalaServicosIfood(FIfood);
+        FAnotaAnterior = InstalaServicosAnotaAI(FAnota);
+
+        FDM1 = std::make_unique<TDM1>();
+        FConexao = std::make_unique<TDMConexao>();
+        TzvConexao& c = FConexao->DBPostgres;
+        c.Server = QString::fromStdString(Banco().Servidor().host);
+        c.Port = QString::fromStdString(Banco().Servidor().porta).toInt();
+        c.Username = QString::fromStdString(Banco().Servidor().usuario);
+        c.Database = QString::fromStdString(Banco().Nome());
+        c.Connect();
+    }
+    void TearDown() override
+    {
+        FJanela.reset();
+        FConexao.reset();
+        FDM1.reset();
+        InstalaServicosIfood(FIfoodAnterior);
+        InstalaServicosAnotaAI(FAnotaAnterior);
+        zvui::TBandeja::DefineDisponivelTeste(std::nullopt);
+        zv::LiberaMutexNomeado(QString::fromLatin1(TFPrincipal::NomeMutex));
+        zv::DefinePastaTravas(QString());
+        zv::DefineRelogio({});
+        zv::DefinePastaPrograma(QString());
+        BancoTeste::TearDown();
+    }
+
+    void Configura(bool ifood, int segundosAnotaAi)
+    {
+        Banco().Executa("update configuracao2 set integracaoifood = " + std::string(ifood ? "true" : "false")
+                        + ", tempoconsultapedidoanotaai = " + std::to_string(segundosAnotaAi));
+    }
+
+    // The window as the program creates it, with its start-up run at once instead of after 2 s.
+    TFPrincipal& Inicia(bool ifood = false, int segundosAnotaAi = 30)
+    {
+        Configura(ifood, segundosAnotaAi);
+        FJanela = std::make_unique<TFPrincipal>();
+        EXPECT_TRUE(FJanela->tmAtivaApp->isActive());
+        EXPECT_EQ(FJanela->tmAtivaApp->interval(), 2000);
+        FJanela->show();
+        FJanela->tmAtivaAppTimer();
+        EXPECT_FALSE(FJanela->tmAtivaApp->isActive());
+        FAnota->TimerAtivo = [j = FJanela.get()] { return j->tmConsultaAnotaAi->isActive(); };
+        return *FJanela;
+    }
+
+    QString Log() const
+    {
+        QFile f(zv::ArquivoLog());
+        return f.open(QIODevice::ReadOnly) ? zv::Regional::DeWindows1252(f.readAll()) : QString();
+    }
+
+    QTemporaryDir FPasta;
+    DialogosRoteirizados FDialogos;
+    std::shared_ptr<IfoodDuble> FIfood;
+    std::shared_ptr<AnotaAiDuble> FAnota;
+    std::shared_ptr<IServicosIfood> FIfoodAnterior;
+    std::shared_ptr<IServicosAnotaAI> FAnotaAnterior;
+    std::unique_ptr<TDM1> FDM1;
+    std::unique_ptr<TDMConexao> FConexao;
+    std::unique_ptr<TFPrincipal> FJanela;
+};
+
+} // namespace
+
+TEST_F(Principal, CaptionAndVersionWhenShown)
+{
+    TFPrincipal& j = Inicia();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Integração - V: 23"));
+    EXPECT_EQ(j.Versao, 23);
+    EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Não Integrado"));
+}
+
+TEST_F(Principal, AnotaAiOffHidesItsPanelAndNeverPolls)
+{
+    FAnota->Ativo = false;
+    TFPrincipal& j = Inicia(false, 1);
+    EXPECT_TRUE(j.pnAnotaAi->isHidden());
+    EXPECT_EQ(j.width(), TFPrincipal::LarguraSemAnotaAi);
+    EXPECT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Não Integrado"));
+    EXPECT_EQ(CorTexto(j.lnStatusAnotaAI), QColor(Qt::red));
+    EXPECT_FALSE(j.tmConsultaAnotaAi->isActive());
+    QTest::qWait(1300);
+    EXPECT_TRUE(FAnota->Paginas.empty());
+}
+
+TEST_F(Principal, AnotaAiOnPollsAtTheConfiguredIntervalAndNeverAtZero)
+{
+    struct Caso {
+        int segundos;
+        bool ativo;
+    };
+    for (const Caso c : {Caso{30, true}, Caso{0, false}}) {
+        SCOPED_TRACE(c.segundos);
+        FAnota->Paginas.clear();
+        FAnota->TimerAtivoNaConsulta.clear();
+        TFPrincipal& j = Inicia(false, c.segundos);
+        EXPECT_FALSE(j.pnAnotaAi->isHidden());
+        EXPECT_EQ(j.width(), TFPrincipal::LarguraComAnotaAi);
+        EXPECT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
+        EXPECT_EQ(CorTexto(j.lnStatusAnotaAI), j.palette().color(QPalette::Highlight));
+        EXPECT_EQ(j.tmConsultaAnotaAi->isActive(), c.ativo);
+        EXPECT_EQ(j.tmConsultaAnotaAi->interval(), c.segundos * 1000);
+
+        // One tick: the whole list from page 1, with the timer stopped meanwhile, then started again.
+        j.tmConsultaAnotaAiTimer();
+        ASSERT_EQ(FAnota->Paginas, std::vector<int>{1});
+        EXPECT_EQ(FAnota->TimerAtivoNaConsulta, std::vector<bool>{false});
+        EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
+        EXPECT_EQ(j.tmConsultaAnotaAi->isActive(), c.ativo);
+        if (!c.ativo) {
+            // A Qt timer of 0 ms would fire at every pass of the event loop.
+            QTest::qWait(200);
+            EXPECT_EQ(FAnota->Paginas.size(), 1u);
+        }
+        FJanela.reset();
+    }
+}
+
+TEST_F(Principal, AnotaAiPollsByItsTimer)
+{
+    TFPrincipal& j = Inicia(false, 1);
+    QTest::qWait(2600);
+    EXPECT_GE(FAnota->Paginas.size(), 2u);
+    EXPECT_LE(FAnota->Paginas.size(), 3u);
+    for (bool ativo : FAnota->TimerAtivoNaConsulta)
+        EXPECT_FALSE(ativo);
+    EXPECT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Última Consulta: ")));
+}
+
+TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
+{
+    FAnota->Falha = QStringLiteral("Falha ao ler a página 2");
+    TFPrincipal& j = Inicia(false, 30);
+    j.tmConsultaAnotaAiTimer();
+    EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
+    EXPECT_EQ(CorTexto(j.lbUltimaConsultaAnotaAI), QColor(Qt::red));
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{QStringLiteral("Falha ao ler a página 2")});
+    const QString log = Log();
+    EXPECT_TRUE(log.contains(QStringLiteral("Modulo      : Integracao Anotaai")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Função      : ConsultaPedidos")));
+    EXPECT_TRUE(j.tmConsultaAnotaAi->isActive());
+    EXPECT_EQ(j.tmConsultaAnotaAi->interval(), 30000);
+
+    // The next poll succeeds and replaces the failure.
+    FAnota->Falha.clear();
+    j.tmConsultaAnotaAiTimer();
+    EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
+}
+
+TEST_F(Principal, IfoodOffLeavesItsPanelDisabledAndCallsNothing)
+{
+    TFPrincipal& j = Inicia(false);
+    EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Não Integrado"));
+    EXPECT_EQ(CorTexto(j.lbStatusIfood), QColor(Qt::red));
+    EXPECT_FALSE(j.pnIfood->isEnabled());
+    EXPECT_TRUE(FIfood->Chamadas.isEmpty());
+    EXPECT_FALSE(j.tmVerificaStatusLoja->isActive());
+}
+
+TEST_F(Principal, IfoodStartChain)
+{
+    const QString ok = QStringLiteral(R"([{"state":"OK","message":{"title":"Loja aberta","subtitle":"Tudo certo"}}])");
+    struct Caso {
+        const char* nome;
+        bool ativo, token;
+        int selecionadas;
+        QStringList chamadas;
+        bool ativar, selecionar, status;
+        QStringList mensagens;
+    };
+    const QStringList inicio{QStringLiteral("CriaDM"), QStringLiteral("VerificaAtivo")};
+    const Caso casos[] = {
+        {"never activated", false, true, 1, inicio, true, false, false, {}},
+        {"token refused", true, false, 1, inicio + QStringList{QStringLiteral("GetToken")}, true, false, false,
+         {QStringLiteral("Código de autorização Ifood expirado. Ative o App Novamente")}},
+        {"running", true, true, 1,
+         inicio + QStringList{QStringLiteral("GetToken"), QStringLiteral("AtualizaToken"),
+                              QStringLiteral("CarregaLojasSelecionadas"), QStringLiteral("GetStatusLoja"),
+                              QStringLiteral("AtivaPolling")},
+         false, true, true, {}},
+        // A failed store list is logged and shown; the start goes on.
+        {"no store selected", true, true, 0,
+         inicio + QStringList{QStringLiteral("GetToken"), QStringLiteral("AtualizaToken"),
+                              QStringLiteral("CarregaLojasSelecionadas"), QStringLiteral("AtualizaLojas"),
+                              QStringLiteral("GetStatusLoja"), QStringLiteral("AtivaPolling")},
+         false, true, true, {QStringLiteral("Erro ao obter as lojas do Ifood")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        *FIfood = IfoodDuble();
+        FIfood->Banco = &Banco();
+        FIfood->Ativo = c.ativo;
+        FIfood->Token = c.token;
+        FIfood->Selecionadas = c.selecionadas;
+        FIfood->Status = ok;
+        FIfood->FalhaAtualizaLojas = QStringLiteral("Erro ao obter as lojas do Ifood");
+        FDialogos->Limpa();
+        TFPrincipal& j = Inicia(true);
+        EXPECT_EQ(FIfood->Chamadas, c.chamadas);
+        EXPECT_EQ(!j.btnAtivarIfood->isHidden(), c.ativar);
+        EXPECT_EQ(!j.btnSelecionarLojas->isHidden(), c.selecionar);
+        EXPECT_EQ(j.tmVerificaStatusLoja->isActive(), c.status);
+        EXPECT_EQ(FDialogos->Mensagens(), c.mensagens);
+        EXPECT_TRUE(j.pnIfood->isEnabled());
+        if (c.status) {
+            EXPECT_EQ(j.tmVerificaStatusLoja->interval(), 10000);
+            EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Loja aberta"));
+        }
+        FJanela.reset();
+    }
+    EXPECT_TRUE(Log().contains(QStringLiteral("Função      : AtualizaLojas")));
+}
+
+TEST_F(Principal, OldStatusIsClearedBeforeTheFirstFreshOne)
+{
+    IfoodDuble::GravaStatus(Banco(), QStringLiteral(R"([{"state":"ERROR","message":{"title":"Velho"}}])"));
+    FIfood->Status.clear();   // the download fails: nothing new is stored
+    TFPrincipal& j = Inicia(true);
+    EXPECT_EQ(FIfood->StatusAoBaixar, "");
+    EXPECT_EQ(Banco().Valor("select statusloja from integracao"), "");
+    EXPECT_EQ(j.lbStatusIfood->text(), QString());
+}
+
+TEST_F(Principal, StatusLabelsAreColouredByState)
+{
+    TFPrincipal& j = Inicia(false);
+    struct Caso {
+        const char* estado;
+        QColor cor;
+    };
+    const Caso casos[] = {
+        {"OK", QColor(0, 128, 0)},
+        {"WARNING", QColor(212, 172, 13)},
+        {"CLOSED", QColor(128, 128, 128)},
+        {"ERROR", QColor(255, 0, 0)},
+        {"PAUSED", QColor(255, 0, 0)},   // an unknown state keeps the colours the labels had
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estado);
+        IfoodDuble::GravaStatus(
+            Banco(), QStringLiteral(R"([{"state":"%1","message":{"title":"Título %1","subtitle":"Motivo %1"}}])")
+                         .arg(QLatin1String(c.estado)));
+        j.tmVerificaStatusLojaTimer();
+        EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Título ") + QLatin1String(c.estado));
+        EXPECT_EQ(j.lbMotivo->text(), QStringLiteral("Motivo ") + QLatin1String(c.estado));
+        EXPECT_EQ(CorTexto(j.lbStatusIfood), c.cor);
+        EXPECT_EQ(CorTexto(j.lbMotivo), c.cor);
+    }
+}
+
+TEST_F(Principal, ValidationMessagesAndTheNoStoreWarning)
+{
+    const QStringList validacoes{QStringLiteral("Fora do horário"), QString(), QStringLiteral("Abre às 18h"),
+                                 QString(23, QLatin1Char('-')),
+                                 QStringLiteral("Sem entregadores"), QString(), QString(),
+                                 QString(23, QLatin1Char('-'))};
+    const QString faixa(35, QLatin1Char('='));
+    const QStringList aviso{QString(), faixa, QStringLiteral("ATENÇÃO: lendo TODAS as lojas"), faixa, QString(),
+                            QStringLiteral("O token enxerga mais de uma loja e nenhuma foi"),
+                            QStringLiteral("marcada para esta instalação."), QString(),
+                            QStringLiteral("Se a outra loja também usa a integração, as duas"),
+                            QStringLiteral("vão disputar os mesmos pedidos."), QString(),
+                            QStringLiteral("Clique em \"Selecionar Lojas\" e marque as lojas"),
+                            QStringLiteral("desta unidade.")};
+    struct Caso {
+        int selecionadas, disponiveis;
+        bool aviso;
+    };
+    TFPrincipal& j = Inicia(false);
+    for (const QString& status :
+         {QStringLiteral(R"([{"state":"CLOSED","validations":[{"message":{"title":"Fora do horário","subtitle":"Abre às 18h"}},{"message":{"title":"Sem entregadores"}}]}])"),
+          QString()}) {
+        for (const Caso c : {Caso{0, 2, true}, Caso{0, 1, false}, Caso{1, 3, false}, Caso{0, 0, false}}) {
+            SCOPED_TRACE(QStringLiteral("%1 de %2 lojas, status %3").arg(c.selecionadas).arg(c.disponiveis).arg(status).toStdString());
+            FIfood->Selecionadas = c.selecionadas;
+            FIfood->Disponiveis = c.disponiveis;
+            IfoodDuble::GravaStatus(Banco(), status);
+            j.ExibeStatusLoja();
+            QStringList esperado = status.isEmpty() ? QStringList() : validacoes;
+            if (c.aviso)
+                esperado += aviso;
+            EXPECT_EQ(j.LinhasMensagens(), esperado);
+            EXPECT_EQ(j.mMensagens->toPlainText(), esperado.join(QLatin1Char('\n')));
+        }
+    }
+}
+
+TEST_F(Principal, StoreSelection)
+{
+    TFPrincipal& j = Inicia(true);
+    FIfood->Chamadas.clear();
+    FIfood->FalhaSelecionar = QStringLiteral("Token inválido");
+    j.tmVerificaStatusLoja->stop();
+    QTest::mouseClick(j.btnSelecionarLojas, Qt::LeftButton);
+    EXPECT_EQ(FIfood->Chamadas, QStringList{QStringLiteral("SelecionarLojas")});
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{QStringLiteral("Não foi possível carregar as lojas do Ifood: Token inválido")});
+    EXPECT_FALSE(j.tmVerificaStatusLoja->isActive());
+
+    FIfood->Chamadas.clear();
+    FIfood->FalhaSelecionar.clear();
+    j.btnSelecionarLojasClick();
+    EXPECT_EQ(FIfood->Chamadas, (QStringList{QStringLiteral("SelecionarLojas"), QStringLiteral("GetStatusLoja"),
+                                             QStringLiteral("AtivaPolling")}));
+    EXPECT_TRUE(j.tmVerificaStatusLoja->isActive());
+}
+
+TEST_F(Principal, SecondCopyIsRefusedWithItsMessage)
+{
+    // Another copy holds the computer's lock.
+    QLockFile outra(FPasta.filePath(QStringLiteral("QuorvaneIntegracao.lock")));
+    ASSERT_TRUE(outra.tryLock(0));
+    Configura(true, 30);
+    TFPrincipal segunda;
+    EXPECT_TRUE(segunda.Recusada());
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{QStringLiteral("O Quorvane Integração Já Estava Aberto")});
+    segunda.show();
+    EXPECT_FALSE(segunda.isVisible());
+    EXPECT_FALSE(segunda.tmAtivaApp->isActive());
+    EXPECT_EQ(segunda.RxTrayIcon1, nullptr);
+    QTest::qWait(50);
+    EXPECT_TRUE(FIfood->Chamadas.isEmpty());
+
+    // Once the other copy has ended, a new one runs.
+    outra.unlock();
+    FDialogos->Limpa();
+    TFPrincipal terceira;
+    EXPECT_FALSE(terceira.Recusada());
+    EXPECT_TRUE(FDialogos->Mensagens().isEmpty());
+    // The copy that holds the lock keeps it: asking again, or opening its window again, is no second copy.
+    EXPECT_TRUE(TFPrincipal::VerificaInstanciaUnica());
+    TFPrincipal mesma;
+    EXPECT_FALSE(mesma.Recusada());
+}
+
+TEST_F(Principal, CloseAsksFirstAndSavesTheFormRow)
+{
+    Banco().Executa("insert into funcionario (codfuncionario, nome, usuario, senha) values (7, 'ANA', 'ana', 'x1')");
+    ASSERT_TRUE(FConexao->VerificaFuncionario(QStringLiteral("ana"), QStringLiteral("x1")));
+    TFPrincipal& j = Inicia(false);
+    ASSERT_TRUE(j.isVisible());
+
+    FDialogos->RespondeMensagem(false);
+    j.Sair1->trigger();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{QStringLiteral("Você deseja fechar o Programa?")});
+    EXPECT_EQ(FDialogos->Chamadas().back().Tipo, zv::TASimNao);
+    EXPECT_EQ(Banco().Valor("select count(*) from configuracaoformulario"), "0");
+    EXPECT_TRUE(j.tmConsultaAnotaAi->isActive());
+
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        j.show();
+        FDialogos->RespondeMensagem(true);
+        EXPECT_TRUE(j.close());
+        EXPECT_FALSE(j.isVisible());
+        EXPECT_FALSE(j.tmConsultaAnotaAi->isActive());
+        EXPECT_EQ(Banco().Coluna("select codfuncionario || ' ' || formulario || ' ' || codigoultimaordenacao "
+                                 "from configuracaoformulario"),
+                  std::vector<std::string>{"7 FPrincipal 0"});
+    }
+}
+
+TEST_F(Principal, MinimisingHidesIntoTheNotificationAreaWhenThereIsOne)
+{
+    zvui::TBandeja::DefineDisponivelTeste(true);
+    TFPrincipal& j = Inicia(false);
+    ASSERT_NE(j.RxTrayIcon1, nullptr);
+    j.Minimizar1->trigger();
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_TRUE(j.isMinimized());
+    // A message window closing meanwhile must not end the program.
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+
+    j.RxTrayIcon1->OnDblClick();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_FALSE(j.isMinimized());
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(Principal, WithoutNotificationAreaTheWindowStaysReachable)
+{
+    zvui::TBandeja::DefineDisponivelTeste(false);
+    TFPrincipal& j = Inicia(false);
+    j.Minimizar1->trigger();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+}
