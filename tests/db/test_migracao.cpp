@@ -329,3 +329,26 @@ TEST_F(Migracao, JanelaDeProgressoMostraAEtapaNaBarra)
     zv::DefineColecaoScripts(nullptr);
     zv::DefineConexaoPrincipal(nullptr);
 }
+
+// The program's own collection on a company database at version 2000.
+TEST_F(BancoTeste, ColecaoDoProgramaContinuaDaVersao2000)
+{
+    if (!BancoTemporario::TemplateExiste())
+        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    Banco().Executa("update configuracao set versaobanco = '2000'");
+    TzvConexao principal;
+    const auto& s = Banco().Servidor();
+    principal.Server = QString::fromStdString(s.host);
+    principal.Port = std::stoi(s.porta);
+    principal.Username = QString::fromStdString(s.usuario);
+    principal.Database = QString::fromStdString(Banco().Nome());
+    zv::TDMAtualizacao dm;
+    Gravador g;
+    dm.StatusAtualizacao = &g;
+    dm.AtualizarBanco(principal, false, false);
+    ASSERT_GE(g.Textos().size(), 2u);
+    EXPECT_EQ(g.Textos()[1], "Atualizando Banco de Dados Etapa : 2001 De : 2339");
+    EXPECT_EQ(Banco().Valor("select versaobanco from configuracao"), "2339");
+    EXPECT_EQ(dm.Resumo().Scripts, 339);
+    EXPECT_EQ(dm.Resumo().Falhas, 0);
+}
