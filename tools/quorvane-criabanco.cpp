@@ -6,7 +6,7 @@
 //   quorvane-criabanco --template NOME
 //
 // Server, port, user and database come from the arguments, else from arquivo.ini ("bd"/"host",
-// "bd"/"nome", "dadosbanco"/"login", "dadosbanco"/"porta"; --ini, or arquivo.ini in the current folder),
+// "bd"/"nome", "dadosbanco"/"login", "dadosbanco"/"porta" of the file named by --ini),
 // else from PGHOST, PGPORT, PGUSER. The password never comes from the command line: "dadosbanco"/"senha"
 // of arquivo.ini, else PGPASSWORD or the pgpass file. The demo staff user is QUORVANE_DEMO_USUARIO
 // (default "DEMO", or "bd"/"usuario" of arquivo.ini) with the password QUORVANE_DEMO_SENHA (or
@@ -18,7 +18,6 @@
 #include "platform/Log.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -71,8 +70,6 @@ int main(int argc, char** argv)
         else return uso(QStringLiteral("argumento desconhecido: %1").arg(a));
     }
 
-    if (ini.isEmpty() && QFileInfo::exists(QStringLiteral("arquivo.ini")))
-        ini = QStringLiteral("arquivo.ini");
     zv::TIniFile arquivo;
     if (!ini.isEmpty()) {
         arquivo = zv::TIniFile(ini);
