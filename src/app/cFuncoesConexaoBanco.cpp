@@ -42,13 +42,6 @@ void SolicitaEncerramento()
         TFLogin::FLogin->Encerra();
 }
 
-QString Mensagem(const std::exception& e)
-{
-    if (auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 bool EncerramentoSolicitado() { return gEncerramento; }
@@ -147,7 +140,7 @@ void AtivarDB()
         if (dm->TabEmitente.IsEmpty() || dm->TabEmitente.FieldByName(QStringLiteral("codemitente")).AsInteger() < 1)
             ChamaEmitente();
     } catch (const std::exception& e) {
-        GravaLog(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"), Mensagem(e), true, false);
+        GravaLog(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"), QString::fromUtf8(e.what()), true, false);
     } catch (...) {
         GravaLog(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"),
                  QStringLiteral("Erro desconhecido"), true, false);

@@ -28,13 +28,6 @@ TFLogin* TFLogin::FLogin = nullptr;
 
 namespace {
 
-QString Mensagem(const std::exception& e)
-{
-    if (auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // The product logo.
 QPixmap Logotipo()
 {
@@ -204,7 +197,7 @@ void TFLogin::FormShow()
         else
             senhaini.clear();
     } catch (const std::exception& e) {
-        zv::GravaLog(QStringLiteral("Login"), QString(), QStringLiteral("FormShow"), Mensagem(e), true, false);
+        zv::GravaLog(QStringLiteral("Login"), QString(), QStringLiteral("FormShow"), QString::fromUtf8(e.what()), true, false);
     }
 }
 
@@ -282,7 +275,7 @@ void TFLogin::BtnConfirmarClick()
             accept();
         }
     } catch (const std::exception& e) {
-        zv::GravaLog(QStringLiteral("Login"), QString(), QStringLiteral("BtnConfirmarClick"), Mensagem(e), true, false);
+        zv::GravaLog(QStringLiteral("Login"), QString(), QStringLiteral("BtnConfirmarClick"), QString::fromUtf8(e.what()), true, false);
     }
     Timer1->stop();
 }
@@ -300,6 +293,6 @@ void TFLogin::PngBitBtn1Click()
     try {
         zv::AbreSuporteRemoto();
     } catch (const std::exception& e) {
-        zv::GravaLog(QStringLiteral("Login"), QString(), QStringLiteral("PngBitBtn1Click"), Mensagem(e), true, false);
+        zv::GravaLog(QStringLiteral("Login"), QString(), QStringLiteral("PngBitBtn1Click"), QString::fromUtf8(e.what()), true, false);
     }
 }

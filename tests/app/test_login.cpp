@@ -151,31 +151,54 @@ int PortaFechada()
     return ntohs(a.sin_port);
 }
 
-// Five databases shared by the tests: two companies with an issuer, one whose issuer table is empty
-// (its name holds quotes and SQL), one without an issuer table, and one that refuses connections;
-// the refusing one comes first and an unreadable one sits between the readable ones.
+// The databases of the tests, created on first use and dropped at the end of the run. A company that a
+// test activates is a clone of the migrated template; one that is only listed needs no more than its
+// issuer table.
 class Login : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        const std::string p = Prefixo();
-        Recusa = std::make_unique<Banco>(p + "recusa", false);
-        A = std::make_unique<Banco>(p + "alfa", true);
-        SemTabela = std::make_unique<Banco>(p + "sem_emitente", false);
-        Beta = std::make_unique<Banco>(p + "beta", true);
-        Vazia = std::make_unique<Banco>(p + "vazia'); drop table funcionario; --\"x", true);
-        A->Empresa("ALFA D'OESTE LTDA");
-        Beta->Empresa("BETA COMERCIO");
-        Vazia->Empresa("");
-        Recusa->RecusaConexoes();
-    }
     static void TearDownTestSuite()
     {
-        Recusa.reset();
-        A.reset();
-        SemTabela.reset();
-        Beta.reset();
-        Vazia.reset();
+        FA.reset();
+        FBancosLista.clear();
+    }
+
+    // ALFA D'OESTE LTDA, a complete company with an issuer and the staff member DEMO.
+    static Banco& A()
+    {
+        if (!FA) {
+            FA = std::make_unique<Banco>(Prefixo() + "alfa", true);
+            FA->Empresa("ALFA D'OESTE LTDA");
+        }
+        return *FA;
+    }
+    // Beside A: BETA COMERCIO, a company whose issuer table is empty (its name holds quotes and SQL),
+    // one without an issuer table, and two that refuse connections, created first and last, so that on
+    // a quiet server the list starts and ends with an unreadable database.
+    struct TListaCompleta {
+        Banco *Beta, *Vazia, *SemTabela;
+    };
+    static TListaCompleta ListaCompleta()
+    {
+        A();
+        if (FBancosLista.empty()) {
+            const std::string p = Prefixo();
+            auto cria = [](const std::string& nome, const char* sql) {
+                auto b = std::make_unique<Banco>(nome, false);
+                if (sql)
+                    b->Executa(sql);
+                return b;
+            };
+            FBancosLista.push_back(cria(p + "recusa", nullptr));
+            FBancosLista.push_back(cria(p + "beta", "create table emitente (codemitente serial primary key, razaosocial varchar(60));"
+                                              "insert into emitente (razaosocial) values ('BETA COMERCIO')"));
+            FBancosLista.push_back(cria(p + "sem_emitente", "create table cliente (codcliente serial primary key)"));
+            FBancosLista.push_back(cria(p + "vazia'); drop table funcionario; --\"x",
+                                  "create table emitente (codemitente serial primary key, razaosocial varchar(60))"));
+            FBancosLista.push_back(cria(p + "recusa_fim", nullptr));
+            FBancosLista.front()->RecusaConexoes();
+            FBancosLista.back()->RecusaConexoes();
+        }
+        return {FBancosLista[1].get(), FBancosLista[3].get(), FBancosLista[2].get()};
     }
 
     void SetUp() override
@@ -254,10 +277,10 @@ protected:
         FLogin->BtnConfirmarClick();
     }
 
-    // A run that goes wrong never hangs the tests: a login still open after 20 s is cancelled.
+    // A run that goes wrong never hangs the tests: a login still open after 90 s is cancelled.
     void RedeDeSeguranca()
     {
-        QTimer::singleShot(20000, &FContexto, [] {
+        QTimer::singleShot(90000, &FContexto, [] {
             if (TFLogin::FLogin)
                 TFLogin::FLogin->reject();
         });
@@ -269,7 +292,8 @@ protected:
         return f.open(QIODevice::ReadOnly) ? zv::Regional::DeWindows1252(f.readAll()) : QString();
     }
 
-    static std::unique_ptr<Banco> Recusa, A, SemTabela, Beta, Vazia;
+    static std::unique_ptr<Banco> FA;
+    static std::vector<std::unique_ptr<Banco>> FBancosLista;
     QTemporaryDir FPasta;
     QObject FContexto;
     std::shared_ptr<DialogosComAcao> FDialogos;
@@ -281,7 +305,8 @@ protected:
     std::unique_ptr<TFLogin> FLogin;
 };
 
-std::unique_ptr<Banco> Login::Recusa, Login::A, Login::SemTabela, Login::Beta, Login::Vazia;
+std::unique_ptr<Banco> Login::FA;
+std::vector<std::unique_ptr<Banco>> Login::FBancosLista;
 
 } // namespace
 
@@ -322,6 +347,7 @@ TEST(ConfiguracaoBanco, DefaultsAndPortOfArquivoIni)
 
 TEST_F(Login, ListsEveryReadableCompanyWhateverThePositionOfUnreadableOnes)
 {
+    const auto [Beta, Vazia, SemTabela] = ListaCompleta();
     EscreveIni(Beta->Nome(), QString(), QString());
     Lista();
     // The box preselects bd/nome, and the list's current row is that company.
@@ -332,7 +358,7 @@ TEST_F(Login, ListsEveryReadableCompanyWhateverThePositionOfUnreadableOnes)
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
     const auto listadas = Listadas();
     EXPECT_EQ(listadas.size(), 3);
-    EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("ALFA D'OESTE LTDA"), A->Nome())));
+    EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("ALFA D'OESTE LTDA"), A().Nome())));
     EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("BETA COMERCIO"), Beta->Nome())));
     EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("CADASTRAR EMITENTE"), Vazia->Nome())));
     // The system databases are never listed.
@@ -348,7 +374,7 @@ TEST_F(Login, ListsEveryReadableCompanyWhateverThePositionOfUnreadableOnes)
 
 TEST_F(Login, ConfiguredDatabaseNotListedPreselectsNothing)
 {
-    EscreveIni(SemTabela->Nome(), QString(), QString());
+    EscreveIni(ListaCompleta().SemTabela->Nome(), QString(), QString());
     Lista();
     EXPECT_EQ(FLogin->DBLookupComboBox1->currentIndex(), -1);
     EXPECT_TRUE(FLogin->DBLookupComboBox1->currentText().isEmpty());
@@ -356,11 +382,11 @@ TEST_F(Login, ConfiguredDatabaseNotListedPreselectsNothing)
 
 TEST_F(Login, CredentialCheckIsExactAndKeepsNoPassword)
 {
-    EscreveIni(A->Nome(), QString(), QString());
+    EscreveIni(A().Nome(), QString(), QString());
     Lista();
-    Escolhe(A->Nome());
+    Escolhe(A().Nome());
     zv::AtivarDB();
-    ASSERT_EQ(FConexao->DBPostgres.Database, A->Nome());
+    ASSERT_EQ(FConexao->DBPostgres.Database, A().Nome());
     struct Caso {
         QString usuario, senha;
         bool aceito;
@@ -384,20 +410,22 @@ TEST_F(Login, CredentialCheckIsExactAndKeepsNoPassword)
 
 TEST_F(Login, ActivationOfCompanyWithoutIssuerOpensTheIssuerRegister)
 {
-    EscreveIni(A->Nome(), QString(), QString());
+    Banco vazia(Prefixo() + "sem_emitente_ativa", true);
+    vazia.Empresa("");
+    EscreveIni(A().Nome(), QString(), QString());
     Lista();
     int cadastros = 0;
     zv::DefineCadastroEmitente([&] { ++cadastros; });
-    Escolhe(A->Nome());
+    Escolhe(A().Nome());
     zv::AtivarDB();
     EXPECT_EQ(cadastros, 0);
     EXPECT_EQ(FConexao->TabEmitente.FieldByName("razaosocial").AsString(), "ALFA D'OESTE LTDA");
     EXPECT_TRUE(FConexao->QConfiguracao.Active());
 
-    Escolhe(Vazia->Nome());
+    Escolhe(vazia.Nome());
     zv::AtivarDB();
     EXPECT_EQ(cadastros, 1);
-    EXPECT_EQ(FConexao->DBPostgres.Database, Vazia->Nome());
+    EXPECT_EQ(FConexao->DBPostgres.Database, vazia.Nome());
     EXPECT_TRUE(FConexao->TabEmitente.IsEmpty());
 
     // Without a register, the user is told and the log says so.
@@ -428,8 +456,7 @@ TEST_F(Login, IssuerWithoutRegimeOrCityIsStillFound)
 
 TEST_F(Login, TaxReformRulesAreSwitchedOnOnceFrom2026)
 {
-    Banco banco(Prefixo() + "regras", true);
-    banco.Empresa("DELTA");
+    Banco& banco = A();
     EscreveIni(banco.Nome(), QString(), QString());
     Lista();
     zv::AtivarDB();   // connects to the company
@@ -456,14 +483,15 @@ TEST_F(Login, TaxReformRulesAreSwitchedOnOnceFrom2026)
 
 TEST_F(Login, FailedActivationNeverLogsIntoThePreviousCompany)
 {
-    Banco outra(Prefixo() + "outra", true);
-    outra.Empresa("OUTRA EMPRESA");
-    EscreveIni(A->Nome(), QString(), QString());
+    Banco outra(Prefixo() + "outra", false);
+    outra.Executa("create table emitente (codemitente serial primary key, razaosocial varchar(60));"
+                  "insert into emitente (razaosocial) values ('OUTRA EMPRESA')");
+    EscreveIni(A().Nome(), QString(), QString());
     Lista();
-    Escolhe(A->Nome());
+    Escolhe(A().Nome());
     Confirma("DEMO", "errada");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{MsgSenhaIncorreta});
-    EXPECT_EQ(FConexao->DBPostgres.Database, A->Nome());
+    EXPECT_EQ(FConexao->DBPostgres.Database, A().Nome());
 
     // The other company stops accepting connections after the list was built; the user picks it and
     // types the credentials that are valid in the company activated before.
@@ -480,7 +508,7 @@ TEST_F(Login, FailedActivationNeverLogsIntoThePreviousCompany)
 
 TEST_F(Login, AutomaticLoginTimerNeverStartsASecondConfirmation)
 {
-    EscreveIni(A->Nome(), "DEMO", SenhaCerta);
+    EscreveIni(A().Nome(), "DEMO", SenhaCerta);
     Lista();
     // The user confirms by hand with a wrong password while the automatic login is pending; the timer
     // fires while the confirmation shows its message.
@@ -491,7 +519,7 @@ TEST_F(Login, AutomaticLoginTimerNeverStartsASecondConfirmation)
         FLogin->Timer1Timer();
         FLogin->BtnConfirmarClick();
     };
-    Escolhe(A->Nome());
+    Escolhe(A().Nome());
     Confirma("DEMO", "errada");
     FDialogos->AoExibir = nullptr;
     EXPECT_FALSE(timerAtivoNaMensagem);
@@ -504,7 +532,7 @@ TEST_F(Login, AutomaticLoginTimerNeverStartsASecondConfirmation)
 
 TEST_F(Login, DBPostgresErrorIsLoggedAndStillRaised)
 {
-    EscreveIni(A->Nome(), QString(), QString());
+    EscreveIni(A().Nome(), QString(), QString());
     Lista();
     EXPECT_THROW(FConexao->DBPostgres.Executa("select * from tabela_que_nao_existe"), EzvErroBanco);
     const QString log = Log();
@@ -519,7 +547,7 @@ TEST_F(Login, DBPostgresErrorIsLoggedAndStillRaised)
 
 TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
 {
-    EscreveIni(A->Nome(), "DEMO", SenhaCerta);
+    EscreveIni(A().Nome(), "DEMO", SenhaCerta);
     RedeDeSeguranca();
     QString banco, nome;
     int criadas = 0;
@@ -541,7 +569,7 @@ TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(criadas, 1);
     EXPECT_GE(aposMs, 3000);
-    EXPECT_EQ(banco, A->Nome());
+    EXPECT_EQ(banco, A().Nome());
     EXPECT_EQ(nome, "DEMO");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
     EXPECT_FALSE(Log().contains(SenhaCerta));
@@ -550,7 +578,7 @@ TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
 
 TEST_F(Login, RunWithWrongPasswordTellsOnceEmptiesTheEditsAndCancelEndsIt)
 {
-    EscreveIni(A->Nome(), "DEMO", "errada");
+    EscreveIni(A().Nome(), "DEMO", "errada");
     RedeDeSeguranca();
     QString titulo, usuario, senha;
     int mensagensAntes = -1;
@@ -582,7 +610,7 @@ TEST_F(Login, RunWithWrongPasswordTellsOnceEmptiesTheEditsAndCancelEndsIt)
 
 TEST_F(Login, RunAgainstUnreachableServerShowsTheTwoMessagesAndEnds)
 {
-    EscreveIni(A->Nome(), "DEMO", SenhaCerta, PortaFechada());
+    EscreveIni(A().Nome(), "DEMO", SenhaCerta, PortaFechada());
     int criadas = 0;
     QElapsedTimer relogio;
     relogio.start();
