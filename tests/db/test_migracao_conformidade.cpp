@@ -2,11 +2,13 @@
 // maps or queries.
 #include "ConformidadeBanco.h"
 #include "app/ScriptsEmbutidos.h"
+#include "app/dbDMConexao.h"
 #include "config/DTOConfig.h"
 #include "config/DTOConfiguracao.h"
 #include "config/DTOConfiguracao2.h"
 #include "config/DTODispositivos.h"
 #include "config/DTOEmitente.h"
+#include "persistence/dmDM1.h"
 
 #include <gtest/gtest.h>
 
@@ -56,80 +58,36 @@ TEST_F(SoBootstrap, ListaAsColunasQueFaltamDeUmaClasse)
                                         "TClienteConformidade: vendedor.contato"}));
 }
 
-// The queries of the frame itself (connection, login, configuration, forms, audit).
-TEST_F(BancoTeste, ColunasDasConsultasDoProgramaExistemNoBancoMigrado)
+// The program's own queries of the connection module, opened on a migrated database.
+TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
+{
+    if (!BancoTemporario::TemplateExiste())
+        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    TDM1 dm1;
+    TDMConexao conexao;
+    const auto& s = Banco().Servidor();
+    conexao.DBPostgres.Server = QString::fromStdString(s.host);
+    conexao.DBPostgres.Port = std::stoi(s.porta);
+    conexao.DBPostgres.Username = QString::fromStdString(s.usuario);
+    conexao.DBPostgres.Database = QString::fromStdString(Banco().Nome());
+    conexao.DBPostgres.Connect();
+    EXPECT_NO_THROW(conexao.AbreTabEmitente());
+    EXPECT_NO_THROW(EXPECT_FALSE(conexao.VerificaFuncionario("ninguem", "nada")));
+    for (TzvDataSet* q : {&conexao.QConfiguracao, &conexao.QAtivaRegras, &conexao.TabConfiguracaoBackup, &conexao.QDadosPAF,
+                          &dm1.QConfiguracao})
+        EXPECT_NO_THROW(q->Open()) << q->SQL().left(120).toStdString();
+}
+
+// Columns that other queries of the frame name (runner, executable copy, staff authorisation, forms,
+// history, audit, tax estimate).
+TEST_F(BancoTeste, ColunasDasOutrasConsultasDoProgramaExistemNoBancoMigrado)
 {
     if (!BancoTemporario::TemplateExiste())
         GTEST_SKIP() << "no migrated template database (the test command makes one)";
     std::vector<TColunaEsperada> e;
     junta(e, daConsulta("QVersaoBanco", "configuracao", {"codconfiguracao", "versaobanco"}));
     junta(e, daConsulta("QExecutavel", "executavel", {"codexecutavel", "nome", "data", "pausar", "exe"}));
-    junta(e, daConsulta("QFuncionarioLogado", "funcionario",
-                        {"codfuncionario", "codcidade", "nome", "cpf", "rg", "logradouro", "numero", "bairro", "cep", "telefone",
-                         "celular", "email", "datanascimento", "usuario", "senha", "administrador",
-                         "restauranteimprimirfechamentoembranco", "alertacorrecaort"}));
-    junta(e, daConsulta("QListaUsuario", "funcionario", {"codfuncionario", "administrador", "inativo", "senha"}));
-    junta(e, daConsulta("TabEmitente", "emitente",
-                        {"codemitente", "codcidade", "razaosocial", "nomefantasia", "responsavel", "cep", "logradouro", "numero",
-                         "complemento", "bairro", "telefone", "fax", "celular", "cnpjcpf", "inscricaoestadualrg",
-                         "inscricaomunicipal", "email", "site", "cnaeprimario", "cnaesecundario", "codregime", "versaosistema",
-                         "versaobanco", "versaosintegra", "versaospedicms", "versaospedpiscofins", "versaoquorvanepdv",
-                         "cpfresponsavel", "cei", "farmacia", "industria", "atividadepreponderante", "whatsapp",
-                         "excessofaturamento", "mei"}));
-    junta(e, daConsulta("TabEmitente", "vcrtemitente", {"codemitente", "crt"}));
-    junta(e, daConsulta("TabEmitente", "regimetributario", {"codregime", "nomeregime", "aliquota"}));
-    junta(e, daConsulta("TabEmitente", "cidade", {"codcidade", "nomecidade", "uf", "codigomunicipio", "exterior", "regiao"}));
-    junta(e, daConsulta("QAtivaRegras", "configuracao2", {"codconfiguracao", "ativourtautomatico", "ativaregrasreforma"}));
-    junta(e, daConsulta("TFPrincipal", "configuracao2", {"integracaoifood", "tempoconsultapedidoanotaai"}));
-    junta(e, daConsulta("TabConfiguracaoBackup", "configuracao",
-                        {"horabackup", "emailusuariobackup", "usuariobackup", "senhabackup", "portabackup", "hostbackup",
-                         "emaildestinatariobackup", "enviacopiasegurancaporemail", "copiasegurancaautomatica", "naoefetuarcopia",
-                         "pdvlogodanfe"}));
-    junta(e, daConsulta("QConfiguracao", "configuracao",
-                        {"supervisor", "pdvsenhafecharoperador", "zerarsuprimentoaofecharoperador", "pdvgravasupsangrialivrocaixa",
-                         "pdvcodplanocontasangria", "pdvcodplanocontasuprimento", "pdvusarsaldolivrocaixasangria",
-                         "suprimentosangriacomsenha", "senhaverificarsaldooperador", "retiradadecaixaobrigatorio",
-                         "valormaximocaixa", "suprimentosangria2vias", "pdvcontasareceber", "operadorrestaurante",
-                         "pdvlogorelatorio", "linhacupomtroca01", "linhacupomtroca02", "linhacupomtroca03",
-                         "naoimprimipromissoriapdv", "pdvexibirlimiteclientepromissoria", "pdvexibirsaldodevedorpromissoria",
-                         "pdvpromissoriaprazomod02", "guiacontroleentrega", "pdvperguntaimprimircupom",
-                         "pdvperguntaimprimirdiretononao", "pdvgerencialtrocosolidario", "pdvtouch", "pdvusacartaosenhaadm",
-                         "pdvprefixocartao", "pdvvisualizarimpressoes", "saircomesc", "pdvdatanascimentoclienteobrigatoria",
-                         "pdvtelefoneclienteobrigatorio", "pdvdestacarclientebloqueadoaopesquisar",
-                         "utilizarbaixaestoquerestaurante", "restaurante", "utilizabaixaautomaticacomposicao", "prodbaixardireto",
-                         "estoquenegativo", "alertaquantidademaxima", "reduziricmsbasepiscofins", "pdvexibirdescontoacrescimoitem",
-                         "pdvimprimiemumalinha", "rel_danfcasasdecimais", "salvarelatoriovendaspornfemovimentacao",
-                         "restcancelarmesacomsenha", "motivocancelamentoobrigatorio"}));
-    junta(e, daConsulta("QConfiguracao", "configuracao2",
-                        {"retaguardasupervisor", "retaguardasenhafecharoperador", "retaguardazerarsuprimentoaofecharoperador",
-                         "retaguardagravasupsangrialivrocaixa", "retaguardacodplanocontasangria",
-                         "retaguardacodplanocontasuprimento", "retaguardausarsaldolivrocaixasangria",
-                         "retaguardasuprimentosangriacomsenha", "retaguardasenhaverificarsaldooperador",
-                         "retaguardaretiradadecaixaobrigatorio", "retaguardavalormaximocaixa", "retaguardasuprimentosangria2vias",
-                         "restcodplanocontasangria", "restcodplanocontasuprimento", "restgravasupsangrialivrocaixa",
-                         "restsuprimentosangria2vias", "retaguardausacartaosenhaadm", "retaguardalogorelatorio",
-                         "retaguardavisualizarimpressoes", "pdvexibecodfichacliente", "pdvnaoexibirclientebloqueado",
-                         "restlogorelatorio", "rest_supsang_motivo_obrigatorio", "rest_supsang_informa_planoconta",
-                         "restvalorsangriazerado", "caminhocopiaxmlnfce", "senhaadmalterarcadastrobairro",
-                         "visualizarimpressaorestaurante", "restconferirfechamentobrigatorio", "rest_supsang_informa_cliente",
-                         "rest_quitar_todas_contas_a_receber_no_suprimento", "modelocatraca", "caminhoarquivocatraca",
-                         "criarcontasareceberaoinformarclientesangria", "pdvfechamentoascegas", "conferenciapdv",
-                         "pdvautoatendimento", "pdvjustificativacancelamentoautoatendimento",
-                         "pdvpesquisaclientediretonotelefone", "senhaadm_abriroperador", "senhaadm_suprimento",
-                         "senhaadm_verificarsaldo", "senhaadm_fecharoperador", "senhaadm_sangria", "senhaadm_reimprimirfechamento",
-                         "delivery_usar_restaurante", "produtosmovimentadosnofechamento", "perguntarimprimircomprovantetef",
-                         "perguntarcupomdetroca", "pdvpesquisaclientediretononome", "bloqueaverificarsaldooperador",
-                         "salvarapenaschaveacessoxml", "perguntarparaatualizar", "pdvimprimirguiaentrega", "spc_f111_num_proc",
-                         "spc_f111_ind_proc", "naoexibir_usuario_inativo", "naoexibir_vendedor_inativo",
-                         "pdv_naoxibir_saldo_caixa_sangria", "pdvreceberduasvias", "pdvreabrirparcelas",
-                         "pdvsaldorestantereciboquitacao", "pdv_exibeitens_reciboquitacao", "pdv_motivocancelamentoitemobrigatorio",
-                         "gerarrelatorioprodutoscanceladosfechamento", "pdv_valorficoaberturacaixa", "ativaregrasreforma",
-                         "rest_plano_de_contas_obrigatorio", "pdv_tempoexibicaoalerta_autoatendimento",
-                         "pdv_cadastrocliente_campos_facultativo", "corpdv", "naoimprimirfechamentooperador", "informadataficha",
-                         "naoinformarmotivocancelamentomesa", "restsenhainseriracrescimo", "restsenhainserirdesconto",
-                         "codformapagamentoutilizadescontoproduto", "rest_solicita_nome_pagante", "rest_senhaadmzerarcomissao",
-                         "rest_informarmotivozerarcomissao", "tocarsomsequenciamentonovoproducaopedido",
-                         "logoetiquetamod7oferta"}));
+    junta(e, daConsulta("QListaUsuario", "funcionario", {"codfuncionario", "administrador", "inativo", "senha", "usuario", "nome"}));
     junta(e, daConsulta("QConfiguracaoFormulario", "configuracaoformulario",
                         {"codconfiguracaoformulario", "codfuncionario", "formulario", "codigoultimaordenacao", "lista", "tamanhofonte"}));
     junta(e, daConsulta("QListasFormulario", "configuracaoformulariolistas",
@@ -141,7 +99,7 @@ TEST_F(BancoTeste, ColunasDasConsultasDoProgramaExistemNoBancoMigrado)
                          "tipoalteracao"}));
     junta(e, daConsulta("qInsereOperacoes", "operacaoadm", {"formulario", "codusuario", "dataoperacao", "tipooperacao"}));
     junta(e, daConsulta("QListaIBPT", "ibpt", {"codibpt", "aliqnacional", "ncm"}));
-    junta(e, daConsulta("QDadosPAF", "dadospaf", {"versao"}));
+    junta(e, daConsulta("cidade", "cidade", {"codcidade", "nomecidade", "uf", "codigomunicipio", "exterior", "regiao"}));
     EXPECT_EQ(ColunasAusentes(Banco().ConnInfo(), e), std::vector<std::string>{});
 }
 
