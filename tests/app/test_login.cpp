@@ -530,6 +530,28 @@ TEST_F(Login, AutomaticLoginTimerNeverStartsASecondConfirmation)
     EXPECT_FALSE(FLogin->Confirmando());
 }
 
+TEST_F(Login, AutomaticLoginOnlyWithBothUserAndPassword)
+{
+    Modulos();
+    struct Caso {
+        QString usuario, senha;
+        bool automatico;
+    } casos[] = {
+        {"DEMO", SenhaCerta, true},
+        {"DEMO", QString(), false},
+        {QString(), SenhaCerta, false},
+        {"DEMO", "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.usuario + " / " + c.senha).toStdString());
+        EscreveIni(A().Nome(), c.usuario, c.senha);
+        FLogin->FormShow();
+        EXPECT_EQ(FLogin->Timer1->isActive(), c.automatico);
+        EXPECT_EQ(FLogin->Timer1->interval(), 3000);
+        FLogin->Timer1->stop();
+    }
+}
+
 TEST_F(Login, DBPostgresErrorIsLoggedAndStillRaised)
 {
     EscreveIni(A().Nome(), QString(), QString());
