@@ -3,6 +3,8 @@
 // JSON in the same run. Reported as the ratio chain / direct (target: at most 1.1).
 #include "persistence/ZLibFramework.h"
 
+#include "RelatorMedianas.h"
+
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -120,18 +122,6 @@ void Cadeia(benchmark::State& state)
 BENCHMARK(Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Cadeia)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// Keeps the median time of each benchmark to print the ratio at the end.
-class Relator : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianas;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medianas[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -139,7 +129,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     (void)JsonRegistros();
-    Relator relator;
+    RelatorMedianas relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
     const auto d = relator.medianas.find("Direto"), c = relator.medianas.find("Cadeia");
     if (d != relator.medianas.end() && c != relator.medianas.end() && d->second > 0)

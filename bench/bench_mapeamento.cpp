@@ -9,6 +9,8 @@
 #include "persistence/zvCacheMetaRTTI.h"
 #include "persistence/zvSQL.h"
 
+#include "RelatorMedianas.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -232,18 +234,6 @@ BENCHMARK(SelecaoCacheLimpo)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repet
 BENCHMARK(CopiaManual)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(CopiaMapeada)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Keeps the median time of each benchmark to print the ratios at the end.
-class Relator : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianas;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medianas[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -257,7 +247,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&n, args.data());
     (void)Resultado();
     (void)RegistroLargo();
-    Relator relator;
+    RelatorMedianas relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
     const auto razao = [&](const char* a, const char* b) {
         const auto x = relator.medianas.find(a), y = relator.medianas.find(b);
