@@ -17,7 +17,9 @@ namespace zv {
 
 int ExecutaPrograma(const TCriaJanelaPrincipal& criaPrincipal)
 {
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(TituloAplicacao));
+    // The title is the login's caption; it is not made Qt's display name, which would be appended to the
+    // caption of every other window.
+    const QString titulo = QString::fromUtf8(TituloAplicacao);
     LimpaEncerramentoSolicitado();
 
     // Creating a module opens no connection.
@@ -26,7 +28,7 @@ int ExecutaPrograma(const TCriaJanelaPrincipal& criaPrincipal)
     auto dmListaBancos = std::make_unique<TDMListaBancos>();
     auto dmConexao = std::make_unique<TDMConexao>();
     auto login = std::make_unique<TFLogin>();
-    login->setWindowTitle(QGuiApplication::applicationDisplayName());
+    login->setWindowTitle(titulo);
 
     const bool ok = login->exec() == QDialog::Accepted && !EncerramentoSolicitado() && !TerminoSolicitado();
     int codigo = 0;
