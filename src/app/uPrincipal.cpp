@@ -164,6 +164,9 @@ void TFPrincipal::CriaComponentes()
     mMensagens->setReadOnly(true);
     mMensagens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mMensagens->setFixedHeight(AlturaMensagens);
+    QFont fonteMensagens = mMensagens->font();
+    fonteMensagens.setPointSize(8);   // the warning's lines fit the panel's width unbroken
+    mMensagens->setFont(fonteMensagens);
     DefineCor(mMensagens, CorMensagens, QPalette::Base);
     ifood->addWidget(Label2);
     ifood->addWidget(btnAtivarIfood);
