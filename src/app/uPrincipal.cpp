@@ -357,13 +357,18 @@ void TFPrincipal::IniciaIfood()
                              QString::fromUtf8(e.what()), true, false);
             }
         }
-        ifood->GetStatusLoja();
-        ExibeStatusLoja();
-        ifood->AtivaPolling();
-        tmVerificaStatusLoja->start();
+        AcompanhaLoja(*ifood);
     } catch (const std::exception& e) {
         GravaErro(QStringLiteral("IniciaIfood"), e);
     }
+}
+
+void TFPrincipal::AcompanhaLoja(IServicosIfood& ifood)
+{
+    ifood.GetStatusLoja();
+    ExibeStatusLoja();
+    ifood.AtivaPolling();
+    tmVerificaStatusLoja->start();
 }
 
 void TFPrincipal::tmConsultaAnotaAiTimer()
@@ -491,10 +496,7 @@ void TFPrincipal::btnSelecionarLojasClick()
         return;
     }
     try {
-        ifood->GetStatusLoja();
-        ExibeStatusLoja();
-        ifood->AtivaPolling();
-        tmVerificaStatusLoja->start();
+        AcompanhaLoja(*ifood);
     } catch (const std::exception& e) {
         GravaErro(QStringLiteral("btnSelecionarLojasClick"), e);
     }

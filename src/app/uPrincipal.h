@@ -12,6 +12,7 @@
 
 #include <exception>
 
+class IServicosIfood;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -104,6 +105,8 @@ private:
     void AdicionaMensagens(const QStringList& linhas);
     void IniciaAnotaAi();
     void IniciaIfood();
+    // The store's status now, then the iFood polling and the window's status timer.
+    void AcompanhaLoja(IServicosIfood& ifood);
     void ReiniciaConsultaAnotaAi();
     void GravaErro(const QString& funcao, const std::exception& e);
 

@@ -1,7 +1,8 @@
 #include "integrations/anotaai/uServicosAnotaAI.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "platform/ServicoInstalado.h"
+
+#include <utility>
 
 namespace {
 
@@ -12,15 +13,9 @@ public:
     void ConsultarPedidosAnotaAI(int) override {}
 };
 
-QMutex& Trava()
+zv::TServicoInstalado<IServicosAnotaAI, TServicosAnotaAIInativo>& Instalado()
 {
-    static QMutex m;
-    return m;
-}
-
-std::shared_ptr<IServicosAnotaAI>& Instalado()
-{
-    static std::shared_ptr<IServicosAnotaAI> servicos = std::make_shared<TServicosAnotaAIInativo>();
+    static zv::TServicoInstalado<IServicosAnotaAI, TServicosAnotaAIInativo> servicos;
     return servicos;
 }
 
@@ -28,15 +23,7 @@ std::shared_ptr<IServicosAnotaAI>& Instalado()
 
 std::shared_ptr<IServicosAnotaAI> InstalaServicosAnotaAI(std::shared_ptr<IServicosAnotaAI> servicos)
 {
-    QMutexLocker l(&Trava());
-    if (!servicos)
-        servicos = std::make_shared<TServicosAnotaAIInativo>();
-    Instalado().swap(servicos);
-    return servicos;
+    return Instalado().Instala(std::move(servicos));
 }
 
-std::shared_ptr<IServicosAnotaAI> ServicosAnotaAI()
-{
-    QMutexLocker l(&Trava());
-    return Instalado();
-}
+std::shared_ptr<IServicosAnotaAI> ServicosAnotaAI() { return Instalado().Atual(); }

@@ -1,9 +1,9 @@
 #include "integrations/ifood/uServicosIfood.h"
 
 #include "persistence/zvExcecao.h"
+#include "platform/ServicoInstalado.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <utility>
 
 namespace {
 
@@ -30,15 +30,9 @@ private:
     }
 };
 
-QMutex& Trava()
+zv::TServicoInstalado<IServicosIfood, TServicosIfoodInativo>& Instalado()
 {
-    static QMutex m;
-    return m;
-}
-
-std::shared_ptr<IServicosIfood>& Instalado()
-{
-    static std::shared_ptr<IServicosIfood> servicos = std::make_shared<TServicosIfoodInativo>();
+    static zv::TServicoInstalado<IServicosIfood, TServicosIfoodInativo> servicos;
     return servicos;
 }
 
@@ -46,15 +40,7 @@ std::shared_ptr<IServicosIfood>& Instalado()
 
 std::shared_ptr<IServicosIfood> InstalaServicosIfood(std::shared_ptr<IServicosIfood> servicos)
 {
-    QMutexLocker l(&Trava());
-    if (!servicos)
-        servicos = std::make_shared<TServicosIfoodInativo>();
-    Instalado().swap(servicos);
-    return servicos;
+    return Instalado().Instala(std::move(servicos));
 }
 
-std::shared_ptr<IServicosIfood> ServicosIfood()
-{
-    QMutexLocker l(&Trava());
-    return Instalado();
-}
+std::shared_ptr<IServicosIfood> ServicosIfood() { return Instalado().Atual(); }
