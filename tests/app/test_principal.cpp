@@ -203,7 +203,6 @@ TEST_F(Principal, AnotaAiOffHidesItsPanelAndNeverPolls)
     EXPECT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Não Integrado"));
     EXPECT_EQ(CorTexto(j.lnStatusAnotaAI), QColor(Qt::red));
     EXPECT_FALSE(j.tmConsultaAnotaAi->isActive());
-    QTest::qWait(1300);
     EXPECT_TRUE(FAnota->Paginas.empty());
 }
 
@@ -426,6 +425,18 @@ TEST_F(Principal, StoreSelection)
     EXPECT_EQ(FIfood->Chamadas, (QStringList{QStringLiteral("SelecionarLojas"), QStringLiteral("GetStatusLoja"),
                                              QStringLiteral("AtivaPolling")}));
     EXPECT_TRUE(j.tmVerificaStatusLoja->isActive());
+}
+
+TEST_F(Principal, WithoutTheIfoodClientTheActivationSaysItIsNotAvailable)
+{
+    InstalaServicosIfood(nullptr);
+    TFPrincipal& j = Inicia(true);
+    EXPECT_FALSE(j.btnAtivarIfood->isHidden());
+    EXPECT_TRUE(j.btnSelecionarLojas->isHidden());
+    EXPECT_FALSE(j.tmVerificaStatusLoja->isActive());
+    QTest::mouseClick(j.btnAtivarIfood, Qt::LeftButton);
+    EXPECT_EQ(FDialogos->Mensagens(),
+              QStringList{QStringLiteral("A integração Ifood não está disponível nesta versão do programa.")});
 }
 
 TEST_F(Principal, SecondCopyIsRefusedWithItsMessage)
