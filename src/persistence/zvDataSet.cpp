@@ -1099,6 +1099,19 @@ void TzvDataSet::Executa(bool abrir)
         FLinhas[static_cast<size_t>(i)].Origem = i;
     FState = dsBrowse;
     FModificado = false;
+    // The sort and filter may have been set while closed, or resolved against another statement's fields:
+    // resolve them against these. A sort on a column this statement lacks is dropped, as when set while
+    // closed; a filter in force that does not fit the fields refuses the opening rather than show every row.
+    FOrdem = ResolveOrdem(FIndexFieldNames, false);
+    FFiltroCompilado.reset();
+    if (FFiltrado && !FFiltro.trimmed().isEmpty()) {
+        try {
+            FFiltroCompilado = std::make_unique<TFiltro>(FFiltro, *this);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
     Reindexa();
     FPos = FVisiveis.empty() ? -1 : 0;
     FBof = true;
@@ -1914,7 +1927,7 @@ void TzvDataSet::Reindexa()
     FEof = FBof = FVisiveis.empty();
 }
 
-void TzvDataSet::SetIndexFieldNames(const QString& campos)
+std::vector<std::pair<int, bool>> TzvDataSet::ResolveOrdem(const QString& campos, bool exigeCampos) const
 {
     std::vector<std::pair<int, bool>> ordem;
     for (const QString& parte : campos.split(u';', Qt::SkipEmptyParts)) {
@@ -1929,12 +1942,21 @@ void TzvDataSet::SetIndexFieldNames(const QString& campos)
             else if (d != QLatin1String("ASC") && d != QLatin1String("CIS"))
                 palavras << d;
         }
-        const TField* f = Active() ? FindField(palavras.join(u' ')) : nullptr;
-        if (Active() && !f)
+        const TField* f = FindField(palavras.join(u' '));
+        if (!f && exigeCampos)
             throw EzvDataSet(QStringLiteral("Field '%1' not found").arg(palavras.join(u' ')));
         if (f)
             ordem.emplace_back(f->Index(), desc);
     }
+    return ordem;
+}
+
+void TzvDataSet::SetIndexFieldNames(const QString& campos)
+{
+    // While closed there are no fields yet: Open resolves the names against its statement.
+    std::vector<std::pair<int, bool>> ordem;
+    if (Active())
+        ordem = ResolveOrdem(campos, true);
     FIndexFieldNames = campos;
     FOrdem = std::move(ordem);
     if (Active() && FState == dsBrowse) {

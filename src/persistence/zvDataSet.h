@@ -262,6 +262,7 @@ private:
     std::shared_ptr<const TMetadados> Metadados(bool recarregar = false);
     QString TabelaDeAtualizacao() const;
     std::vector<const TField*> CamposChave(const TMetadados& meta) const;
+    std::vector<std::pair<int, bool>> ResolveOrdem(const QString& campos, bool exigeCampos) const;
     int CompareLinhas(int a, int b) const;
     bool PassaFiltro(int linha) const;
 

@@ -177,9 +177,6 @@ void TFADM::PreparaPaginaSenha()
     QListaUsuariosAdm.SetSQL(TextoListaUsuarios.arg(NaoExibirUsuarioInativo() ? QStringLiteral(" where f.inativo = false")
                                                                                 : QString()));
     QListaUsuariosAdm.Open();
-    // The staff filter may have been set before the list was open: apply it to the rows now read.
-    if (QListaUsuariosAdm.Filtered())
-        QListaUsuariosAdm.SetFilter(QListaUsuariosAdm.Filter());
     edtSenha->clear();
     QListaUsuariosAdm.First();
     pcPrincipal->setCurrentWidget(TabSenha);

@@ -570,6 +570,37 @@ TEST_F(Dados, OrdenaFiltraELocalizaEmMemoria)
     EXPECT_EQ(q.FieldByName("nome").AsString(), QStringLiteral("Campinas"));   // stays where it was
 }
 
+TEST_F(Dados, FiltroEOrdemDefinidosAntesDeAbrirValemAoAbrirEAoReabrir)
+{
+    Banco().Executa("insert into item (nome, preco) values ('São Paulo', 3), ('santos', 1), ('Campinas', 2)");
+    TzvDataSet q(FConn.get());
+    q.SetSQL("select codigo, nome, preco from item");
+    q.SetFilter("preco >= 2");
+    q.SetFiltered(true);
+    q.SetIndexFieldNames("preco DESC");
+    q.Open();
+    auto nomes = [&q] {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("nome").AsString();
+        return r;
+    };
+    EXPECT_EQ(nomes(), (QStringList{"São Paulo", "Campinas"}));
+
+    // Another statement with the columns elsewhere: the filter and sort follow the names, not old positions.
+    q.SetSQL("select preco, codigo, nome from item");
+    q.Open();
+    EXPECT_EQ(nomes(), (QStringList{"São Paulo", "Campinas"}));
+
+    // A filter in force that names a column the statement lacks refuses the opening instead of showing all.
+    q.SetSQL("select codigo, nome from item");
+    EXPECT_THROW(q.Open(), EzvDataSet);
+    EXPECT_FALSE(q.Active());
+    q.SetFiltered(false);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
 TEST(EdicaoDoSql, WhereEOrderByNoNivelDeCima)
 {
     EXPECT_EQ(zv::RemoveWhere("select a from t where (x = 1) order by a"), QStringLiteral("select a from t order by a"));
