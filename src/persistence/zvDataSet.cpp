@@ -198,22 +198,19 @@ void doubleParaTexto(double v, QByteArray& saida)
 
 void dataParaTexto(double valor, bool comData, bool comHora, QByteArray& saida)
 {
-    int64_t dias = 0;
-    int ms = 0;
-    zv::datas::Decompoe(valor, dias, ms);
     char buf[40];
     int n = 0;
     if (comData) {
-        const QDate d = QDate(1899, 12, 30).addDays(dias);
+        const QDate d = zv::datas::ParaQDate(valor);
         n += std::snprintf(buf + n, sizeof buf - n, "%04d-%02d-%02d", d.year(), d.month(), d.day());
     }
     if (comHora) {
         if (comData)
             buf[n++] = ' ';
-        n += std::snprintf(buf + n, sizeof buf - n, "%02d:%02d:%02d", ms / 3600000, (ms / 60000) % 60,
-                           (ms / 1000) % 60);
-        if (ms % 1000)
-            n += std::snprintf(buf + n, sizeof buf - n, ".%03d", ms % 1000);
+        const QTime t = zv::datas::ParaQTime(valor);
+        n += std::snprintf(buf + n, sizeof buf - n, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
+        if (t.msec())
+            n += std::snprintf(buf + n, sizeof buf - n, ".%03d", t.msec());
     }
     saida = QByteArray(buf, n);
 }

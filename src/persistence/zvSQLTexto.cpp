@@ -1,6 +1,7 @@
 #include "persistence/zvSQLTexto.h"
 
 #include <QDate>
+#include <QTime>
 
 #include <cmath>
 #include <cstdio>
@@ -111,12 +112,9 @@ struct Partes {
 };
 Partes Separa(double aValor)
 {
-    int64_t dias = 0;
-    int ms = 0;
-    zv::datas::Decompoe(aValor, dias, ms);
-    const QDate d = QDate(1899, 12, 30).addDays(dias);
-    const int s = ms / 1000;
-    return {d.year(), d.month(), d.day(), s / 3600, (s / 60) % 60, s % 60};
+    const QDate d = zv::datas::ParaQDate(aValor);
+    const QTime t = zv::datas::ParaQTime(aValor);
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 QString Dois(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 QString Ano(int v) { return QString::number(v).rightJustified(4, QLatin1Char('0')); }
