@@ -59,28 +59,23 @@ std::string Literal(const std::string& texto)
     return r + "'";
 }
 
-// A database of the test server under a name of our own; dropped at the end.
+// A database of the test server, dropped at the end.
 class Banco {
 public:
-    // modelo: clone of the migrated template; otherwise empty (no company tables at all).
-    Banco(const std::string& nome, bool modelo) : FServidor(ServidorTeste::DoAmbiente()), FNome(nome)
+    // An empty database (no company tables at all) under a name of our own.
+    explicit Banco(const std::string& nome) : FServidor(ServidorTeste::DoAmbiente()), FNome(nome)
     {
-        const std::string sql = "CREATE DATABASE " + Aspas(nome)
-                                + (modelo ? " TEMPLATE " + Aspas(BancoTemporario::NomeTemplate())
-                                          : std::string(" TEMPLATE template0 ENCODING 'UTF8'"));
-        for (int tentativa = 0;; ++tentativa) {   // the template is busy while another test clones it
-            try {
-                ExecutaSql(FServidor.ConnInfo("postgres"), sql);
-                break;
-            } catch (const std::exception&) {
-                if (tentativa >= 50)
-                    throw;
-                usleep(100000);
-            }
-        }
+        ExecutaSql(FServidor.ConnInfo("postgres"), "CREATE DATABASE " + Aspas(nome) + " TEMPLATE template0 ENCODING 'UTF8'");
+    }
+    // A clone of the migrated template: a complete company database.
+    Banco()
+        : FServidor(ServidorTeste::DoAmbiente()), FClone(std::make_unique<BancoTemporario>()), FNome(FClone->Nome())
+    {
     }
     ~Banco()
     {
+        if (FClone)
+            return;
         try {
             ExecutaSql(FServidor.ConnInfo("postgres"), "DROP DATABASE IF EXISTS " + Aspas(FNome) + " WITH (FORCE)");
         } catch (...) {
@@ -118,6 +113,7 @@ public:
 
 private:
     ServidorTeste FServidor;
+    std::unique_ptr<BancoTemporario> FClone;
     std::string FNome;
 };
 
@@ -153,7 +149,7 @@ int PortaFechada()
 
 // The databases of the tests, created on first use and dropped at the end of the run. A company that a
 // test activates is a clone of the migrated template; one that is only listed needs no more than its
-// issuer table.
+// issuer table, and carries a name of our own.
 class Login : public ::testing::Test {
 protected:
     static void TearDownTestSuite()
@@ -166,7 +162,7 @@ protected:
     static Banco& A()
     {
         if (!FA) {
-            FA = std::make_unique<Banco>(Prefixo() + "alfa", true);
+            FA = std::make_unique<Banco>();
             FA->Empresa("ALFA D'OESTE LTDA");
         }
         return *FA;
@@ -183,7 +179,7 @@ protected:
         if (FBancosLista.empty()) {
             const std::string p = Prefixo();
             auto cria = [](const std::string& nome, const char* sql) {
-                auto b = std::make_unique<Banco>(nome, false);
+                auto b = std::make_unique<Banco>(nome);
                 if (sql)
                     b->Executa(sql);
                 return b;
@@ -260,7 +256,7 @@ protected:
         TzvDataSet& q = FLista->QListaEmpresas;
         for (q.First(); !q.Eof(); q.Next()) {
             const QString banco = q.FieldByName(QStringLiteral("banco")).AsString();
-            if (banco.startsWith(QString::fromStdString(Prefixo())))
+            if (banco == FA->Nome() || banco.startsWith(QString::fromStdString(Prefixo())))
                 r << qMakePair(q.FieldByName(QStringLiteral("empresa")).AsString(), banco);
         }
         return r;
@@ -410,7 +406,7 @@ TEST_F(Login, CredentialCheckIsExactAndKeepsNoPassword)
 
 TEST_F(Login, ActivationOfCompanyWithoutIssuerOpensTheIssuerRegister)
 {
-    Banco vazia(Prefixo() + "sem_emitente_ativa", true);
+    Banco vazia;
     vazia.Empresa("");
     EscreveIni(A().Nome(), QString(), QString());
     Lista();
@@ -438,7 +434,7 @@ TEST_F(Login, ActivationOfCompanyWithoutIssuerOpensTheIssuerRegister)
 
 TEST_F(Login, IssuerWithoutRegimeOrCityIsStillFound)
 {
-    Banco semRegime(Prefixo() + "sem_regime", true);
+    Banco semRegime;
     semRegime.Empresa("GAMA SEM REGIME");
     semRegime.Executa("update emitente set codregime = null, codcidade = null");
     EscreveIni(semRegime.Nome(), QString(), QString());
@@ -483,7 +479,7 @@ TEST_F(Login, TaxReformRulesAreSwitchedOnOnceFrom2026)
 
 TEST_F(Login, FailedActivationNeverLogsIntoThePreviousCompany)
 {
-    Banco outra(Prefixo() + "outra", false);
+    Banco outra(Prefixo() + "outra");
     outra.Executa("create table emitente (codemitente serial primary key, razaosocial varchar(60));"
                   "insert into emitente (razaosocial) values ('OUTRA EMPRESA')");
     EscreveIni(A().Nome(), QString(), QString());
