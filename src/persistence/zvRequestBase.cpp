@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <csignal>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -114,6 +115,10 @@ void IniciaCurl()
 {
     static std::once_flag feito;
     std::call_once(feito, [] {
+        // Transfers run with CURLOPT_NOSIGNAL (worker threads, time-outs without alarms), so libcurl does
+        // not mask SIGPIPE itself: a TLS write to a peer that hung up must fail the request, not end the
+        // whole program.
+        std::signal(SIGPIPE, SIG_IGN);
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw ERequisicao(QStringLiteral("Não foi possível iniciar a biblioteca de comunicação HTTP."));
     });

@@ -3,11 +3,15 @@
 #include "platform/Regional.h"
 
 #include <QApplication>
+#include <csignal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    // The fake servers and clients write to sockets whose peer may already be gone; that is a failed
+    // write to report, never a reason for the test process to die.
+    std::signal(SIGPIPE, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
