@@ -100,32 +100,19 @@ template <class F> void percorreParametros(const QString& sql, QString& saida, F
     qsizetype i = 0;
     while (i < n) {
         const QChar c = s[i];
-        if (c == u'\'') {
-            // E'...' takes backslash escapes; plain literals only the doubled quote.
-            const bool escape = i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !identCarDollar(s[i - 2]));
+        if (c == u'\'' || c == u'"') {
+            // A literal or quoted identifier, copied as it is up to its closing quote (a doubled quote
+            // stands for itself); E'...' also takes backslash escapes.
+            const bool escape = c == u'\'' && i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') &&
+                                (i < 2 || !identCarDollar(s[i - 2]));
             qsizetype j = i + 1;
             while (j < n) {
                 if (escape && s[j] == u'\\' && j + 1 < n) {
                     j += 2;
                     continue;
                 }
-                if (s[j] == u'\'') {
-                    if (j + 1 < n && s[j + 1] == u'\'') {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            j = std::min(j + 1, n);
-            saida.append(s + i, j - i);
-            i = j;
-        } else if (c == u'"') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (s[j] == u'"') {
-                    if (j + 1 < n && s[j + 1] == u'"') {
+                if (s[j] == c) {
+                    if (j + 1 < n && s[j + 1] == c) {
                         j += 2;
                         continue;
                     }

@@ -151,6 +151,29 @@ void NucleoDAO::ExigeChave(const char* aOperacao) const
                              QString::fromUtf8(aOperacao)));
 }
 
+void NucleoDAO::ExigeCondicao(const std::vector<TCampoValor>& aCampos, const char* aOperacao) const
+{
+    TzvParams descartados;
+    QString condicao;
+    Rtti().WhereUpdate(aCampos, condicao, &descartados);
+    if (condicao.trimmed().isEmpty())
+        throw Exception(QStringLiteral("%1 em %2 sem condição foi recusada: nenhum campo do filtro pertence à tabela")
+                            .arg(QString::fromUtf8(aOperacao), Rtti().NomeDoTipo()));
+}
+
+void NucleoDAO::DepoisLimpa(const std::function<void()>& aFaz)
+{
+    // Clearing the text also closes the query.
+    TzvDataSet& ds = FQuery->DataSet();
+    try {
+        aFaz();
+    } catch (...) {
+        ds.ClearSQL();
+        throw;
+    }
+    ds.ClearSQL();
+}
+
 // --- filters ---------------------------------------------------------------------------------------------
 void NucleoDAO::AddEmpresaID(int aValue)
 {
@@ -503,8 +526,7 @@ void NucleoDAO::Insert(bool IgnoreAutoInc, const std::vector<TzvEntidade*>& List
             Rtti().SetEmpresaID(Empresa_Id, *e);
     const std::vector<const TzvEntidade*> registros(Lista.begin(), Lista.end());
     const int64_t valores = static_cast<int64_t>(Rtti().QtdCamposInsert(IgnoreAutoInc)) * static_cast<int64_t>(Lista.size());
-    TzvDataSet& ds = FQuery->DataSet();
-    try {
+    DepoisLimpa([&] {
         TzvParams p;
         QString texto;
         FSql.InsertList(IgnoreAutoInc, registros, texto, &p);
@@ -512,11 +534,7 @@ void NucleoDAO::Insert(bool IgnoreAutoInc, const std::vector<TzvEntidade*>& List
             FQuery->ExecSQL(TextoLiteral(texto, p));   // one statement, no parameters at all
         else
             ExecutaSQL(texto, p);
-    } catch (...) {
-        ds.ClearSQL();
-        throw;
-    }
-    ds.ClearSQL();
+    });
 }
 
 void NucleoDAO::InsertSemPkERetorno(const TzvEntidade& Item)
@@ -525,7 +543,7 @@ void NucleoDAO::InsertSemPkERetorno(const TzvEntidade& Item)
         throw Exception(QStringLiteral("Função não suportada para Mysql"));
     ExigeChave("a gravação sem chave");
     TzvDataSet& ds = FQuery->DataSet();
-    try {
+    DepoisLimpa([&] {
         QString texto;
         FSql.MontaTable(Item, texto, nullptr);
         FQuery->Open(texto);
@@ -534,37 +552,21 @@ void NucleoDAO::InsertSemPkERetorno(const TzvEntidade& Item)
         TzvLinhaDataSet linha(ds);
         Rtti().EntityToDataSet(linha, Item, true);
         ds.ApplyUpdates();
-    } catch (...) {
-        ds.Close();
-        ds.ClearSQL();
-        throw;
-    }
-    ds.Close();
-    ds.ClearSQL();
+    });
 }
 
 void NucleoDAO::Delete(const QString& aField, int aValue, int Empresa_Id)
 {
-    TzvDataSet& ds = FQuery->DataSet();
-    try {
+    DepoisLimpa([&] {
         QString texto;
         FSql.Delete(aField, aValue, Empresa_Id, texto);
         FQuery->ExecSQL(texto);
-    } catch (...) {
-        ds.ClearSQL();
-        throw;
-    }
-    ds.ClearSQL();
+    });
 }
 
 void NucleoDAO::Delete(const std::vector<TCampoValor>& aCampos, int Empresa_Id)
 {
-    TzvParams teste;
-    QString condicao;
-    Rtti().WhereUpdate(aCampos, condicao, &teste);
-    if (condicao.trimmed().isEmpty())
-        throw Exception(QStringLiteral("Exclusão em %1 sem condição foi recusada: nenhum campo do filtro pertence à tabela")
-                            .arg(Rtti().NomeDoTipo()));
+    ExigeCondicao(aCampos, "Exclusão");
     TzvParams p;
     QString texto;
     FSql.Delete(aCampos, Empresa_Id, texto, &p);
@@ -591,12 +593,7 @@ void NucleoDAO::Update(const std::vector<QString>& aCampos, const TzvEntidade& a
 
 void NucleoDAO::Update(const std::vector<TCampoValor>& aCampos, const std::vector<TCampoValor>& aChaves)
 {
-    TzvParams teste;
-    QString condicao;
-    Rtti().WhereUpdate(aChaves, condicao, &teste);
-    if (condicao.trimmed().isEmpty())
-        throw Exception(QStringLiteral("Alteração em %1 sem condição foi recusada: nenhum campo do filtro pertence à tabela")
-                            .arg(Rtti().NomeDoTipo()));
+    ExigeCondicao(aChaves, "Alteração");
     TzvParams p;
     QString texto;
     FSql.Update(aCampos, aChaves, texto, &p);
@@ -605,15 +602,8 @@ void NucleoDAO::Update(const std::vector<TCampoValor>& aCampos, const std::vecto
 
 void NucleoDAO::ExecuteQuery(const QString& aQuery)
 {
-    TzvDataSet& ds = FQuery->DataSet();
-    ds.ClearSQL();
-    try {
-        FQuery->ExecSQL(aQuery);
-    } catch (...) {
-        ds.ClearSQL();
-        throw;
-    }
-    ds.ClearSQL();
+    FQuery->DataSet().ClearSQL();
+    DepoisLimpa([&] { FQuery->ExecSQL(aQuery); });
 }
 
 } // namespace zv

@@ -85,6 +85,10 @@ private:
     void InsertOrUpdateMy(TzvEntidade& aValue, int EmpresaID);
     void GeraPKPg(TzvEntidade& aEntity);
     void ExigeChave(const char* aOperacao) const;
+    // Refuses a change whose filter names no column of the table (it would reach every row).
+    void ExigeCondicao(const std::vector<TCampoValor>& aCampos, const char* aOperacao) const;
+    // Runs aFaz on the object's own query and clears the query's statement afterwards, failed or not.
+    void DepoisLimpa(const std::function<void()>& aFaz);
     // One statement on the object's own query: aBase, then the conditions aCondicoes adds, bound and
     // opened, read by aLe; closed, its text cleared and the filters reset in every case.
     void ConsultaPropria(const QString& aBase, const std::function<void()>& aCondicoes,

@@ -327,23 +327,20 @@ void Propriedade::SetValueFromFieldFlags(const izvResultado& aResultado, int aLi
 void Propriedade::CopiaPlano(const izvResultado& r, int l, int c, TFieldType tc, bool aPfx, bool aFotoBytea,
                              void* m) const
 {
+    // Bytes into a text or bytes property; other kinds are left as they are.
+    auto gravaBytes = [&](const QByteArray& b) {
+        if (FTipo == TipoPropriedade::String)
+            Membro<QString>(m) = QString::fromLatin1(b);
+        else if (FTipo == TipoPropriedade::Bytes)
+            Membro<QByteArray>(m) = b;
+    };
     if (aFotoBytea) {
         // The picture's bytes travel as Base64 text in the property.
-        QByteArray b64;
-        if (EhTipoBinario(tc) && !r.IsNull(l, c))
-            b64 = BlobParaBase64(r.Bytes(l, c));
-        if (FTipo == TipoPropriedade::String)
-            Membro<QString>(m) = QString::fromLatin1(b64);
-        else if (FTipo == TipoPropriedade::Bytes)
-            Membro<QByteArray>(m) = b64;
+        gravaBytes(EhTipoBinario(tc) && !r.IsNull(l, c) ? BlobParaBase64(r.Bytes(l, c)) : QByteArray());
         return;
     }
     if (aPfx) {
-        const QByteArray bruto = r.IsNull(l, c) ? QByteArray() : r.Bytes(l, c);
-        if (FTipo == TipoPropriedade::String)
-            Membro<QString>(m) = QString::fromLatin1(bruto);
-        else if (FTipo == TipoPropriedade::Bytes)
-            Membro<QByteArray>(m) = bruto;
+        gravaBytes(r.IsNull(l, c) ? QByteArray() : r.Bytes(l, c));
         return;
     }
     switch (FTipo) {

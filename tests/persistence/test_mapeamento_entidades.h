@@ -1,20 +1,8 @@
 #pragma once
 // Record classes used by the mapping tests: the key/value settings record as the system declares it,
 // a record with joined tables and select aliases, and one with every kind of member.
+#include "config/DTOConfig.h"   // the settings record itself (header only)
 #include "persistence/zvRTTIHelper.h"
-
-struct TConfig : TzvEntidade {
-    ZV_ENTIDADE(TConfig, Tabela("config", "configs", "c"))
-    ZV_PROP(int,       Id,            Campo("id", "id", "c", "c", ""), IgnorePg | PKMy | AutoIncMy)
-    ZV_PROP(int,       Empresa_id,    Campo("empresa_id", "empresa_id", "c", "c", ""), IgnorePg | PKMy)
-    ZV_PROP(int,       Codconfig,     Campo("codconfig", "codconfig", "c", "c", ""), PKPg | IgnoreMy)
-    ZV_PROP(QString,   Chave,         Campo("chave", "chave", "c", "c", ""), PKMy, FormatField(255, 0))
-    ZV_PROP(QString,   Nome,          Campo("nome", "nome", "c", "c", ""), PKMy, FormatField(255, 0))
-    ZV_PROP(QString,   Identificador, Campo("identificador", "identificador", "c", "c", ""), PKMy, FormatField(255, 0))
-    ZV_PROP(QString,   Conteudo,      Campo("conteudo", "conteudo", "c", "c", ""))
-    ZV_PROP(TDateTime, Created_at,    Campo("created_at", "created_at", "c", "c", ""))
-    ZV_PROP(TDateTime, Updated_at,    Campo("updated_at", "updated_at", "c", "c", ""))
-};
 
 // Staff with the seller joined on PostgreSQL, the user table joined on MySQL, and select aliases.
 struct TFuncionarioTeste : TzvEntidade {
