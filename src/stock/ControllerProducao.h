@@ -1,0 +1,24 @@
+#pragma once
+// Writers of productions. Inside a transaction scope of the main connection they take part in it (the
+// data access never commits by itself there), so a production and its lines stand or fall together with
+// the stock step that makes them.
+#include "config/uControllerComum.h"
+#include "stock/DTOProducao.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace controller::producao {
+
+std::shared_ptr<izvDAO<TProducao>> GetDao();
+
+// Stores the record (a new row when its code matches none; a code of 0 takes the next value of the
+// column's sequence) and reads the row back into it, so Codproducao holds the row's code afterwards.
+void Insere(TProducao& aProducao);
+// Sets status of the production; no row, no change and no error.
+void AtualizaStatus(int CodProducao, const QString& Status);
+// Deletes the production; the database refuses it while lines or production-order items refer to it.
+void Exclui(int CodProducao);
+
+} // namespace controller::producao

@@ -1,0 +1,107 @@
+#pragma once
+// A product row: produto on the shop's PostgreSQL side, produtos on the cloud's MySQL side. Every read
+// joins, by product code, the purchases in transit, the open sale returns and the bar codes (three views),
+// the unit of measure and, by an inner join, the product group: a product whose group has no row is
+// never read. Stock movement reads and writes the quantity through the narrower TSaldoProduto.
+#include "persistence/zvEntidade.h"
+#include "persistence/zvNullable.h"
+#include "persistence/zvRTTIHelper.h"
+#include "persistence/zvTipos.h"
+
+#include <QString>
+
+struct TProduto : TzvEntidade {
+    ZV_ENTIDADE(TProduto, Tabela("produto", "produtos", "p"),
+                RelacionamentoPg("left join prod_em_transito    pe on pe.codproduto=p.codproduto                   "
+                                 "left join prod_controle_saida ps on ps.codproduto=p.codproduto                   "
+                                 "left join prod_barras         pb on pb.codproduto=p.codproduto                   "
+                                 "left join unidademedida       un on un.nomenclatura=p.unidademedida             "
+                                 "inner join grupo         g on g.codgrupo=p.codgrupo                   "),
+                RelacionamentoMy(" left join estoques e on e.produto_id = p.id  inner join categorias g on g.id = p.categoria_id "))
+    ZV_PROP(int,              ID,                           Campo("id", "id", "p"), PKMy | AutoIncMy | IgnorePg)
+    ZV_PROP(int,              Codproduto,                   Campo("codproduto", "codproduto", "p"), PKPg | PKMy)
+    ZV_PROP(QString,          Codalternativoa,              Campo("codalternativoa", "referencia", "p"), FormatField(25, 0))
+    ZV_PROP(QString,          Descricao,                    Campo("descricao", "nome", "p"), FormatField(50, 0))
+    ZV_PROP(QString,          Unidademedida,                Campo("unidademedida", "unidade_venda", "p"), FormatField(10, 0))
+    ZV_PROP(bool,             Vendafracionada,              Campo("vendafracionada", "vendafracionada", "un", "p"), CampoJoinPg)
+    ZV_PROP(double,           Quantidade,                   Campo("quantidade", "quantidade", "p", "e"), CampoJoinMy)
+    ZV_PROP(double,           Preco,                        Campo("preco", "valor_venda", "p"))
+    ZV_PROP(int,              Codgrupo,                     Campo("codgrupo", "categoria_id", "p"))
+    ZV_PROP(bool,             Ficha,                        Campo("ficha", "ficha", "p"))
+    ZV_PROP(bool,             Exibirtablet,                 Campo("exibirtablet", "exibirtablet", "p"))
+    ZV_PROP(bool,             Inativo,                      Campo("inativo", "inativo", "p"))
+    ZV_PROP(QString,          Tipo,                         Campo("tipo", "", "p"), FormatField(20, 0), IgnoreMy)
+    ZV_PROP(QString,          Aplicacao,                    Campo("aplicacao", "aplicacao", "p"), FormatField(255, 0))
+    ZV_PROP(double,           Emtransito,                   Campo("emtransito", "", "PE"), IgnoreMy | CampoJoinPg)
+    ZV_PROP(double,           Devolucao,                    Campo("devolucao", "", "ps"), IgnoreMy | CampoJoinPg)
+    ZV_PROP(double,           Perda,                        Campo("perda", "", "ps"), IgnoreMy | CampoJoinPg)
+    ZV_PROP(double,           Uso,                          Campo("uso", "", "ps"), IgnoreMy | CampoJoinPg)
+    ZV_PROP(QString,          CodBarras,                    Campo("codbarras", "codbarras", "pb", "p"), CampoJoinPg)
+    ZV_PROP(bool,             Exibirnoappcliente,           Campo("exibirnoappcliente", "exibirnoappcliente", "p"))
+    ZV_PROP(double,           Precorevenda,                 Campo("precorevenda", "precorevenda", "p"))
+    ZV_PROP(double,           Precorevista,                 Campo("precorevista", "precorevista", "p"))
+    ZV_PROP(bool,             Promocao,                     Campo("promocao", "promocao", "p"))
+    ZV_PROP(int,              Codmarca,                     Campo("codmarca", "marca_id", "p"), FKPg | FKMy)
+    ZV_PROP(QString,          CST,                          Campo("cst", "cst", "p"))
+    ZV_PROP(QString,          Csosn,                        Campo("csosn", "CST_CSOSN", "p"))
+    ZV_PROP(double,           Aliquotaicms,                 Campo("aliquotaicms", "perc_icms", "p"))
+    ZV_PROP(QString,          Cstpis,                       Campo("cstpis", "CST_PIS", "p"), FormatField(3, 0))
+    ZV_PROP(QString,          Cstcofins,                    Campo("cstcofins", "CST_COFINS", "p"), FormatField(3, 0))
+    ZV_PROP(int,              Codbeneficiolc224,            Campo("codbeneficiolc224", "", "p"), IgnoreMy)
+    ZV_PROP(QString,          Referencia_grade,             Campo("referencia_grade", "referencia_grade", "p"), IgnorePg)
+    ZV_PROP(QString,          Nomeimagemapi,                Campo("nomeimagemapi", "imagem", "p"))
+    ZV_PROP(TDateTime,        Created_at,                   Campo("created_at", "created_at", "p"))
+    ZV_PROP(TDateTime,        Updated_at,                   Campo("updated_at", "updated_at", "p"))
+    ZV_PROP(int,              Empresa_id,                   Campo("empresa_id", "empresa_id", "p"), IgnorePg | PKMy)
+    ZV_PROP(QString,          Aliquota_Por_Estado,          Campo("aliquota_por_estado", "aliquota_por_estado", "p"), IgnorePg)
+    ZV_PROP(int,              Codbalanca,                   Campo("codbalanca", "codbalanca", "p"), IgnorePg)
+    ZV_PROP(bool,             Enviarbalanca,                Campo("enviarbalanca", "enviarbalanca", "p"), IgnorePg)
+    ZV_PROP(bool,             Exportar,                     Campo("exportar", "", "p"), IgnoreMy)
+    ZV_PROP(double,           Peso,                         Campo("peso", "peso_liquido", "p"))
+    ZV_PROP(double,           Pesobruto,                    Campo("pesobruto", "peso_bruto", "p"))
+    ZV_PROP(double,           Altura,                       Campo("altura", "altura", "p"))
+    ZV_PROP(double,           Largura,                      Campo("largura", "largura", "p"))
+    ZV_PROP(double,           Profundidade,                 Campo("profundidade", "comprimento", "p"))
+    ZV_PROP(QString,          FotoNoBanco,                  Campo("fotonobanco", "", "p"), IgnoreMy | FotoBytea)
+    ZV_PROP(bool,             IndicadorRodizio,             Campo("indicadorrodizio", "indicadorrodizio", "p"))
+    ZV_PROP(int,              QtdOpcoes,                    Campo("qtdopcoes", "qtdopcoes", "p"))
+    ZV_PROP(bool,             Rodizio,                      Campo("rodizio", "rodizio", "p"))
+    ZV_PROP(bool,             OferecerAcrescimo,            Campo("ofereceracrescimo", "ofereceracrescimo", "p"))
+    ZV_PROP(bool,             OferecerObs,                  Campo("oferecerobs", "oferecerobs", "p"))
+    ZV_PROP(int,              CodGrupoOpcoes,               Campo("codgrupoopcoes", "grupoopcoes_id", "p"), FKPg | FKMy)
+    ZV_PROP(QString,          Locacao01,                    Campo("locacao01", "localizacao_produto", "p"), FormatField(15, 0))
+    ZV_PROP(QString,          Locacao02,                    Campo("locacao02", "locacao02", "p"), FormatField(15, 0))
+    ZV_PROP(bool,             ExibirGrupoTablet,            Campo("exibirgrupotablet", "", "g"), CampoJoinPg | IgnoreMy)
+    ZV_PROP(bool,             Ingresso,                     Campo("ingresso", "ingresso", "g"), CampoJoinPg | CampoJoinMy)
+    ZV_PROP(QString,          CodigoOriginal,               Campo("codigooriginal", "", "p"), FormatField(20, 0), IgnoreMy)
+    ZV_PROP(QString,          Classe,                       Campo("classe", "", "p"), FormatField(30, 0), IgnoreMy)
+    ZV_PROP(QString,          ClassificacaoServico,         Campo("classificacaoservico", "", "p"), FormatField(4, 0), IgnoreMy)
+    ZV_PROP(double,           Mva,                          Campo("mva", "", "p"), IgnoreMy)
+    ZV_PROP(double,           Ipi,                          Campo("ipi", "", "p"), IgnoreMy)
+    ZV_PROP(bool,             IpiPorUnidade,                Campo("ipiporunidade", "", "p"), IgnoreMy)
+    ZV_PROP(QString,          CodAlternativoB,              Campo("codalternativob", "", "p"), IgnoreMy, FormatField(50, 0))
+    ZV_PROP(QString,          CodAlternativoC,              Campo("codalternativoc", "", "p"), IgnoreMy, FormatField(50, 0))
+    ZV_PROP(Nullable<int>,    Validade,                     Campo("validade", "validade", "p"))
+    ZV_PROP(Nullable<double>, ProporcaoCalculoPreco,        Campo("proporcaocalculopreco", "proporcaocalculopreco", "p"))
+    ZV_PROP(Nullable<QString>, UnidadeProporcional,         Campo("unidadeproporcional", "unidadeproporcional", "p"))
+    ZV_PROP(Nullable<int>,    QtdFicha,                     Campo("qtdficha", "qtdficha", "p"))
+    ZV_PROP(QString,          CClassTrib_Nfce,              Campo("cclasstrib_nfce", "cclasstrib_nfce", "p"))
+    ZV_PROP(QString,          CclassTrib_Nfe,               Campo("cclasstrib_nfe", "cclasstrib_nfe", "p"))
+    ZV_PROP(QString,          CclassTrib_Nfcom,             Campo("cclasstrib_nfcom", "", "p"), IgnoreMy)
+    ZV_PROP(bool,             App_Pdv_SolicitarTotal,       Campo("app_pdv_solicitartotal", "", "p"), IgnoreMy)
+    ZV_PROP(double,           app_perc_desconto_maximo,     Campo("app_perc_desconto_maximo", "app_perc_desconto_maximo", "p"))
+    ZV_PROP(double,           app_perc_acrescimo_maximo,    Campo("app_perc_acrescimo_maximo", "app_perc_acrescimo_maximo", "p"))
+    ZV_PROP(double,           app_fracao_incrementar_preco, Campo("app_fracao_incrementar_preco", "app_fracao_incrementar_preco", "p"))
+    ZV_PROP(Nullable<TDate>,  app_ingresso_dt_inicial,      Campo("app_ingresso_dt_inicial", "app_ingresso_dt_inicial", "p"))
+    ZV_PROP(Nullable<TDate>,  app_ingresso_dt_final,        Campo("app_ingresso_dt_final", "app_ingresso_dt_final", "p"))
+    ZV_PROP(QString,          Evento_Local,                 Campo("evento_local", "evento_local", "p"), FormatField(80, 0))
+    ZV_PROP(QString,          Evento_Horario,               Campo("evento_horario", "evento_horario", "p"), FormatField(20, 0))
+    ZV_PROP(QString,          Evento_Setor,                 Campo("evento_setor", "evento_setor", "p"), FormatField(60, 0))
+    ZV_PROP(QString,          Evento_Codigo_Prefixo,        Campo("evento_codigo_prefixo", "evento_codigo_prefixo", "p"), FormatField(8, 0))
+    ZV_PROP(Nullable<TDate>,  Evento_Data,                  Campo("evento_data", "evento_data", "p"))
+    ZV_PROP(bool,             tem_adicionais,               Campo("tem_adicionais", "tem_adicionais", "p"))
+    ZV_PROP(bool,             Eh_fachada,                   Campo("eh_fachada", "eh_fachada", "p"))
+    ZV_PROP(Nullable<int>,    Codproduto_fachada,           Campo("codproduto_fachada", "codproduto_fachada", "p"), FKPg | FKMy)
+    ZV_PROP(Nullable<int>,    Codtamanho,                   Campo("codtamanho", "codtamanho", "p"), FKPg | FKMy)
+    ZV_PROP(Nullable<int>,    Posicao,                      Campo("posicao", "posicao", "p"))
+};

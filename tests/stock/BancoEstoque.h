@@ -1,0 +1,76 @@
+#pragma once
+// A clone of the migrated company database with TDM1 pointed at it, and the rows stock tests build on:
+// one product group (code 1) and products of a kind and quantity.
+#include "persistence/dmDM1.h"
+#include "persistence/zvPoolQuery.h"
+#include "support/BancoTeste.h"
+#include "support/ConexaoTeste.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cmath>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace QuorvaneTest {
+
+class BancoEstoque : public BancoTeste {
+protected:
+    void SetUp() override
+    {
+        BancoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!BancoTemporario::TemplateExiste())
+            GTEST_SKIP() << "no migrated template database (the test command makes one)";
+        FConexao = ConectaBancoTeste(Banco());
+        FDM1 = std::make_unique<TDM1>();
+        FDM1->DefineConexaoPrincipal(FConexao.get());
+        Banco().Executa("insert into grupo (codgrupo, nomegrupo) values (1, 'GERAL')");
+    }
+    void TearDown() override
+    {
+        FDM1.reset();
+        if (FConexao)
+            TzvPoolQuery::RemoverConexao(FConexao.get());
+        FConexao.reset();
+        BancoTeste::TearDown();
+    }
+
+    // A product of group 1; a quantity of nullopt stores NULL.
+    void Produto(int codigo, const std::string& tipo, std::optional<double> quantidade, bool permiteNegativo = false)
+    {
+        Banco().Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade, permitivendernegativo) values ("
+                        + std::to_string(codigo) + ", 'PRODUTO " + std::to_string(codigo) + "', 1, '" + tipo + "', "
+                        + (quantidade ? Numero(*quantidade) : std::string("null")) + ", "
+                        + (permiteNegativo ? "true" : "false") + ")");
+    }
+    // An origin line: final product, origin product, quantity per unit.
+    void Origem(int final, int origem, double quantidade, const std::string& tipo = "Composto")
+    {
+        Banco().Executa("insert into produtoorigemfinal (codprodutofinal, codprodutoorigem, quantidade, tipo) values ("
+                        + std::to_string(final) + ", " + std::to_string(origem) + ", " + Numero(quantidade) + ", '" + tipo + "')");
+    }
+    // The stored quantity of a product as a double ("<null>" rows give NaN).
+    double Quantidade(int codigo)
+    {
+        const std::string v = Banco().Valor("select quantidade from produto where codproduto = " + std::to_string(codigo));
+        return v == "<null>" ? std::nan("") : QByteArray::fromStdString(v).toDouble();
+    }
+    std::string Valor(const std::string& sql) { return Banco().Valor(sql); }
+
+    static std::string Numero(double v)
+    {
+        char buf[40];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        return std::string(buf, r.ptr);
+    }
+
+    std::unique_ptr<TzvConexao> FConexao;
+    std::unique_ptr<TDM1> FDM1;
+};
+
+} // namespace QuorvaneTest
