@@ -1,0 +1,112 @@
+#include "registers/ControllerCliente.h"
+
+#include "config/ControllerEmitente.h"
+#include "persistence/zvTransacao.h"
+#include "persistence/zvUtils.h"
+#include "registers/ControllerCidade.h"
+
+namespace controller::cliente {
+
+namespace {
+
+const QString NomeConsumidorFinal = QStringLiteral("Consumidor Final");
+
+// Serialises the find-or-insert of one customer between connections (two copies of the program on one
+// database) until the outermost transaction ends. Keys of different customers may share a hash: they
+// then only wait for each other.
+void TravaCliente(TzvConexao& conexao, const QString& aChave)
+{
+    if (conexao.IsMySQL())
+        return;
+    const QByteArray chave = aChave.toUtf8();
+    const char* valores[1] = {chave.constData()};
+    const int tamanhos[1] = {static_cast<int>(chave.size())};
+    const int formatos[1] = {0};
+    conexao.ExecutaParametros(QByteArrayLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended($1, 0))) t"),
+                              1, valores, tamanhos, formatos);
+}
+
+std::shared_ptr<izvDAO<TClienteLocalizacao>> DaoLocalizacao() { return zv::NovoDAO<TClienteLocalizacao>(); }
+
+} // namespace
+
+std::shared_ptr<izvDAO<TCliente>> GetDao() { return zv::NovoDAO<TCliente>(); }
+
+int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente)
+{
+    if (!Cliente)
+        throw Exception(QStringLiteral("Cliente não informado."));
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    TzvTransacao transacao(conexao);
+
+    const bool porId = !Cliente->AnotaAi_Id.trimmed().isEmpty();
+    const QChar separador(0x1f);
+    TravaCliente(conexao, porId ? QStringLiteral("cliente/anotaai/") + Cliente->AnotaAi_Id
+                                : QStringLiteral("cliente/") + CopiaInicio(Cliente->Razaosocialnome, 65) + separador
+                                      + CopiaInicio(Cliente->Logradouro, 41) + separador + CopiaInicio(Cliente->Numero, 20));
+
+    auto dao = DaoLocalizacao();
+    dao->Campos({QStringLiteral("codcliente")});
+    if (porId)
+        dao->AddWhere(QStringLiteral("anotaai_id"), Cliente->AnotaAi_Id, twIgual);
+    else
+        dao->AddWhere(QStringLiteral("razaosocialnome"), Cliente->Razaosocialnome, twIgual)
+            .AddWhere(QStringLiteral("logradouro"), Cliente->Logradouro, twIgual)
+            .AddWhere(QStringLiteral("numero"), Cliente->Numero, twIgual);
+    dao->Find(1);
+
+    int codigo = 0;
+    if (!dao->Itens().empty()) {
+        codigo = dao->Itens().front()->Codcliente;
+        if (!Cliente->Logradouro.trimmed().isEmpty())
+            AtualizarEnderecoCliente(codigo, *Cliente);
+    } else {
+        Cliente->Codcliente = 0;
+        Cliente->Codcidade = controller::cidade::GetCodCidade(Cliente->Uf, Cliente->Nomecidade);
+        GetDao()->InsertOrUpdate(*Cliente, 0);
+        codigo = Cliente->Codcliente;
+    }
+    transacao.Commit();
+    return codigo;
+}
+
+void AtualizarEnderecoCliente(int CodCliente, const TCliente& Cliente)
+{
+    GetDao()->Update({CampoValor(QStringLiteral("bairro"), Cliente.Bairro, twIgual),
+                      CampoValor(QStringLiteral("logradouro"), Cliente.Logradouro, twIgual),
+                      CampoValor(QStringLiteral("numero"), Cliente.Numero, twIgual),
+                      CampoValor(QStringLiteral("cep"), Cliente.Cep, twIgual),
+                      CampoValor(QStringLiteral("pontoreferencia"), Cliente.PontoReferencia, twIgual),
+                      CampoValor(QStringLiteral("complemento"), Cliente.Complemento, twIgual)},
+                     {CampoValor(QStringLiteral("codcliente"), CodCliente, twIgual)});
+}
+
+int GetConsumidorFinal()
+{
+    try {
+        TzvConexao& conexao = *zv::ConexaoObrigatoria();
+        TzvTransacao transacao(conexao);
+        TravaCliente(conexao, QStringLiteral("cliente/consumidorfinal"));
+
+        auto dao = DaoLocalizacao();
+        dao->Campos({QStringLiteral("codcliente"), QStringLiteral("razaosocialnome"), QStringLiteral("codcidade")})
+            .AddWhere(CampoValor(QStringLiteral("razaosocialnome"), NomeConsumidorFinal, twIgual))
+            .Find(0);
+        int codigo = dao->First()->Codcliente;
+        if (codigo <= 0) {
+            TCliente consumidor;
+            consumidor.Razaosocialnome = NomeConsumidorFinal;
+            consumidor.Codcidade = controller::emitente::GetCodCidadeEmitente(0);
+            GetDao()->InsertOrUpdate(consumidor, 0);
+            codigo = consumidor.Codcliente;
+        }
+        transacao.Commit();
+        return codigo;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Erro ao Obter Consumidor Final - ") + e.Message());
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao Obter Consumidor Final - ") + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace controller::cliente

@@ -1,0 +1,36 @@
+#pragma once
+// Customers of imported orders and the default final consumer.
+#include "config/uControllerComum.h"
+#include "registers/DTOCliente.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace controller::cliente {
+
+std::shared_ptr<izvDAO<TCliente>> GetDao();
+
+// The code of the customer of an imported order, found or inserted; the routine owns the record.
+// With a non-blank AnotaAi_Id (compared as it stands, blanks included) the customer is looked up by
+// that id alone; otherwise by name, street and number all equal (cut to 65, 41 and 20 characters).
+// A customer found keeps its name, phones, documents and city; its address (AtualizarEnderecoCliente)
+// takes the record's when the record brings a street, so an order without an address (a pickup) leaves
+// the stored one alone. A customer not found is inserted with the city of GetCodCidade(Uf, Nomecidade).
+// The look-up reads cliente alone, so a customer whose city is missing from cidade is still found.
+// One transaction scope (a savepoint inside the caller's), holding a lock on the customer's identity
+// for the rest of the outermost transaction, so two importers never insert the same customer twice.
+// Errors (database, no issuer when no city matches) reach the caller and leave nothing behind.
+int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente);
+
+// Writes Bairro, Logradouro, Numero, Cep, PontoReferencia and Complemento of the record into the
+// customer CodCliente (cut to 41, 41, 20, 9, 41 and 40 characters); nothing else changes. No row with
+// that code is no error.
+void AtualizarEnderecoCliente(int CodCliente, const TCliente& Cliente);
+
+// The code of the customer named exactly "Consumidor Final", inserted with the issuer's city when
+// missing (also when the stored one's city is missing from cidade it is found, never inserted again).
+// Every failure becomes "Erro ao Obter Consumidor Final - " and the cause.
+int GetConsumidorFinal();
+
+} // namespace controller::cliente
