@@ -1,0 +1,289 @@
+#include "integrations/ifood/uPedidoIfood.h"
+
+#include "platform/Relogio.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace zv::ifood {
+
+const json* Membro(const json* no, const char* chave)
+{
+    if (!no || !no->is_object())
+        return nullptr;
+    const auto it = no->find(chave);
+    if (it == no->end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+QString Texto(const json* no, const char* chave)
+{
+    const json* v = Membro(no, chave);
+    if (!v)
+        return QString();
+    if (v->is_string())
+        return QString::fromStdString(v->get_ref<const std::string&>());
+    if (v->is_structured())
+        throw EInvalidCast();
+    return QString::fromStdString(v->dump());
+}
+
+namespace {
+
+double NumeroDe(const json& v)
+{
+    if (v.is_number())
+        return v.get<double>();
+    if (v.is_boolean())
+        return v.get<bool>() ? 1 : 0;
+    if (v.is_string()) {
+        // Some answers write amounts as text ("10.00"); an empty or unreadable text counts as 0.
+        bool ok = false;
+        const double d = QString::fromStdString(v.get_ref<const std::string&>()).trimmed().toDouble(&ok);
+        return ok ? d : 0;
+    }
+    throw EInvalidCast();
+}
+
+} // namespace
+
+double Numero(const json* no, const char* chave)
+{
+    const json* v = Membro(no, chave);
+    return v ? NumeroDe(*v) : 0;
+}
+
+bool Booleano(const json* no, const char* chave)
+{
+    const json* v = Membro(no, chave);
+    if (!v)
+        return false;
+    if (v->is_boolean())
+        return v->get<bool>();
+    if (v->is_string())
+        return QString::fromStdString(v->get_ref<const std::string&>()).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return false;
+}
+
+const json* Objeto(const json* no, const char* chave)
+{
+    const json* v = Membro(no, chave);
+    return v && v->is_object() ? v : nullptr;
+}
+
+const json* Lista(const json* no, const char* chave)
+{
+    const json* v = Membro(no, chave);
+    return v && v->is_array() ? v : nullptr;
+}
+
+} // namespace zv::ifood
+
+using namespace zv::ifood;
+
+namespace {
+
+// A member of "total", which must be there whenever "total" is.
+double NumeroObrigatorio(const json* no, const char* chave)
+{
+    const auto it = no->find(chave);
+    if (it == no->end())
+        throw EJSONNaoEncontrado(QString::fromLatin1(chave));
+    return it->is_null() ? 0 : Numero(no, chave);
+}
+
+TDateTime Data(const json* no, const char* chave) { return FormataDataPedido(Texto(no, chave)); }
+
+const json& ComoObjeto(const json& v)
+{
+    if (!v.is_object())
+        throw EInvalidCast();
+    return v;
+}
+
+} // namespace
+
+TDateTime FormataDataPedido(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return TDateTime();
+    static const QRegularExpression re(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})[Tt](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?(?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?$)"));
+    const auto m = re.match(t);
+    if (m.hasMatch()) {
+        const QDate data(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        // A fraction of any length: its first three digits are the milliseconds.
+        const int ms = m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
+        const QTime hora(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).isEmpty() ? 0 : m.captured(6).toInt(), ms);
+        int deslocamento = 0;
+        if (!m.captured(9).isEmpty()) {
+            deslocamento = m.captured(10).toInt() * 3600 + m.captured(11).toInt() * 60;
+            if (m.captured(9) == QLatin1String("-"))
+                deslocamento = -deslocamento;
+        }
+        if (data.isValid() && hora.isValid() && deslocamento <= 18 * 3600 && deslocamento >= -18 * 3600) {
+            const QDateTime utc = QDateTime(data, hora, Qt::UTC).addSecs(-deslocamento);
+            return TDateTime::FromQDateTime(utc.toLocalTime());
+        }
+    }
+    return TDateTime::FromQDateTime(zv::Agora());
+}
+
+TiOpcao::TiOpcao(const json* vJson)
+{
+    ID = Texto(vJson, "id");
+    Nome = Texto(vJson, "name");
+    Codigo = Texto(vJson, "externalCode");
+    Unidade = Texto(vJson, "unit");
+    Quantidade = Numero(vJson, "quantity");
+    Preco = Numero(vJson, "unitPrice");
+    Adicional = Numero(vJson, "addition");
+    Total = Numero(vJson, "price");
+}
+
+TiOpcoes::TiOpcoes(const json* vJson)
+{
+    if (!vJson)
+        return;
+    for (const json& e : *vJson)
+        New(&ComoObjeto(e));
+}
+
+TiItem::TiItem(const json* vJson)
+{
+    Id = Texto(vJson, "id");
+    Nome = Texto(vJson, "name");
+    Codigo = Texto(vJson, "externalCode");
+    Unidade = Texto(vJson, "unit");
+    Quantidade = Numero(vJson, "quantity");
+    Unitario = Numero(vJson, "unitPrice");
+    Acrescimo = Numero(vJson, "addition");
+    Preco = Numero(vJson, "price");
+    TotalOpcoes = Numero(vJson, "optionsPrice");
+    PrecoTotal = Numero(vJson, "totalPrice");
+    Observacoes = Texto(vJson, "observations");
+    Opcoes = std::make_unique<TiOpcoes>(Lista(vJson, "options"));
+}
+
+TiItens::TiItens(const json* vJson)
+{
+    if (!vJson)
+        return;
+    for (const json& e : *vJson)
+        New(&ComoObjeto(e));
+}
+
+TiCliente::TiCliente(const json* vJson)
+{
+    ID = Texto(vJson, "id");
+    const json* telefone = Objeto(vJson, "phone");
+    Codigo = Texto(telefone, "localizer");
+    Nome = Texto(vJson, "name");
+    Documento = Texto(vJson, "documentNumber");
+    QtdPedidos = static_cast<int>(Numero(vJson, "ordersCountOnMerchant"));
+    N0800 = Texto(telefone, "number");
+}
+
+TiEntrega::TiEntrega(const json* vJson)
+{
+    DataHora = Data(vJson, "deliveryDateTime");
+    Observacao = Texto(vJson, "observations");
+    const json* e = Objeto(vJson, "deliveryAddress");
+    Logradouro = Texto(e, "streetName");
+    Numero = Texto(e, "streetNumber");
+    Bairro = Texto(e, "neighborhood");
+    Complemento = Texto(e, "complement");
+    Referencia = Texto(e, "reference");
+    CEP = Texto(e, "postalCode");
+    Cidade = Texto(e, "city");
+    UF = Texto(e, "state");
+}
+
+TiPagamento::TiPagamento(const json* vJson)
+{
+    static const std::pair<const char*, const char*> Metodos[] = {
+        {"CASH", "DINHEIRO"},           {"CREDIT", "CREDITO"},          {"DEBIT", "DEBITO"},
+        {"MEAL_VOUCHER", "VALE REFEICAO"}, {"FOOD_VOUCHER", "VALE ALIMENTACAO"}, {"GIFT_CARD", "GIFT CARD"},
+        {"DIGITAL_WALLET", "CARTEIRA DIGITAL"}, {"PIX", "PIX"},           {"OTHER", "OUTROS"}};
+    Valor = Numero(vJson, "value");
+    Metodo = Texto(vJson, "method").trimmed().toUpper();
+    for (const auto& [ifood, nosso] : Metodos)
+        if (Metodo == QLatin1String(ifood))
+            Metodo = QString::fromLatin1(nosso);
+    const json* cartao = Objeto(vJson, "card");
+    Bandeira = Texto(cartao, "brand");
+    if (const json* dinheiro = Objeto(vJson, "cash"))
+        Troco = Numero(dinheiro, "changeFor");
+    if (Troco > 0)
+        Troco -= Valor;
+    const QString tipo = Texto(cartao, "type").trimmed();
+    if (!tipo.isEmpty())
+        Tipo = tipo == QLatin1String("ONLINE") ? TOnline : TOffline;
+    else
+        Tipo = Booleano(vJson, "prepaid") ? TOnline : TOffline;
+}
+
+TiPagamentos::TiPagamentos(const json* vJson)
+{
+    if (!vJson)
+        return;
+    PrePago = Numero(vJson, "prepaid");
+    Pendente = Numero(vJson, "pending");
+    if (const json* metodos = Lista(vJson, "methods"))
+        for (const json& e : *metodos)
+            TotalTroco += New(&ComoObjeto(e))->Troco;
+}
+
+TiCupom::TiCupom(const json* vJson)
+{
+    Tipo = Texto(vJson, "name").toUpper() == QLatin1String("IFOOD") ? QStringLiteral("IFOOD") : QStringLiteral("Loja");
+    Valor = Numero(vJson, "value");
+}
+
+TiPedido::TiPedido(const QString& strJson)
+{
+    const json documento = json::parse(strJson.toStdString(), nullptr, false);
+    const json* no = documento.is_discarded() ? nullptr : &documento;
+    if (no && !no->is_object())
+        throw EInvalidCast();
+
+    Id = Texto(no, "id");
+    DisplayId = Texto(no, "displayId");
+    OrderType = Texto(no, "orderType").toUpper().trimmed() == QLatin1String("DELIVERY") ? TifEntrega : TifBalcao;
+    OrderTiming = Texto(no, "orderTiming").toUpper().trimmed() == QLatin1String("IMMEDIATE") ? TImediato : TAgendado;
+    CreatedAt = Data(no, "createdAt");
+    PreparationStart = Data(no, "preparationStartDateTime");
+    ExtraInfo = Texto(no, "extraInfo");
+    if (const json* total = Objeto(no, "total")) {
+        SubTotal = NumeroObrigatorio(total, "subTotal");
+        TaxaEntrega = NumeroObrigatorio(total, "deliveryFee");
+        Acrescimo = NumeroObrigatorio(total, "additionalFees");
+        Desconto = NumeroObrigatorio(total, "benefits");
+        TotalPedido = NumeroObrigatorio(total, "orderAmount");
+    }
+    if (const json* retirada = Objeto(no, "takeout")) {
+        Retirada_DataHora = Data(retirada, "takeoutDateTime");
+        Retirada_Observacao = Texto(retirada, "observations");
+    }
+    if (const json* agenda = Objeto(no, "schedule")) {
+        DTInicioEntrega = Data(agenda, "deliveryDateTimeStart");
+        DTFimEntrega = Data(agenda, "deliveryDateTimeEnd");
+    }
+    if (const json* c = Objeto(no, "customer"))
+        Cliente = std::make_unique<TiCliente>(c);
+    if (const json* e = Objeto(no, "delivery"))
+        Entrega = std::make_unique<TiEntrega>(e);
+    if (const json* itens = Lista(no, "items"))
+        Produtos = std::make_unique<TiItens>(itens);
+    if (const json* p = Objeto(no, "payments"))
+        Pagamentos = std::make_unique<TiPagamentos>(p);
+    // The coupons come from the first benefit only; the order's whole discount is "total"."benefits".
+    const json* beneficios = Lista(no, "benefits");
+    if (beneficios && !beneficios->empty())
+        if (const json* valores = Lista(&beneficios->front(), "sponsorshipValues"))
+            for (const json& v : *valores)
+                if (Numero(&v, "value") > 0)
+                    Cupons.push_back(TiCupom::New(&v));
+}
