@@ -14,4 +14,13 @@ void AtualizaStatus(int CodProducao, const QString& Status)
 
 void Exclui(int CodProducao) { GetDao()->Delete(QStringLiteral("codproducao"), CodProducao, 0); }
 
+QString StatusBloqueado(int CodProducao)
+{
+    const QByteArray codigo = QByteArray::number(CodProducao);
+    const char* valores[] = {codigo.constData()};
+    const TzvResultado r = zv::ConexaoObrigatoria()->ExecutaParametros(
+        "select status from producao where codproducao = $1 for update", 1, valores, nullptr, nullptr);
+    return r.Linhas() > 0 ? r.Valor(0, 0) : QString();
+}
+
 } // namespace controller::producao

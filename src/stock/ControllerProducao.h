@@ -21,4 +21,8 @@ void AtualizaStatus(int CodProducao, const QString& Status);
 // Deletes the production; the database refuses it while lines or production-order items refer to it.
 void Exclui(int CodProducao);
 
+// The production's status read under a row lock that lasts until the enclosing transaction ends (two
+// undoes of one production then run one after the other); empty when no row has the code.
+QString StatusBloqueado(int CodProducao);
+
 } // namespace controller::producao

@@ -26,6 +26,14 @@ std::unique_ptr<TSaldoProduto> GetSaldo(int CodProduto);
 // The kind of the product's tipo text; "Argument out of range" when no product has the code.
 zv::TTipoProduto GetTipoProduto(int CodProduto);
 
+// For the stock engine, which compares and moves within one transaction of its own: the balance read
+// under a row lock (FOR UPDATE) that lasts until the enclosing transaction ends; a blank balance (code
+// 0) when no product has the code. Called outside a transaction the lock ends with the statement.
+std::unique_ptr<TSaldoProduto> GetSaldoBloqueado(int CodProduto);
+// Moves a balance read under lock by Variacao (negative: out), with the same roundings as SomaEstoque,
+// and keeps the record in step. A blank balance raises "Argument out of range" and writes nothing.
+void MovimentaSaldoBloqueado(TSaldoProduto& Saldo, double Variacao);
+
 // Rounding of stock quantities and comparisons: 4 decimals, ABNT NBR 5891, tolerance 0.00001.
 double ArredondaEstoque(double Quantidade);
 

@@ -1,0 +1,26 @@
+#include "stock/uPassoEstoque.h"
+
+#include "config/uControllerComum.h"
+#include "persistence/zvTransacao.h"
+
+namespace zv::estoque {
+
+void ExecutaPasso(const std::function<void()>& aPasso)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    const bool propria = !conexao.InTransaction();
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            TzvTransacao transacao(conexao);
+            aPasso();
+            transacao.Commit();
+            return;
+        } catch (const EzvErroBanco& e) {
+            const bool repete = e.SqlState() == QLatin1String("40P01") || e.SqlState() == QLatin1String("40001");
+            if (!propria || !repete || tentativa >= TentativasPasso)
+                throw;
+        }
+    }
+}
+
+} // namespace zv::estoque

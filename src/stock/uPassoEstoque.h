@@ -1,0 +1,19 @@
+#pragma once
+// One step of the stock engine as one transaction of the main connection.
+#include <functional>
+
+namespace zv::estoque {
+
+// How many times a step that opened the transaction itself runs again after a deadlock or a
+// serialisation failure before the error reaches the caller.
+inline constexpr int TentativasPasso = 3;
+
+// Runs aPasso inside a transaction scope: its own transaction when none is open, else a savepoint of the
+// caller's. Everything aPasso writes is kept when it returns and undone when it raises. A step that
+// opened the transaction itself runs again after a deadlock (40P01) or a serialisation failure (40001);
+// inside a caller's transaction the error goes up, since the locks in the cycle belong to the caller's
+// transaction and only its end frees them. aPasso must start from what it reads itself, so running it
+// again is the same as running it once.
+void ExecutaPasso(const std::function<void()>& aPasso);
+
+} // namespace zv::estoque
