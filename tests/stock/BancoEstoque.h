@@ -62,6 +62,59 @@ protected:
     }
     std::string Valor(const std::string& sql) { return Banco().Valor(sql); }
 
+    // The switches of configuracao the stock engine reads.
+    void Configura(bool baixaRestaurante, bool baixaComposicao, bool estoqueNegativo = false)
+    {
+        Banco().Executa(std::string("update configuracao set utilizarbaixaestoquerestaurante = ") + (baixaRestaurante ? "true" : "false")
+                        + ", utilizabaixaautomaticacomposicao = " + (baixaComposicao ? "true" : "false")
+                        + ", estoquenegativo = " + (estoqueNegativo ? "true" : "false"));
+    }
+
+    // Makes every insert or update of `tabela` whose new row satisfies `condicao` (over NEW) fail, as a
+    // write that another program's trigger or a lost connection refuses. One at a time.
+    void FalhaQuando(const std::string& tabela, const std::string& condicao)
+    {
+        RemoveFalha();
+        Banco().Executa("create function falha_injetada() returns trigger language plpgsql as $$ begin if " + condicao
+                        + " then raise exception 'falha injetada'; end if; return new; end $$");
+        Banco().Executa("create trigger tg_falha_injetada before insert or update on " + tabela
+                        + " for each row execute function falha_injetada()");
+        FTabelaFalha = tabela;
+    }
+    void RemoveFalha()
+    {
+        if (FTabelaFalha.empty())
+            return;
+        Banco().Executa("drop trigger tg_falha_injetada on " + FTabelaFalha + "; drop function falha_injetada()");
+        FTabelaFalha.clear();
+    }
+
+    // Everything a stock step may change: quantities, productions and their lines, and the marks of
+    // every item table, as one text to compare before and after.
+    std::string EstadoEstoque()
+    {
+        return Valor(
+            "select concat_ws(E'\\n',"
+            " (select string_agg(codproduto || '=' || coalesce(quantidade::text, 'null'), ' ' order by codproduto) from produto),"
+            " (select string_agg(concat_ws(':', codproducao, status, codprodutogerado, qtdproducao, codentrega, codpedido, codcompra,"
+            "   codordemproducao, sequenciaitem, tipoentrada), ' ' order by codproducao) from producao),"
+            " (select string_agg(concat_ws(':', sequencia, codproducao, codprodutoproducao, quantidadeunt, quantidadetot), ' '"
+            "   order by sequencia) from producaoproduto),"
+            " (select string_agg(concat_ws(':', sequencia, baixouestoque, voltouestoque, codproducao, codbaixar, quantidadeproduto), ' '"
+            "   order by sequencia) from produtoentrega),"
+            " (select string_agg(concat_ws(':', sequencia, baixouestoque, voltouestoque, codproducao, codbaixar, quantidadeproduto), ' '"
+            "   order by sequencia) from produtopedido),"
+            " (select string_agg(concat_ws(':', codprodutocompra, subiuestoque, codbaixarnoestoque, quantidadebaixar, codproducao), ' '"
+            "   order by codprodutocompra) from produtocompra),"
+            " (select string_agg(concat_ws(':', codordemproducaoproduto, baixouestoque, voltouestoque, codproducao), ' '"
+            "   order by codordemproducaoproduto) from ordemproducaoproduto),"
+            " (select string_agg(concat_ws(':', codloteprodutovendanf, cancelado, voltouestoque), ' ' order by codloteprodutovendanf)"
+            "   from loteprodutovendanf),"
+            " (select string_agg(codloteproduto || '=' || quantidadelote, ' ' order by codloteproduto) from loteproduto))");
+    }
+
+    std::string FTabelaFalha;
+
     static std::string Numero(double v)
     {
         char buf[40];
