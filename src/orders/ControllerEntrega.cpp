@@ -1,8 +1,23 @@
 #include "orders/ControllerEntrega.h"
 
+#include "config/ControllerConfiguracao.h"
 #include "config/uControllerComum.h"
+#include "orders/ControllerProdutoEntrega.h"
+#include "persistence/zvRTTI.h"
+#include "persistence/zvTransacao.h"
+#include "registers/ControllerCliente.h"
+
+#include <mutex>
 
 namespace controller::entrega {
+
+namespace {
+const QString StatusFechada = QStringLiteral("Fechada");
+const QString StatusCancelada = QStringLiteral("Cancelada");
+
+// Until the stock engine is in the tree a cancelled order gives nothing back.
+void VoltaEstoqueEntrega(int /*CodEntrega*/) {}
+} // namespace
 
 std::shared_ptr<izvDAO<TEntrega>> GetDao() { return zv::NovoDAO<TEntrega>(); }
 std::shared_ptr<izvDAO<TPagamentoParcial>> GetDaoPagamentoParcial() { return zv::NovoDAO<TPagamentoParcial>(); }
@@ -41,6 +56,160 @@ void AtualizarTroco(int CodEntrega, double Troco)
 {
     GetDao()->Update({CampoValor(QStringLiteral("troco"), Troco, twIgual)},
                      {CampoValor(QStringLiteral("codentrega"), CodEntrega, twIgual)});
+}
+
+// ---- daily numbers ----
+
+namespace {
+
+const QString TipoEntrega = QStringLiteral("ENTREGA");
+const QString TipoBalcao = QStringLiteral("BALCAO");
+
+// Held until the outermost transaction ends: the reading of the last daily number and the store of the
+// order that takes the next one happen under it.
+void TravaSequenciaDiaria(TzvConexao& aConexao)
+{
+    if (aConexao.IsMySQL())
+        return;
+    aConexao.Executa(QStringLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended('entrega/sequenciadiaria', 0))) t"));
+}
+
+std::unique_ptr<TEntrega> UltimaEntrega(const QString* aTipo, int CodEntrega)
+{
+    auto dao = GetDao();
+    dao->Campos({QStringLiteral("sequenciadiariaentrega"), QStringLiteral("sequenciadiariabalcao")});
+    if (aTipo)
+        dao->AddWhere(QStringLiteral("tipo"), *aTipo, twIgual);
+    if (CodEntrega > 0)
+        dao->AddWhere(QStringLiteral("codentrega"), CodEntrega, twDiferente);
+    dao->Order(CampoOrder(QStringLiteral("codentrega"), tcoDecrescente)).Find(1);
+    return dao->First();
+}
+
+std::mutex GMutexNotificacao;
+TNotificacaoDashboard GNotificacao;
+
+void NotificarDashboardEntrega(int CodEntrega, const QString& Operacao)
+{
+    if (CodEntrega <= 0)
+        return;
+    TNotificacaoDashboard notificacao;
+    {
+        std::lock_guard l(GMutexNotificacao);
+        notificacao = GNotificacao;
+    }
+    if (!notificacao)
+        return;
+    try {
+        notificacao(CodEntrega, Operacao);
+    } catch (...) {
+        // the notice never fails a save; the dashboard records its own failures
+    }
+}
+
+} // namespace
+
+int UltimaSequenciaDiariaPorTipo(const QString& Tipo, int CodEntrega)
+{
+    const auto ultima = UltimaEntrega(&Tipo, CodEntrega);
+    return Tipo == TipoEntrega ? ultima->Sequenciadiariaentrega : ultima->Sequenciadiariabalcao;
+}
+
+int UltimaSequenciaDiariaUnificada(int CodEntrega) { return UltimaEntrega(nullptr, CodEntrega)->Sequenciadiariabalcao; }
+
+void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    TzvTransacao transacao(conexao);
+    TravaSequenciaDiaria(conexao);
+    const bool unificada = TController_Configuracao::SequenciaUnificada();
+    const bool zerar = TController_Configuracao::ZerarSequenciaDiaria();
+    int ultima = 0;
+    if (zerar)
+        TController_Configuracao::setZerarSequenciaDiaria(false);
+    else if (unificada)
+        ultima = UltimaSequenciaDiariaUnificada(Entrega.Codentrega);
+    else
+        ultima = UltimaSequenciaDiariaPorTipo(Entrega.Tipo, Entrega.Codentrega);
+    const int nova = ultima + 1;
+    if (unificada) {
+        Entrega.Sequenciadiariaentrega = nova;
+        Entrega.Sequenciadiariabalcao = nova;
+    } else if (Entrega.Tipo == TipoEntrega) {
+        Entrega.Sequenciadiariaentrega = nova;
+    } else {
+        Entrega.Sequenciadiariabalcao = nova;
+    }
+    if (Gravar)
+        GravarEntrega(Entrega, 0, false, true);
+    transacao.Commit();
+}
+
+// ---- creation and save ----
+
+std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    TzvTransacao transacao(conexao);
+    auto dao = GetDao();
+    auto entrega = std::make_unique<TEntrega>();
+    const TDateTime agora = Now();
+    entrega->Created_at = agora;
+    entrega->Updated_at = agora;
+    entrega->DataUtilizacao = DateOf(agora);
+    entrega->Tipo = Tipo;
+    entrega->Codcliente = CodCliente;
+    DefinirSequenciaDiaria(*entrega, false);
+    if (Tipo == TipoEntrega)
+        entrega->Taxaentrega = TController_Configuracao::Taxaentrega();
+    if (Tipo == TipoBalcao && entrega->Codcliente == 0)
+        entrega->Codcliente = controller::cliente::GetConsumidorFinal();
+    dao->InsertOrUpdate(*entrega, 0);
+    transacao.Commit();
+    return entrega;
+}
+
+void GravarEntrega(TEntrega& Entrega, int EmpresaId, bool Notificar, bool AtualizaImpressao)
+{
+    TEntrega original;
+    zv::CopyObject(Entrega, original);
+    try {
+        TzvConexao& conexao = *zv::ConexaoObrigatoria();
+        TzvTransacao transacao(conexao);
+        auto dao = GetDao();
+        if (Entrega.Codcliente == 0)
+            Entrega.Codcliente = controller::cliente::GetConsumidorFinal();
+        dao->InsertOrUpdate(Entrega, EmpresaId);
+
+        if (AtualizaImpressao && !TDM1::BancoUnificado()) {
+            if (Entrega.Fichaapp && !Entrega.IngressoApp && Entrega.Status == StatusFechada)
+                controller::produtoentrega::LimpaImpressaoItens(Entrega.Codentrega);
+            else if (Notificar && !Entrega.IngressoApp && Entrega.Status != StatusCancelada)
+                controller::produtoentrega::LimpaImpressaoItens(Entrega.Codentrega);
+        }
+
+        if (Entrega.Status == StatusCancelada && !TDM1::BancoUnificado())
+            VoltaEstoqueEntrega(Entrega.Codentrega);
+
+        if (Notificar) {
+            const int codigo = Entrega.Codentrega;
+            if (Entrega.Status == StatusFechada)
+                conexao.AoConfirmar([codigo] { NotificarDashboardEntrega(codigo, QStringLiteral("FINALIZACAO")); });
+            else if (Entrega.Status == StatusCancelada)
+                conexao.AoConfirmar([codigo] { NotificarDashboardEntrega(codigo, QStringLiteral("CANCELAMENTO")); });
+        }
+        transacao.Commit();
+    } catch (...) {
+        // the rows went back with the transaction; so does the record (a new key, the default customer)
+        zv::CopyObject(original, Entrega);
+        throw;
+    }
+}
+
+void DefineNotificacaoDashboard(TNotificacaoDashboard aNotificacao)
+{
+    std::lock_guard l(GMutexNotificacao);
+    GNotificacao = std::move(aNotificacao);
 }
 
 } // namespace controller::entrega

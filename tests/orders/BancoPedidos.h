@@ -28,6 +28,12 @@ protected:
                       + std::to_string(codcliente) + (valores.empty() ? "" : ", " + valores) + ") returning codentrega");
     }
     void Executa(const std::string& sql) { Banco().Executa(sql); }
+    // An issuer in a real city, so the default customer "Consumidor Final" can be created.
+    void NovoEmitente()
+    {
+        Executa("insert into emitente (razaosocial, codcidade) select 'Loja', min(codcidade) from cidade");
+    }
+    std::string Texto(int n) { return std::to_string(n); }
 };
 
 } // namespace QuorvaneTest
