@@ -330,6 +330,18 @@ bool TzvConexao::TransacaoAbortada() const
     return FConn && PQtransactionStatus(FConn) == PQTRANS_INERROR;
 }
 
+void TzvConexao::AoConfirmar(std::function<void()> aAcao)
+{
+    {
+        std::lock_guard l(FMutex);
+        if (FNivel > 0) {
+            FAoConfirmar.emplace_back(FNivel, std::move(aAcao));
+            return;
+        }
+    }
+    aAcao();
+}
+
 void TzvConexao::Disconnect()
 {
     // The pool entries go first, outside our lock (the pool never waits for a connection while it holds
@@ -341,6 +353,7 @@ void TzvConexao::Disconnect()
     PQfinish(FConn);
     FConn = nullptr;
     FNivel = 0;
+    FAoConfirmar.clear();
     std::lock_guard c(FControle->Mutex);
     FControle->Descartar.clear();
 }

@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -142,6 +143,12 @@ public:
     bool InTransaction() const noexcept { return FNivel > 0; }
     // A statement failed inside the open transaction: the server refuses everything until it rolls back.
     bool TransacaoAbortada() const;
+    // Runs aAcao right after the outermost scope of the transaction open now commits; drops it when the
+    // scope open now (or one around it) rolls back, the commit fails or the connection is lost. Outside a
+    // transaction it runs at once. For work that must follow only changes that stay: a notice that
+    // another connection or service acts on. An action that raises does not stop the others (actions
+    // report their own failures).
+    void AoConfirmar(std::function<void()> aAcao);
 
     // Escapes a text as a single-quoted SQL literal or a double-quoted identifier for this server.
     static QString Literal(const QString& texto);
@@ -165,5 +172,6 @@ private:
     uint64_t FProximoPreparado = 0;
     std::vector<QByteArray> FDescartar;
     int FNivel = 0;
+    std::vector<std::pair<int, std::function<void()>>> FAoConfirmar;   // (scope level, action)
     std::shared_ptr<TControle> FControle;
 };

@@ -55,6 +55,7 @@ void TzvTransacao::Encerra(bool confirma)
     FConexao.FNivel = FNivel - 1;
     if (!FConexao.Connected()) {
         FConexao.FNivel = 0;
+        FConexao.FAoConfirmar.clear();
         if (confirma)
             throw EzvErroBanco(QStringLiteral("A conexão com o banco de dados foi perdida durante a transação"),
                                QStringLiteral("08003"));
@@ -63,12 +64,26 @@ void TzvTransacao::Encerra(bool confirma)
     if (FNivel == 1) {
         // the server answers COMMIT of a broken transaction by rolling it back without an error
         const bool quebrada = FConexao.TransacaoAbortada();
+        auto acoes = std::move(FConexao.FAoConfirmar);
+        FConexao.FAoConfirmar.clear();
         FConexao.Executa(confirma && !quebrada ? QStringLiteral("commit") : QStringLiteral("rollback"));
         if (confirma && quebrada)
             throw EzvErroBanco(QStringLiteral("A transação foi desfeita: um comando dentro dela falhou"), QStringLiteral("25P02"));
+        if (confirma)
+            for (auto& acao : acoes) {
+                try {
+                    acao.second();
+                } catch (...) {
+                    // the changes are committed; the action reports its own failure
+                }
+            }
     } else if (confirma) {
         FConexao.Executa(QStringLiteral("release savepoint ") + pontoDeSalvamento(FNivel));
+        for (auto& acao : FConexao.FAoConfirmar)
+            if (acao.first >= FNivel)
+                acao.first = FNivel - 1;
     } else {
+        std::erase_if(FConexao.FAoConfirmar, [this](const auto& acao) { return acao.first >= FNivel; });
         const QString sp = pontoDeSalvamento(FNivel);
         FConexao.Executa(QStringLiteral("rollback to savepoint ") + sp + QStringLiteral("; release savepoint ") + sp);
     }
