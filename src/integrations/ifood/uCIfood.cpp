@@ -590,6 +590,9 @@ TCIfood::TDesfecho TCIfood::TrataEvento(const json& evento, const QString& merch
     const QString code = Texto(&evento, "code");
     if (!IdAceito(orderId.trimmed()))
         throw Exception(QStringLiteral("código de pedido inválido: \"%1\"").arg(Visivel(orderId)));
+    // The row's columns would cut these short, and a cut order id would no longer find its row.
+    if (orderId.size() > 100 || merchantId.size() > 100 || code.size() > 30 || fullCode.size() > 30)
+        throw Exception(QStringLiteral("evento do pedido %1 com valores maiores que as colunas da tabela").arg(Visivel(orderId.left(100))));
 
     TDMIfood& dm = GaranteDM();
     // The order's details are fetched while its row has none; a fetch that fails leaves the event
