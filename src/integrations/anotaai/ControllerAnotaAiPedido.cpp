@@ -1,0 +1,59 @@
+#include "integrations/anotaai/ControllerAnotaAiPedido.h"
+
+#include "platform/Relogio.h"
+
+namespace controller::anotaaipedido {
+
+namespace {
+const QString ColunaId = QStringLiteral("id");
+
+void AtualizaColuna(const QString& Id, TCampoValor aValor)
+{
+    GetDao()->Update({std::move(aValor)}, {CampoValor(ColunaId, Id, twIgual)});
+}
+} // namespace
+
+std::shared_ptr<izvDAO<TAnotaAiPedido>> GetDao() { return zv::NovoDAO<TAnotaAiPedido>(); }
+
+std::unique_ptr<TAnotaAiPedido> ObterPedidoAnotaAi(const QString& Id)
+{
+    auto dao = GetDao();
+    dao->AddWhere(ColunaId, Id, twIgual).Find(1);
+    return dao->First();
+}
+
+void GravarPedidoAnotaAi(TAnotaAiPedido& Pedido) { GetDao()->InsertOrUpdate(Pedido, 0); }
+
+void AtualizarCheckAnotaAi(const QString& Id, const QString& Check)
+{
+    AtualizaColuna(Id, CampoValor(QStringLiteral("_check"), Check, twIgual));
+}
+
+void GravarErroImportacao(const QString& Id, const QString& Erro)
+{
+    AtualizaColuna(Id, CampoValor(QStringLiteral("erroimportacao"), Erro, twIgual));
+}
+
+void GravarJsonPedido(const QString& Id, const QString& Json)
+{
+    AtualizaColuna(Id, CampoValor(QStringLiteral("pedido"), Json, twIgual));
+}
+
+void MarcarPedidoImportado(const QString& Id, int CodEntrega)
+{
+    GetDao()->Update({CampoValor(QStringLiteral("dataaceito"), TDateTime::FromQDateTime(zv::Agora()), twIgual),
+                      CampoValor(QStringLiteral("codentrega"), CodEntrega, twIgual)},
+                     {CampoValor(ColunaId, Id, twIgual)});
+}
+
+int UltimoCodAnotaAiPedido()
+{
+    auto dao = GetDao();
+    dao->Campos({QStringLiteral("codanotaaipedido")})
+        .AddWhereIn(QStringLiteral("_check"), std::vector<QString>{QStringLiteral("0"), QStringLiteral("1")})
+        .Order(CampoOrder(QStringLiteral("codanotaaipedido"), tcoDecrescente))
+        .Find(1);
+    return dao->Itens().empty() ? 0 : dao->Itens().front()->Codanotaaipedido;
+}
+
+} // namespace controller::anotaaipedido

@@ -1,0 +1,29 @@
+#pragma once
+// Reading and writing the local rows of the Anota AI orders, found by the partner's order id. No routine
+// catches: database errors reach the caller.
+#include "config/uControllerComum.h"
+#include "integrations/anotaai/DTOAnotaAiPedido.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace controller::anotaaipedido {
+
+std::shared_ptr<izvDAO<TAnotaAiPedido>> GetDao();
+
+// The row of that order id, or an empty record (key 0, empty _check, Codentrega 0) when there is none.
+std::unique_ptr<TAnotaAiPedido> ObterPedidoAnotaAi(const QString& Id);
+// Inserts the row (key 0: the next value of its sequence, written back into the record) or updates the
+// row of its key. Codentrega 0 is stored as null.
+void GravarPedidoAnotaAi(TAnotaAiPedido& Pedido);
+// One column of every row of that id; no row is no error.
+void AtualizarCheckAnotaAi(const QString& Id, const QString& Check);
+void GravarErroImportacao(const QString& Id, const QString& Erro);
+void GravarJsonPedido(const QString& Id, const QString& Json);
+// dataaceito := now and codentrega := CodEntrega on the rows of that id.
+void MarcarPedidoImportado(const QString& Id, int CodEntrega);
+// The highest codanotaaipedido among the rows in state "0" or "1"; 0 when none.
+int UltimoCodAnotaAiPedido();
+
+} // namespace controller::anotaaipedido

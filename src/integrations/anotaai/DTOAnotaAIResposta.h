@@ -1,0 +1,30 @@
+#pragma once
+// The envelope in which the Anota AI partner API wraps every answer: the verdict, a message and the
+// payload ("info"; an object or array there is kept as its JSON text).
+#include "integrations/anotaai/DTOAnotaAI.h"
+#include "persistence/zvEntidade.h"
+#include "persistence/zvRTTIHelper.h"
+
+#include <QString>
+
+#include <memory>
+
+struct TAnotaAI_Resposta : TzvEntidade {
+    ZV_ENTIDADE(TAnotaAI_Resposta)
+    ZV_PROP(bool,    Success, Campo("success", "", ""))
+    ZV_PROP(QString, Message, Campo("message", "", ""))
+    ZV_PROP(QString, Info,    Campo("info", "", ""))
+
+    TAnotaAI_Resposta() = default;
+    // The envelope read from an answer's body; a body that is not a JSON object leaves the defaults
+    // (Success false, empty texts).
+    explicit TAnotaAI_Resposta(const QString& Mensagem) { zv::anotaai::PreencheDeJson(*this, Mensagem); }
+
+    // The order-list page in Info (the caller owns it; empty when Info is not an object).
+    std::unique_ptr<TAnotaAI_ConsultaPedido> GetRetConsultaPedido() const
+    {
+        auto pagina = std::make_unique<TAnotaAI_ConsultaPedido>();
+        pagina->Parse(Info);
+        return pagina;
+    }
+};
