@@ -142,7 +142,8 @@ void TPaginacao::AbrirLista()
             }
     // The search needs the fields, which a query without declared fields loses when it closes.
     TCondicaoSQL pesquisa;
-    if (!TextoPesquisar.trimmed().isEmpty()) {
+    const bool pesquisar = !TextoPesquisar.trimmed().isEmpty();
+    if (pesquisar) {
         if (FCbCampoPesquisa)
             CampoPesquisar = FCbCampoPesquisa->currentText();
         OperadorPesquisa = FCbOperadorPesquisa && FCbOperadorPesquisa->isEnabled() ? FCbOperadorPesquisa->currentText() : QString();
@@ -155,6 +156,14 @@ void TPaginacao::AbrirLista()
         SqlOriginal = Query->SQL();
     if (PreencherParametros)
         PreencherParametros();
+    if (pesquisar && Query->FieldCount() == 0) {
+        // Never opened yet: learn the fields from an empty read of the base query.
+        Query->SetSQL(SqlOriginal + QStringLiteral(" limit 0"));
+        Query->Open();
+        pesquisa = MontaPesquisa(TextoPesquisar);
+        Query->Close();
+        Query->SetSQL(SqlOriginal);
+    }
     if (!pesquisa.Vazia()) {
         const bool temWhere = Query->SQL().toUpper().contains(QLatin1String("WHERE"));
         // In parentheses, so that an "or" of the search never widens what the base query selects.
