@@ -1,0 +1,413 @@
+#include "dashboard/uDashboardEnvio.h"
+
+#include "persistence/zvDataSet.h"
+#include "persistence/zvPoolQuery.h"
+#include "persistence/zvRequest.h"
+#include "persistence/zvRequestBase.h"
+#include "persistence/zvUtils.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+namespace dashboard {
+
+namespace {
+
+// A send cut short by the stop request.
+class EEnvioInterrompido : public Exception {
+public:
+    EEnvioInterrompido() : Exception(QStringLiteral("Envio ao dashboard interrompido pelo encerramento do programa")) {}
+};
+
+// A row is due when it waits for its first send or its retry time has come, or when its claim is so
+// old that its sender must have stopped mid-send.
+QString Devido(const QString& a)
+{
+    return QStringLiteral("((%1.status_fila in ('PENDENTE', 'ERRO') and (%1.proxima_tentativa_em is null or %1.proxima_tentativa_em <= localtimestamp))"
+                          " or (%1.status_fila = 'ENVIANDO' and coalesce(%1.ultima_tentativa_em, %1.created_at) <= localtimestamp - interval '%2 seconds'))")
+        .arg(a)
+        .arg(SegundosReservaAbandonada);
+}
+
+const QString CercaReserva = QStringLiteral(" where id = :id and status_fila = 'ENVIANDO' and ultima_tentativa_em = cast(:reserva as timestamp)");
+
+bool Marca(TzvConexao& aConexao, const TDashboardFilaItem& aItem, const QString& aSet,
+           const std::function<void(TzvDataSet&)>& aParametros = {})
+{
+    TzvDataSet q(&aConexao);
+    q.SetSQL(QStringLiteral("update dashboard_movimento set ") + aSet + CercaReserva);
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(aItem.Id);
+    q.ParamByName(QStringLiteral("reserva")).SetAsString(aItem.Reserva);
+    if (aParametros)
+        aParametros(q);
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
+}
+
+QString MensagemDe(const std::exception& e)
+{
+    if (const auto* ex = dynamic_cast<const Exception*>(&e))
+        return ex->Message();
+    return QString::fromUtf8(e.what());
+}
+
+// A text about to be stored or logged never carries the dashboard key, whatever the dashboard echoed.
+QString SemChave(QString aTexto, const QString& aChave)
+{
+    if (!aChave.isEmpty())
+        aTexto.replace(aChave, QStringLiteral("***"));
+    return aTexto;
+}
+
+QString ErroHttp(const TRespostaDashboard& r, const QString& aChave)
+{
+    return SemChave(QStringLiteral("HTTP %1 %2").arg(r.StatusCode).arg(CortaCaracteres(r.Conteudo, CaracteresRespostaNoErro)), aChave);
+}
+
+bool Sucesso(const TRespostaDashboard& r) { return r.StatusCode >= 200 && r.StatusCode <= 299; }
+
+bool HostLocal(const QString& aHost)
+{
+    if (aHost.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (aHost == QLatin1String("::1"))
+        return true;
+    const QStringList partes = aHost.split(QLatin1Char('.'));
+    if (partes.size() != 4 || partes.front() != QLatin1String("127"))
+        return false;
+    for (const QString& p : partes) {
+        bool ok = false;
+        const int n = p.toInt(&ok);
+        if (!ok || n < 0 || n > 255)
+            return false;
+    }
+    return true;
+}
+
+bool TemControle(const QString& s)
+{
+    for (const QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    return false;
+}
+
+size_t RecebeCorpo(char* dados, size_t tamanho, size_t n, void* destino)
+{
+    auto* corpo = static_cast<QByteArray*>(destino);
+    const size_t total = tamanho * n;
+    if (corpo->size() + qsizetype(total) > 4 * 1024 * 1024)
+        return 0;   // an answer this large is not the dashboard's
+    corpo->append(dados, qsizetype(total));
+    return total;
+}
+
+int Progresso(void* parada, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return parada && static_cast<const std::atomic<bool>*>(parada)->load() ? 1 : 0;
+}
+
+// The rows not yet settled are due again at once: the program is ending, not the dashboard failing.
+void LiberaPendentes(TzvConexao& aConexao, TLoteDashboard& aLote)
+{
+    for (auto& item : aLote)
+        if (!item.Marcado) {
+            if (item.Entregue)
+                MarcarEnviado(aConexao, item);
+            else
+                LiberarReserva(aConexao, item);
+            item.Marcado = true;
+        }
+}
+
+} // namespace
+
+int SegundosAteNovaTentativa(int aTentativa) { return std::clamp(30 * aTentativa, 30, 300); }
+
+QString MontarLoteJSON(const TLoteDashboard& aLote)
+{
+    if (aLote.size() == 1)
+        return aLote.front().PayloadJson;
+    QString r = QStringLiteral("[");
+    for (std::size_t i = 0; i < aLote.size(); ++i) {
+        if (i)
+            r += QLatin1Char(',');
+        r += aLote[i].PayloadJson;
+    }
+    return r + QLatin1Char(']');
+}
+
+QString CompactarSeNecessario(const QString& aTexto)
+{
+    return aTexto.size() < TamanhoCompactacao ? aTexto : CompactaGZip(aTexto);
+}
+
+QString EnderecoDashboard()
+{
+    QString base = zv::cfgZvApiUrl.Valor().trimmed();
+    if (base.isEmpty())
+        throw Exception(QStringLiteral("Endereço da API da nuvem não configurado (QuorvaneIntegracao.ini, [zvapi] url_base)."));
+    const QUrl url(base);
+    const QString esquema = url.scheme().toLower();
+    const bool permitido = esquema == QLatin1String("https") || (esquema == QLatin1String("http") && HostLocal(url.host()));
+    if (!url.isValid() || url.host().isEmpty() || !permitido)
+        throw Exception(QStringLiteral("Endereço do dashboard recusado: a chave só é enviada por HTTPS (HTTP apenas para este computador)."));
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base;
+}
+
+TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCnpjEmitente, const QString& aCorpo,
+                                       const std::atomic<bool>* aParada)
+{
+    const QByteArray url = (EnderecoDashboard() + QStringLiteral("dashboard/Receber")).toUtf8();
+    zv::ValidaCabecalho(QStringLiteral("cnpj_emitente"), aCnpjEmitente);
+    zv::ValidaCabecalho(QStringLiteral("apikeydashboard"), aChave);
+    const zv::TCurl curl = zv::NovoCurl("http,https");
+    CURL* h = curl.get();
+
+    struct Lista {
+        curl_slist* l = nullptr;
+        ~Lista() { curl_slist_free_all(l); }
+        void add(const QByteArray& s) { l = curl_slist_append(l, s.constData()); }
+    } cab;
+    cab.add("Expect:");
+    cab.add("Content-Type: text/plain");
+    cab.add("Accept: application/json");
+    cab.add("cnpj_emitente: " + aCnpjEmitente.toUtf8());
+    cab.add("dados_emitente: 0");
+    cab.add("testar_imei: nao");
+    cab.add("apikeydashboard: " + aChave.toUtf8());
+    const QByteArray corpo = aCorpo.toUtf8();
+    QByteArray resposta;
+    char erro[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(TimeoutEnvioMs));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutEnvioMs));
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "QuorvaneIntegracao/1.0");
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab.l);
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo.constData());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo.size()));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, RecebeCorpo);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &resposta);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progresso);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(aParada));
+
+    const CURLcode rc = curl_easy_perform(h);
+    if (rc == CURLE_ABORTED_BY_CALLBACK)
+        throw EEnvioInterrompido();
+    if (rc == CURLE_OPERATION_TIMEDOUT)
+        throw zv::ERequisicao(QStringLiteral("Tempo esgotado (%1 ms) no envio ao dashboard.").arg(TimeoutEnvioMs), true);
+    if (rc != CURLE_OK)
+        throw zv::ERequisicao(QStringLiteral("Falha no envio ao dashboard: %1").arg(QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc))));
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    return TRespostaDashboard{int(status), QString::fromUtf8(resposta)};
+}
+
+TLoteDashboard ReservarLote(TzvConexao& aConexao)
+{
+    TzvDataSet q(&aConexao);
+    q.SetSQL(QStringLiteral(
+                 "with primeiro as ("
+                 "  select m.cnpj_emitente from dashboard_movimento m where %1"
+                 "   order by m.cnpj_emitente, m.created_at, m.id limit 1 for update skip locked"
+                 "), escolhidos as ("
+                 "  select d.id from dashboard_movimento d, primeiro p"
+                 "   where upper(trim(d.cnpj_emitente)) = upper(trim(p.cnpj_emitente)) and %2"
+                 "   order by d.created_at, d.id limit %3 for update of d skip locked"
+                 "), reservados as ("
+                 "  update dashboard_movimento r"
+                 "     set status_fila = 'ENVIANDO', tentativas = coalesce(r.tentativas, 0) + 1,"
+                 "         ultima_tentativa_em = localtimestamp, proxima_tentativa_em = null, ultimo_erro = '',"
+                 "         updated_at = localtimestamp"
+                 "    from escolhidos e where r.id = e.id"
+                 "  returning r.id, r.payload_json, r.tentativas, r.cnpj_emitente, r.created_at,"
+                 "            to_char(r.ultima_tentativa_em, 'YYYY-MM-DD HH24:MI:SS.US') as reserva"
+                 ") select id, payload_json, tentativas, cnpj_emitente, reserva from reservados order by created_at, id")
+                 .arg(Devido(QStringLiteral("m")), Devido(QStringLiteral("d")))
+                 .arg(LinhasPorLote));
+    q.Open();
+    TLoteDashboard r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        TDashboardFilaItem i;
+        i.Id = q.FieldByName(QStringLiteral("id")).AsInteger();
+        i.PayloadJson = q.FieldByName(QStringLiteral("payload_json")).AsString().trimmed();
+        i.TentativaAtual = q.FieldByName(QStringLiteral("tentativas")).AsInteger();
+        i.CnpjEmitente = q.FieldByName(QStringLiteral("cnpj_emitente")).AsString().trimmed();
+        i.Reserva = q.FieldByName(QStringLiteral("reserva")).AsString();
+        r.push_back(std::move(i));
+    }
+    return r;
+}
+
+bool MarcarEnviado(TzvConexao& aConexao, const TDashboardFilaItem& aItem)
+{
+    return Marca(aConexao, aItem,
+                 QStringLiteral("status_fila = 'ENVIADO', enviado_em = localtimestamp, proxima_tentativa_em = null,"
+                                " ultimo_erro = '', updated_at = localtimestamp"));
+}
+
+bool MarcarErro(TzvConexao& aConexao, const TDashboardFilaItem& aItem, const QString& aErro)
+{
+    const int atraso = SegundosAteNovaTentativa(aItem.TentativaAtual);
+    const QString erro = CortaCaracteres(aErro.trimmed(), CaracteresUltimoErro);
+    return Marca(aConexao, aItem,
+                 QStringLiteral("status_fila = 'ERRO', proxima_tentativa_em = localtimestamp + :atraso * interval '1 second',"
+                                " ultimo_erro = :ultimo_erro, updated_at = localtimestamp"),
+                 [&](TzvDataSet& q) {
+                     q.ParamByName(QStringLiteral("atraso")).SetAsInteger(atraso);
+                     q.ParamByName(QStringLiteral("ultimo_erro")).SetAsString(erro);
+                 });
+}
+
+bool LiberarReserva(TzvConexao& aConexao, const TDashboardFilaItem& aItem)
+{
+    return Marca(aConexao, aItem,
+                 QStringLiteral("status_fila = 'ERRO', proxima_tentativa_em = localtimestamp, ultimo_erro = :ultimo_erro,"
+                                " updated_at = localtimestamp"),
+                 [](TzvDataSet& q) { q.ParamByName(QStringLiteral("ultimo_erro")).SetAsString(EEnvioInterrompido().Message()); });
+}
+
+void EnviarIndividual(TzvConexao& aConexao, const QString& aChave, TDashboardFilaItem& aItem, const std::atomic<bool>& aParada)
+{
+    if (aItem.Marcado)
+        return;
+    if (aItem.Entregue) {
+        // Accepted already; only its mark is missing.
+        MarcarEnviado(aConexao, aItem);
+        aItem.Marcado = true;
+        return;
+    }
+    if (aParada)
+        throw EEnvioInterrompido();
+    if (aItem.PayloadJson.trimmed().isEmpty()) {
+        MarcarErro(aConexao, aItem, QStringLiteral("payload_json vazio"));
+        aItem.Marcado = true;
+        return;
+    }
+    TRespostaDashboard r;
+    try {
+        r = EnviarParaDashboard(aChave, aItem.CnpjEmitente, CompactarSeNecessario(aItem.PayloadJson), &aParada);
+    } catch (const EEnvioInterrompido&) {
+        throw;
+    } catch (const std::exception& e) {
+        MarcarErro(aConexao, aItem, SemChave(MensagemDe(e), aChave));
+        aItem.Marcado = true;
+        return;
+    }
+    if (Sucesso(r)) {
+        aItem.Entregue = true;
+        MarcarEnviado(aConexao, aItem);
+    } else {
+        MarcarErro(aConexao, aItem, ErroHttp(r, aChave));
+    }
+    aItem.Marcado = true;
+}
+
+int ProcessarLote(TzvConexao& aConexao, const QString& aChave, const std::atomic<bool>& aParada)
+{
+    TLoteDashboard lote;
+    for (auto& item : ReservarLote(aConexao)) {
+        if (item.PayloadJson.isEmpty())
+            MarcarErro(aConexao, item, QStringLiteral("payload_json vazio"));
+        else if (TemControle(item.CnpjEmitente))
+            MarcarErro(aConexao, item, QStringLiteral("cnpj_emitente com caracteres de controle: a linha não pode ser enviada"));
+        else
+            lote.push_back(std::move(item));
+    }
+    if (lote.empty())
+        return 0;
+    const int quantidade = int(lote.size());
+    const QString emissor = lote.front().CnpjEmitente;
+    const QString contexto = QStringLiteral("WorkerBatch ") + emissor;
+    try {
+        if (aParada)
+            throw EEnvioInterrompido();
+        try {
+            const TRespostaDashboard r = EnviarParaDashboard(aChave, emissor, CompactarSeNecessario(MontarLoteJSON(lote)), &aParada);
+            if (Sucesso(r)) {
+                for (auto& item : lote)
+                    item.Entregue = true;
+                for (auto& item : lote) {
+                    MarcarEnviado(aConexao, item);
+                    item.Marcado = true;
+                }
+            } else if (lote.size() == 1) {
+                MarcarErro(aConexao, lote.front(), ErroHttp(r, aChave));
+                lote.front().Marcado = true;
+            } else {
+                LogDashboard(contexto, QStringLiteral("Fallback individual apos falha do lote: ") + ErroHttp(r, aChave));
+                for (auto& item : lote)
+                    EnviarIndividual(aConexao, aChave, item, aParada);
+            }
+        } catch (const EEnvioInterrompido&) {
+            throw;
+        } catch (const std::exception& e) {
+            const QString msg = SemChave(MensagemDe(e), aChave);
+            if (lote.size() == 1 && !lote.front().Entregue) {
+                MarcarErro(aConexao, lote.front(), msg);
+                lote.front().Marcado = true;
+            } else {
+                // Each row once more, alone, unless its outcome is already known.
+                LogDashboard(contexto, QStringLiteral("Fallback individual apos excecao no lote: ") + msg);
+                for (auto& item : lote)
+                    EnviarIndividual(aConexao, aChave, item, aParada);
+            }
+        }
+    } catch (const EEnvioInterrompido&) {
+        LiberaPendentes(aConexao, lote);
+        return 0;
+    }
+    return quantidade;
+}
+
+void ProcessarPendentes(const std::atomic<bool>& aParada)
+{
+    if (ParametrosCapturados().ProviderName.trimmed().isEmpty())
+        return;
+    // Without an address no row is claimed, so no attempt is counted.
+    if (zv::cfgZvApiUrl.Valor().trimmed().isEmpty())
+        return;
+    EnderecoDashboard();
+    std::unique_ptr<TzvConexao> conexao = CriarConexaoWorker();
+    struct Libera {
+        TzvConexao& c;
+        ~Libera()
+        {
+            TzvPoolQuery::RemoverConexao(&c);
+            c.Disconnect();
+        }
+    } libera{*conexao};
+    const QString chave = LerApiKeyDashboard(*conexao);
+    if (chave.isEmpty())
+        return;
+    if (TemControle(chave))
+        throw Exception(QStringLiteral("Chave do dashboard com caracteres de controle: recusada."));
+    while (!aParada && ProcessarLote(*conexao, chave, aParada) > 0) {
+    }
+}
+
+} // namespace dashboard
+
+void TDashboardSyncThread::Execute()
+{
+    while (!Terminated()) {
+        Espera(dashboard::EsperaCicloMs);
+        if (Terminated())
+            break;
+        try {
+            dashboard::ProcessarPendentes(Parada());
+        } catch (const std::exception& e) {
+            const auto* ex = dynamic_cast<const Exception*>(&e);
+            dashboard::LogDashboard(QStringLiteral("Worker"), ex ? ex->Message() : QString::fromUtf8(e.what()));
+        }
+    }
+}

@@ -1,0 +1,243 @@
+// The dashboard sender against the fake cloud dashboard and a real database, one cycle at a time on the
+// test's own thread: batches by issuer, claims, marks, retries, compression and what never leaves.
+#include "AmbienteDashboard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+using namespace QuorvaneTest;
+using namespace dashboard;
+
+namespace {
+
+class Envio : public AmbienteDashboard {
+protected:
+    void SetUp() override
+    {
+        AmbienteDashboard::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CapturarParametrosConexao();
+    }
+    void Ciclo() { ProcessarPendentes(FNaoParar); }
+    // Makes every failed row due now.
+    void VenceEspera() { Banco().Executa("update dashboard_movimento set proxima_tentativa_em = localtimestamp - interval '1 second' where status_fila = 'ERRO'"); }
+};
+
+TEST_F(Envio, LotesPorEmitenteAteVinteECinco)
+{
+    for (int i = 1; i <= 30; ++i)
+        Grava(QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("11111111000111"));
+    for (int i = 1; i <= 3; ++i)
+        Grava(QStringLiteral("B%1").arg(i), QStringLiteral("22222222000122"));
+    Ciclo();
+
+    const auto envios = FFake->Envios();
+    ASSERT_EQ(envios.size(), 3u);
+    EXPECT_EQ(envios[0].cnpj, "11111111000111");
+    EXPECT_EQ(envios[0].chaves.size(), 25u);
+    EXPECT_EQ(envios[0].chaves.front(), "A01");
+    EXPECT_EQ(envios[1].chaves.size(), 5u);
+    EXPECT_EQ(envios[1].chaves.back(), "A30");
+    EXPECT_EQ(envios[2].cnpj, "22222222000122");
+    EXPECT_EQ(envios[2].chaves.size(), 3u);
+    EXPECT_EQ(FFake->TotalAceitos(), 33u);
+    EXPECT_EQ(FFake->ChavesDistintas(), 33u);
+    EXPECT_TRUE(FFake->Recusas().empty());
+    EXPECT_EQ(Valor("select count(*) from dashboard_movimento where status_fila = 'ENVIADO' and enviado_em is not null "
+                    "and tentativas = 1 and ultimo_erro = ''"), "33");
+
+    // Nothing due: the next cycle posts nothing.
+    Ciclo();
+    EXPECT_EQ(FFake->Envios().size(), 3u);
+}
+
+TEST_F(Envio, FalhaComEsperaCrescenteAteSerAceito)
+{
+    EXPECT_EQ(SegundosAteNovaTentativa(0), 30);
+    EXPECT_EQ(SegundosAteNovaTentativa(1), 30);
+    EXPECT_EQ(SegundosAteNovaTentativa(5), 150);
+    EXPECT_EQ(SegundosAteNovaTentativa(10), 300);
+    EXPECT_EQ(SegundosAteNovaTentativa(40), 300);
+
+    Grava(QStringLiteral("K1"));
+    // The answer carries the key and is long: only its first 400 characters are kept, never the key.
+    FFake->FalhaCom(503, -1, std::string("{\"erro\":\"") + ChaveDashboard + "\"," + std::string(1000, 'x'));
+    Ciclo();
+    const std::string esperado = std::string("HTTP 503 {\"erro\":\"***\",") + std::string(400 - 11 - std::strlen(ChaveDashboard), 'x');
+    EXPECT_EQ(Situacao("K1"), "ERRO|1|" + esperado);
+    EXPECT_EQ(Valor("select extract(epoch from proxima_tentativa_em - updated_at)::int from dashboard_movimento"), "30");
+    EXPECT_EQ(Valor("select proxima_tentativa_em > localtimestamp from dashboard_movimento"), "t");
+
+    // Not due yet: no attempt. Due: attempt 2 waits 60 s.
+    Ciclo();
+    EXPECT_EQ(FFake->Envios().size(), 1u);
+    VenceEspera();
+    Ciclo();
+    EXPECT_EQ(Valor("select tentativas || '|' || extract(epoch from proxima_tentativa_em - updated_at)::int from dashboard_movimento"), "2|60");
+
+    // The dashboard back: sent, and its error cleared.
+    FFake->Normaliza();
+    VenceEspera();
+    Ciclo();
+    EXPECT_EQ(Situacao("K1"), "ENVIADO|3|");
+    EXPECT_EQ(FFake->Recebidos("K1"), 1u);
+    for (const QString& l : Log())
+        EXPECT_FALSE(l.contains(QLatin1String(ChaveDashboard))) << l.toStdString();
+}
+
+TEST_F(Envio, LoteRecusadoVaiLinhaPorLinha)
+{
+    for (const char* k : {"K1", "K2", "K3"})
+        Grava(QString::fromLatin1(k));
+    FFake->FalhaCom(500, 1);
+    Ciclo();
+    const auto envios = FFake->Envios();
+    ASSERT_EQ(envios.size(), 4u);
+    EXPECT_TRUE(envios[0].lote);
+    EXPECT_FALSE(envios[1].lote);
+    for (const char* k : {"K1", "K2", "K3"}) {
+        EXPECT_EQ(FFake->Recebidos(k), 1u) << k;
+        EXPECT_EQ(Situacao(k), "ENVIADO|1|");
+    }
+    ASSERT_EQ(Log().size(), 1);
+    EXPECT_TRUE(Log()[0].startsWith(QStringLiteral("DashboardSync[WorkerBatch 12345678000199]: Fallback individual apos falha do lote: HTTP 500")));
+
+    // A batch of one that fails is marked at once, without a log line.
+    Grava(QStringLiteral("K4"));
+    FFake->FalhaCom(500, 1);
+    Ciclo();
+    EXPECT_EQ(Situacao("K4").substr(0, 14), "ERRO|1|HTTP 50");
+    EXPECT_EQ(Log().size(), 1);
+}
+
+// A mark that fails once (the database refusing one update) after the dashboard accepted the row: the
+// rows whose outcome is known are not posted again.
+TEST_F(Envio, CadaLinhaLembraSeuDestino)
+{
+    // The sequence is not rolled back with the failed update, so the mark of K2 fails only once.
+    Banco().Executa(R"(
+        create sequence falhas_marca;
+        create function falha_marca() returns trigger language plpgsql as $$
+        begin
+          if new.status_fila = 'ENVIADO' and new.chave_integracao = 'K2' then
+            if nextval('falhas_marca') = 1 then
+              raise exception 'marca recusada';
+            end if;
+          end if;
+          return new;
+        end $$;
+        create trigger falha_marca before update on dashboard_movimento for each row execute function falha_marca();)");
+    for (const bool loteAceito : {true, false}) {
+        Banco().Executa("delete from dashboard_movimento; select setval('falhas_marca', 1, false)");
+        FFake->Normaliza();
+        for (const char* k : {"K1", "K2", "K3"})
+            Grava(QString::fromLatin1(k));
+        if (!loteAceito)
+            FFake->FalhaCom(500, 1);
+        const size_t antes = FFake->TotalAceitos();
+        Ciclo();
+        EXPECT_EQ(FFake->TotalAceitos() - antes, 3u) << loteAceito;
+        EXPECT_EQ(Valor("select count(*) from dashboard_movimento where status_fila = 'ENVIADO'"), "3") << loteAceito;
+    }
+}
+
+// A cancellation stored while the finished picture is being sent is not marked sent with it.
+TEST_F(Envio, RetratoNovoDuranteOEnvio)
+{
+    Grava(QStringLiteral("K1"));
+    FFake->Trava();
+    std::thread envio([this] { Ciclo(); });
+    ASSERT_TRUE(EsperaAte([this] { return FFake->EmAndamento() == 1; }));
+    Grava(QStringLiteral("K1"), QStringLiteral("12345678000199"), QStringLiteral("CANCELADA"), EncodeDateTime(2025, 6, 1, 12, 30, 0));
+    FFake->Destrava();
+    envio.join();
+    // The finished picture's answer did not mark the rewritten row: the same cycle sent the new one.
+    EXPECT_EQ(FFake->Situacoes("K1"), (std::vector<std::string>{"FECHADA", "CANCELADA"}));
+    EXPECT_EQ(Situacao("K1"), "ENVIADO|1|");
+}
+
+TEST_F(Envio, DoisEnviadoresNaoMandamAMesmaReserva)
+{
+    for (int i = 1; i <= 60; ++i)
+        Grava(QStringLiteral("K%1").arg(i), i % 2 ? QStringLiteral("11111111000111") : QStringLiteral("22222222000122"));
+    FFake->Latencia(5);
+    std::thread outro([this] { Ciclo(); });
+    Ciclo();
+    outro.join();
+    EXPECT_EQ(FFake->TotalAceitos(), 60u);
+    EXPECT_EQ(FFake->ChavesDistintas(), 60u);
+    EXPECT_EQ(Valor("select count(*) from dashboard_movimento where status_fila = 'ENVIADO' and tentativas = 1"), "60");
+}
+
+TEST_F(Envio, CompactaAPartirDe2048Caracteres)
+{
+    // Rows another program wrote, whose payload text is exactly 2047 and 2048 characters long.
+    for (const int tamanho : {2047, 2048}) {
+        const std::string inicio = "{\"movimento\":{\"chave_integracao\":\"T" + std::to_string(tamanho) + "\",\"observacoes\":\"";
+        const std::string json = inicio + std::string(tamanho - inicio.size() - 3, 'a') + "\"}}";
+        ASSERT_EQ(json.size(), size_t(tamanho));
+        Banco().Executa("insert into dashboard_movimento (chave_integracao, origem, operacao, tipo, status_movimento, cnpj_emitente, imei, "
+                        "payload_json, created_at) values ('T" + std::to_string(tamanho) + "', 'PDV', 'X', 'PDV', 'FECHADA', '3333333300013" +
+                        std::to_string(tamanho % 10) + "', 'I', '" + json + "', localtimestamp)");
+    }
+    Ciclo();
+    const auto envios = FFake->Envios();
+    ASSERT_EQ(envios.size(), 2u);
+    EXPECT_EQ(envios[0].chaves, std::vector<std::string>{"T2047"});
+    EXPECT_FALSE(envios[0].compactado);
+    EXPECT_EQ(envios[1].chaves, std::vector<std::string>{"T2048"});
+    EXPECT_TRUE(envios[1].compactado);
+    EXPECT_EQ(FFake->TotalAceitos(), 2u);
+}
+
+TEST_F(Envio, LinhasSemPayloadEEmissorInvalido)
+{
+    Banco().Executa("insert into dashboard_movimento (chave_integracao, origem, operacao, tipo, status_movimento, cnpj_emitente, imei, payload_json) values "
+                    "('V1', 'PDV', 'X', 'PDV', 'FECHADA', '1', 'I', '  '), "
+                    "('C1', 'PDV', 'X', 'PDV', 'FECHADA', E'1\\r\\nX-Outro: 1', 'I', '{\"movimento\":{\"chave_integracao\":\"C1\"}}')");
+    // A step whose rows all failed before posting ends the cycle; the next cycle takes the other issuer.
+    Ciclo();
+    Ciclo();
+    EXPECT_EQ(FFake->Envios().size(), 0u);
+    EXPECT_EQ(Situacao("V1"), "ERRO|1|payload_json vazio");
+    EXPECT_EQ(Situacao("C1").substr(0, 35), "ERRO|1|cnpj_emitente com caracteres");
+}
+
+// The key goes only over verified TLS or to this computer, and only when it and the address are usable.
+TEST_F(Envio, OndeAChaveNaoVai)
+{
+    Grava(QStringLiteral("K1"));
+    struct Caso {
+        QString url;
+        std::string chave;
+    };
+    const std::vector<Caso> casos = {
+        {QString(), ChaveDashboard},                                     // no address: idle
+        {QStringLiteral("http://dashboard.example.com/api/"), ChaveDashboard},  // plain HTTP elsewhere
+        {QString::fromStdString(FFake->UrlBase()), "chave\r\nX-Injetado: 1"},   // control characters
+        {QString::fromStdString(FFake->UrlBase()), "   "},                       // no key
+    };
+    for (const Caso& c : casos) {
+        zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), c.url);
+        Banco().Executa("update configuracao2 set apikeydashboard = E'" + c.chave + "'");
+        try {
+            Ciclo();
+        } catch (const Exception& e) {
+            EXPECT_FALSE(e.Message().contains(QLatin1String("chave\r"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Situacao("K1"), "PENDENTE|0|") << c.url.toStdString() << " " << c.chave;
+    }
+    EXPECT_EQ(FFake->Servidor().TotalRequisicoes(), 0u);
+
+    // localhost by name is this computer too.
+    zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"),
+                                QStringLiteral("http://localhost:%1").arg(FFake->Servidor().Porta()));
+    Banco().Executa(std::string("update configuracao2 set apikeydashboard = '") + ChaveDashboard + "'");
+    Ciclo();
+    EXPECT_EQ(Situacao("K1"), "ENVIADO|1|");
+}
+
+} // namespace
