@@ -6,6 +6,7 @@
 #include "persistence/zvRTTI.h"
 #include "persistence/zvTransacao.h"
 #include "registers/ControllerCliente.h"
+#include "stock/zvEstoque.h"
 
 #include <mutex>
 
@@ -15,8 +16,9 @@ namespace {
 const QString StatusFechada = QStringLiteral("Fechada");
 const QString StatusCancelada = QStringLiteral("Cancelada");
 
-// Until the stock engine is in the tree a cancelled order gives nothing back.
-void VoltaEstoqueEntrega(int /*CodEntrega*/) {}
+// Every item of the order that left stock and has not come back yet goes back (the engine skips the
+// ones already returned); the items' other stock marks stay.
+void VoltaEstoqueEntrega(int CodEntrega) { NovoEstoque()->Saida()->VoltaOperacao(zv::tmEntrega, CodEntrega, false); }
 } // namespace
 
 std::shared_ptr<izvDAO<TEntrega>> GetDao() { return zv::NovoDAO<TEntrega>(); }

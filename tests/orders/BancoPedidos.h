@@ -3,6 +3,7 @@
 // customer, products and a staff member, written with plain SQL so the tests do not lean on the code
 // under test to set themselves up.
 #include "config/BancoConfig.h"
+#include "orders/uFontesEstoquePedidos.h"
 
 #include <string>
 
@@ -34,6 +35,15 @@ protected:
         Executa("insert into emitente (razaosocial, codcidade) select 'Loja', min(codcidade) from cidade");
     }
     std::string Texto(int n) { return std::to_string(n); }
+    // Stock moves on deliveries; the item sources of the stock engine are plugged in.
+    void LigaBaixaEstoque();
+    double Estoque(int codproduto) { return std::stod(Valor("select quantidade from produto where codproduto = " + Texto(codproduto))); }
 };
+
+inline void BancoPedidos::LigaBaixaEstoque()
+{
+    zv::orders::RegistraFontesEstoque();
+    Executa("update configuracao set utilizarbaixaestoquerestaurante = true");
+}
 
 } // namespace QuorvaneTest
