@@ -88,16 +88,16 @@ struct CasoSaida {
 };
 
 const CasoSaida kMatriz[] = {
-    {"normal com estoque", 1, 3, true, {{1, -3}}, "t:f:0:0:false"},
-    {"normal igual ao estoque nas 4 casas", 1, 10.00004, true, {{1, -10}}, "t:f:0:0:false"},
-    {"grade curta fica negativa", 2, 3, true, {{2, -3}}, "t:f:0:0:false"},
-    {"baixar curto sai do vinculado", 3, 3, true, {{30, -1.5}}, "t:f:30:1.5:false"},
-    {"baixar com estoque sai de si", 3, 2, true, {{3, -2}}, "t:f:0:0:false"},
-    {"acrescimo curto sem vinculo sai de si", 4, 1, true, {{4, -1}}, "t:f:0:0:false"},
-    {"composto curto sai pela receita", 5, 3, true, {{51, -6}, {52, -1.5}}, "t:f:0:0:true"},
-    {"composto curto sem baixa por composicao", 5, 3, false, {{5, -3}}, "t:f:0:0:false"},
-    {"composto com estoque sai de si", 6, 3, true, {{6, -3}}, "t:f:0:0:false"},
-    {"composto curto sem receita", 7, 1, true, {{7, -1}}, "t:f:0:0:false"},
+    {"normal com estoque", 1, 3, true, {{1, -3}}, "t:f:0:0:f"},
+    {"normal igual ao estoque nas 4 casas", 1, 10.00004, true, {{1, -10}}, "t:f:0:0:f"},
+    {"grade curta fica negativa", 2, 3, true, {{2, -3}}, "t:f:0:0:f"},
+    {"baixar curto sai do vinculado", 3, 3, true, {{30, -1.5}}, "t:f:30:1.5:f"},
+    {"baixar com estoque sai de si", 3, 2, true, {{3, -2}}, "t:f:0:0:f"},
+    {"acrescimo curto sem vinculo sai de si", 4, 1, true, {{4, -1}}, "t:f:0:0:f"},
+    {"composto curto sai pela receita", 5, 3, true, {{51, -6}, {52, -1.5}}, "t:f:0:0:t"},
+    {"composto curto sem baixa por composicao", 5, 3, false, {{5, -3}}, "t:f:0:0:f"},
+    {"composto com estoque sai de si", 6, 3, true, {{6, -3}}, "t:f:0:0:f"},
+    {"composto curto sem receita", 7, 1, true, {{7, -1}}, "t:f:0:0:f"},
 };
 
 } // namespace
@@ -118,7 +118,7 @@ TEST_F(SaidaEstoque, MatrizDeSaidaEVoltaPorTipoDeProdutoNasDuasFontes)
                 esperado[produto] = controller::saldoproduto::ArredondaEstoque(esperado[produto] + delta);
             EXPECT_EQ(Quantidades(), esperado);
             EXPECT_EQ(Marcas(tipo, seq), c.marcas);
-            EXPECT_EQ(std::stoi(Valor("select count(*) from producao")), producoes + (std::string(c.marcas).ends_with("true") ? 1 : 0));
+            EXPECT_EQ(std::stoi(Valor("select count(*) from producao")), producoes + (std::string(c.marcas).ends_with(":t") ? 1 : 0));
 
             const std::string saiu = EstadoEstoque();
             FSaida->BaixaItem(tipo, seq);   // already out
@@ -171,8 +171,8 @@ TEST_F(SaidaEstoque, OperacaoInteiraComAcrescimosELimpezaDasMarcas)
     FSaida->VoltaOperacao(zv::tmEntrega, 70, true);
     EXPECT_EQ(Quantidade(1), 10);
     EXPECT_EQ(Quantidade(30), 4);
-    EXPECT_EQ(Marcas(zv::tmEntrega, principal), "f:f:0:0:false");
-    EXPECT_EQ(Marcas(zv::tmEntrega, acrescimo), "f:f:0:0:false");
+    EXPECT_EQ(Marcas(zv::tmEntrega, principal), "f:f:0:0:f");
+    EXPECT_EQ(Marcas(zv::tmEntrega, acrescimo), "f:f:0:0:f");
     // Cleared, so it reads as never moved and leaves again.
     FSaida->BaixaItem(zv::tmEntrega, acrescimo);
     EXPECT_EQ(Quantidade(30), 2.5);
@@ -188,10 +188,10 @@ TEST_F(SaidaEstoque, SaidaDeNovoSoDosItensQueVoltaram)
     FSaida->BaixaItem(zv::tmPedido, fora);
     FSaida->BaixaOperacaoQueJaVoltouEstoque(zv::tmPedido, 80, false);
     EXPECT_EQ(Quantidade(1), 9);
-    EXPECT_EQ(Marcas(zv::tmPedido, voltou), "t:f:0:0:false");
+    EXPECT_EQ(Marcas(zv::tmPedido, voltou), "t:f:0:0:f");
     EXPECT_EQ(Quantidade(2), 0);
     EXPECT_EQ(Quantidade(51), 20);
-    EXPECT_EQ(Marcas(zv::tmPedido, parado), "f:f:0:0:false");
+    EXPECT_EQ(Marcas(zv::tmPedido, parado), "f:f:0:0:f");
 }
 
 TEST_F(SaidaEstoque, FalhaEmQualquerEscritaDaSaidaOuDaVoltaNaoMudaNada)
