@@ -27,9 +27,13 @@ nlohmann::ordered_json CodigoCheck(const std::string& check)
 }
 } // namespace
 
-FakeAnotaAI::FakeAnotaAI()
+FakeAnotaAI::FakeAnotaAI() : FServidor(std::make_unique<FakeHttpServer>()) { Instala(); }
+
+FakeAnotaAI::FakeAnotaAI(const OpcoesTls& tls) : FServidor(std::make_unique<FakeHttpServer>(tls)) { Instala(); }
+
+void FakeAnotaAI::Instala()
 {
-    FServidor.Manipula("*", Prefixo + "/*", [this](const Requisicao& req) { return Atende(req); });
+    FServidor->Manipula("*", Prefixo + "/*", [this](const Requisicao& req) { return Atende(req); });
 }
 
 void FakeAnotaAI::AdicionaPedido(const std::string& id, const std::string& check, Json pedido)

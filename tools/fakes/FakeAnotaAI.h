@@ -11,6 +11,7 @@
 #include "fakes/FakeHttpServer.h"
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,10 +32,11 @@ public:
         NaoJson,         // 200 with an HTML body
     };
 
-    FakeAnotaAI();
+    FakeAnotaAI();                               // plain HTTP
+    explicit FakeAnotaAI(const OpcoesTls& tls);  // HTTPS with that certificate
 
-    std::string UrlBase() const { return FServidor.Url() + "/partnerauth"; }
-    FakeHttpServer& Servidor() { return FServidor; }
+    std::string UrlBase() const { return FServidor->Url() + "/partnerauth"; }
+    FakeHttpServer& Servidor() { return *FServidor; }
 
     // Adds (or replaces) an order; it is listed with that check code.
     void AdicionaPedido(const std::string& id, const std::string& check, Json pedido);
@@ -45,7 +47,7 @@ public:
     void FalhaProxima(Rota rota, Falha falha, int vezes = 1, int atrasoMs = 0, const std::string& mensagem = "Pedido cancelado pelo cliente");
 
     std::vector<std::string> Aceitos() const;    // ids accepted, in order
-    std::vector<Requisicao> Requisicoes() const { return FServidor.Requisicoes(); }
+    std::vector<Requisicao> Requisicoes() const { return FServidor->Requisicoes(); }
 
     // A realistic order with the platform's irregular shapes (numbers as text, null and empty keys,
     // quotes, apostrophes, backslashes, accents).
@@ -65,6 +67,7 @@ private:
     Resposta Atende(const Requisicao& req);
     Resposta AtendeRota(Rota rota, const Requisicao& req, const std::string& id);
     Pedido* Acha(const std::string& id);
+    void Instala();
 
     mutable std::mutex FMutex;
     std::vector<Pedido> FPedidos;
@@ -72,7 +75,7 @@ private:
     std::vector<std::string> FAceitos;
     std::string FToken;
     int FLimite = 20;
-    FakeHttpServer FServidor;
+    std::unique_ptr<FakeHttpServer> FServidor;   // last: stopped before the state it serves goes
 };
 
 } // namespace fake

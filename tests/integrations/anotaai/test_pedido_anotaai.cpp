@@ -1,0 +1,189 @@
+// The local rows of the Anota AI orders and the new-order bell, on a clone of the migrated company
+// database.
+#include "config/BancoConfig.h"
+#include "db/ConformidadeBanco.h"
+#include "integrations/anotaai/ControllerAnotaAiPedido.h"
+#include "integrations/anotaai/uDMAnotaAI.h"
+#include "platform/Log.h"
+#include "platform/PastaPrograma.h"
+#include "platform/Relogio.h"
+#include "support/SomGravador.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace QuorvaneTest;
+namespace ap = controller::anotaaipedido;
+
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+class PedidoAnotaAI : public BancoConfig {
+protected:
+    void Linha(const std::string& id, const std::string& check)
+    {
+        Banco().Executa("insert into anotaaipedido (id, _check) values ('" + id + "', '" + check + "')");
+    }
+    int Cod(const std::string& id) { return std::stoi(Valor("select codanotaaipedido from anotaaipedido where id = '" + id + "'")); }
+};
+} // namespace
+
+TEST_F(BancoTeste, ColunasDoPedidoAnotaAIExistemNoBancoMigrado)
+{
+    if (!BancoTemporario::TemplateExiste())
+        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    const auto e = ColunasDe<TAnotaAiPedido>();
+    EXPECT_EQ(e.size(), 21u);
+    EXPECT_EQ(ColunasAusentes(Banco().ConnInfo(), e), std::vector<std::string>{});
+}
+
+TEST_F(PedidoAnotaAI, LinhaNovaGravadaELidaDeVolta)
+{
+    auto p = ap::ObterPedidoAnotaAi(QStringLiteral("66a1"));
+    EXPECT_EQ(p->Codanotaaipedido, 0);
+    EXPECT_EQ(p->_check, QString());
+    EXPECT_EQ(p->Codentrega, 0);
+
+    p->Id = QStringLiteral("66a1");
+    p->_check = QStringLiteral("0");
+    p->Status = QStringLiteral("Em análise");
+    p->Cliente = QStringLiteral("Ana D'Ávila");
+    p->Pedido = QStringLiteral(R"({"observation":"\"sem\" sal \\ ok","name":"O'Neil"})");
+    p->Valortotal = 61.4;
+    p->NumeroPedido = 1234;
+    p->CreatedAt = TDateTime::FromQDateTime(QDateTime(QDate(2024, 5, 10), QTime(15, 30, 5)));
+    ap::GravarPedidoAnotaAi(*p);
+    const int cod = p->Codanotaaipedido;
+    EXPECT_GT(cod, 0);
+    EXPECT_EQ(Valor("select coalesce(codentrega::text, '<null>') || '|' || cliente || '|' || pedido || '|' || createdat "
+                    "from anotaaipedido where codanotaaipedido = " + std::to_string(cod)),
+              R"(<null>|Ana D'Ávila|{"observation":"\"sem\" sal \\ ok","name":"O'Neil"}|2024-05-10 15:30:05)");
+
+    auto lida = ap::ObterPedidoAnotaAi(QStringLiteral("66a1"));
+    EXPECT_EQ(lida->Codanotaaipedido, cod);
+    EXPECT_EQ(lida->Pedido, p->Pedido);
+    EXPECT_EQ(lida->CreatedAt.ToQDateTime(), p->CreatedAt.ToQDateTime());
+    lida->_check = QStringLiteral("1");
+    ap::GravarPedidoAnotaAi(*lida);
+    EXPECT_EQ(Valor("select count(*) || '|' || max(_check) from anotaaipedido"), "1|1");
+}
+
+TEST_F(PedidoAnotaAI, ColunasGravadasPeloIdDoPedido)
+{
+    Linha("a", "0");
+    Linha("b", "0");
+    ap::AtualizarCheckAnotaAi(QStringLiteral("a"), QStringLiteral("1"));
+    ap::GravarErroImportacao(QStringLiteral("a"), QStringLiteral("Produto não Vinculado: X'"));
+    ap::GravarJsonPedido(QStringLiteral("a"), QStringLiteral(R"({"a":"\u00e9\\"})"));
+    EXPECT_EQ(Valor("select _check || '|' || erroimportacao || '|' || pedido from anotaaipedido where id = 'a'"),
+              R"(1|Produto não Vinculado: X'|{"a":"\u00e9\\"})");
+    EXPECT_EQ(Valor("select _check || coalesce(erroimportacao, '<null>') || coalesce(pedido, '<null>') from anotaaipedido where id = 'b'"),
+              "0<null><null>");
+
+    Banco().Executa("insert into cliente (codcliente, razaosocialnome) values (1, 'Ana');"
+                    "insert into entrega (codentrega, codcliente) values (77, 1)");
+    zv::DefineRelogio([] { return QDateTime(QDate(2024, 5, 10), QTime(19, 0, 1)); });
+    ap::MarcarPedidoImportado(QStringLiteral("a"), 77);
+    ap::MarcarPedidoImportado(QStringLiteral("nenhum"), 77);
+    zv::DefineRelogio({});
+    EXPECT_EQ(Valor("select codentrega || '|' || dataaceito from anotaaipedido where id = 'a'"), "77|2024-05-10 19:00:01");
+    EXPECT_EQ(Valor("select count(*) from anotaaipedido where codentrega is not null"), "1");
+}
+
+TEST_F(PedidoAnotaAI, UltimoCodigoDosPedidosAbertos)
+{
+    EXPECT_EQ(ap::UltimoCodAnotaAiPedido(), 0);
+    Linha("pronto", "2");
+    Linha("finalizado", "3");
+    EXPECT_EQ(ap::UltimoCodAnotaAiPedido(), 0);
+    Linha("analise", "0");
+    Linha("producao", "1");
+    Linha("cancelado", "4");
+    Linha("zero-texto", " 0");
+    EXPECT_EQ(ap::UltimoCodAnotaAiPedido(), Cod("producao"));
+}
+
+namespace {
+class Campainha : public PedidoAnotaAI {
+protected:
+    void SetUp() override
+    {
+        PedidoAnotaAI::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(FPasta.isValid());
+        zv::DefinePastaPrograma(FPasta.path());
+        QDir(FPasta.path()).mkpath(QStringLiteral("Sons"));
+        QFile wav(FPasta.path() + QStringLiteral("/Sons/campainha.wav"));
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write("RIFF");
+    }
+    void TearDown() override
+    {
+        zv::DefinePastaPrograma(QString());
+        PedidoAnotaAI::TearDown();
+    }
+    // What the tick played: "toca" per ring, "para" per stop.
+    std::vector<std::string> Tique(TDMAnotaAI& dm)
+    {
+        FSom->Eventos.clear();
+        dm.tmAlertanovoPedidoTimer();
+        std::vector<std::string> r;
+        for (const auto& e : FSom->Eventos)
+            r.push_back(e.Acao.toStdString() + (e.Acao == QLatin1String("toca") ? (e.Repetir ? " loop " : " ") + QFileInfo(e.Arquivo).fileName().toStdString() : ""));
+        return r;
+    }
+    QTemporaryDir FPasta;
+    SomGravado FSom;
+};
+using V = std::vector<std::string>;
+} // namespace
+
+TEST_F(Campainha, TocaQuandoOMaiorPedidoAbertoMuda)
+{
+    TDMAnotaAI dm;
+    EXPECT_TRUE(dm.tmAlertanovoPedido.isActive());
+    EXPECT_EQ(dm.tmAlertanovoPedido.interval(), 5000);
+
+    EXPECT_EQ(Tique(dm), V{});   // nothing open: still 0
+    Linha("p1", "0");
+    EXPECT_EQ(Tique(dm), (V{"para", "toca loop campainha.wav"}));
+    EXPECT_EQ(dm.CodUltimoPedido, Cod("p1"));
+    EXPECT_EQ(Tique(dm), V{});   // no change
+    Linha("p2", "1");
+    EXPECT_EQ(Tique(dm), (V{"para", "toca loop campainha.wav"}));
+    // The newest open order moves on: the highest open code drops, which rings too; then to 0.
+    Banco().Executa("update anotaaipedido set _check = '2' where id = 'p2'");
+    EXPECT_EQ(Tique(dm), (V{"para", "toca loop campainha.wav"}));
+    Banco().Executa("update anotaaipedido set _check = '3' where id = 'p1'");
+    EXPECT_EQ(Tique(dm), (V{"para", "toca loop campainha.wav"}));
+    EXPECT_EQ(dm.CodUltimoPedido, 0);
+}
+
+TEST_F(Campainha, AceiteAutomaticoSoGuardaOCodigoEArquivoAusenteNaoToca)
+{
+    Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'aceiteautomatico', '', 'True')");
+    TDMAnotaAI dm;
+    Linha("p1", "0");
+    EXPECT_EQ(Tique(dm), V{});
+    EXPECT_EQ(dm.CodUltimoPedido, Cod("p1"));
+
+    Banco().Executa("update config set conteudo = 'False' where chave = 'anotaai'");
+    QFile::remove(FPasta.path() + QStringLiteral("/Sons/campainha.wav"));
+    Linha("p2", "0");
+    EXPECT_EQ(Tique(dm), V{"para"});
+}
+
+TEST_F(Campainha, ErroDoBancoNoTiqueVaiParaOLogENaoEscapa)
+{
+    TDMAnotaAI dm;
+    Banco().Executa("alter table anotaaipedido rename column _check to _check_antigo");
+    EXPECT_NO_THROW(dm.tmAlertanovoPedidoTimer());
+    QFile log(QDir(FPasta.path()).filePath(QFileInfo(zv::ArquivoLog()).fileName()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("tmAlertanovoPedidoTimer"));
+}
