@@ -1,10 +1,19 @@
 #include "stock/ControllerProducao.h"
 
+#include "stock/uInsereRegistro.h"
+
 namespace controller::producao {
 
 std::shared_ptr<izvDAO<TProducao>> GetDao() { return zv::NovoDAO<TProducao>(); }
 
-void Insere(TProducao& aProducao) { GetDao()->InsertOrUpdate(aProducao, 0); }
+void Insere(TProducao& aProducao)
+{
+    // A new production (code 0: no row can have it) is one insert; a given code keeps insert-or-update.
+    if (aProducao.Codproducao == 0)
+        zv::estoque::InsereComChaveSerial(aProducao);
+    else
+        GetDao()->InsertOrUpdate(aProducao, 0);
+}
 
 void AtualizaStatus(int CodProducao, const QString& Status)
 {

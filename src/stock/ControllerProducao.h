@@ -13,8 +13,9 @@ namespace controller::producao {
 
 std::shared_ptr<izvDAO<TProducao>> GetDao();
 
-// Stores the record (a new row when its code matches none; a code of 0 takes the next value of the
-// column's sequence) and reads the row back into it, so Codproducao holds the row's code afterwards.
+// Stores the record: a code of 0 is a new row whose code comes from the column's sequence (one insert);
+// any other code is written over its row, or inserted with that code when none has it, and read back.
+// Codproducao holds the row's code afterwards.
 void Insere(TProducao& aProducao);
 // Sets status of the production; no row, no change and no error.
 void AtualizaStatus(int CodProducao, const QString& Status);

@@ -1,10 +1,18 @@
 #include "stock/ControllerProducaoProduto.h"
 
+#include "stock/uInsereRegistro.h"
+
 namespace controller::producaoproduto {
 
 std::shared_ptr<izvDAO<TProducaoProduto>> GetDao() { return zv::NovoDAO<TProducaoProduto>(); }
 
-void Insere(TProducaoProduto& aLinha) { GetDao()->InsertOrUpdate(aLinha, 0); }
+void Insere(TProducaoProduto& aLinha)
+{
+    if (aLinha.Sequencia == 0)
+        zv::estoque::InsereComChaveSerial(aLinha);
+    else
+        GetDao()->InsertOrUpdate(aLinha, 0);
+}
 
 TObjectList<TProducaoProduto> ListaPorProducao(int CodProducao)
 {

@@ -9,7 +9,8 @@ namespace controller::producaoproduto {
 
 std::shared_ptr<izvDAO<TProducaoProduto>> GetDao();
 
-// Stores the line (Sequencia 0 takes the next key) and reads it back into the record.
+// Stores the line: Sequencia 0 is a new row whose key comes from the sequence (one insert); any other
+// key is written over its row, or inserted with it, and read back.
 void Insere(TProducaoProduto& aLinha);
 // The lines of a production in the order the database delivers them; empty when none.
 TObjectList<TProducaoProduto> ListaPorProducao(int CodProducao);

@@ -5,8 +5,22 @@
 
 namespace zv::estoque {
 
+namespace {
+thread_local int tProfundidade = 0;
+
+struct Profundidade {
+    Profundidade() { ++tProfundidade; }
+    ~Profundidade() { --tProfundidade; }
+};
+} // namespace
+
 void ExecutaPasso(const std::function<void()>& aPasso)
 {
+    if (tProfundidade > 0) {
+        aPasso();
+        return;
+    }
+    Profundidade dentro;
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
     const bool propria = !conexao.InTransaction();
     for (int tentativa = 1;; ++tentativa) {

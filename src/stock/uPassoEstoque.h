@@ -13,7 +13,8 @@ inline constexpr int TentativasPasso = 3;
 // opened the transaction itself runs again after a deadlock (40P01) or a serialisation failure (40001);
 // inside a caller's transaction the error goes up, since the locks in the cycle belong to the caller's
 // transaction and only its end frees them. aPasso must start from what it reads itself, so running it
-// again is the same as running it once.
+// again is the same as running it once. A step run inside another step of the engine (a production made
+// by an exit) is simply part of it: the outer step keeps or undoes both.
 void ExecutaPasso(const std::function<void()>& aPasso);
 
 } // namespace zv::estoque
