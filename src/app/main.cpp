@@ -4,8 +4,10 @@
 #include "app/uPrograma.h"
 #include "app/uStatusAtualizacao.h"
 #include "app/uSuporteRemoto.h"
+#include "integrations/ifood/uCIfood.h"
 #include "platform/Regional.h"
 #include "ui/DialogosJanela.h"
+#include "ui/uIfoodLojas.h"
 
 #include <QApplication>
 
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     zv::Regional::Instala();
     InstalaDialogosJanela();
     zv::InstalaSuporteRemoto();
+    InstalaClienteIfood();
+    InstalaJanelaLojasIfood();
     zv::DefineFabricaStatus([] { return zv::TFStatusAtualizacao::Nova(); });
     return zv::ExecutaPrograma([] { return std::make_unique<TFPrincipal>(); });
 }
