@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -207,6 +208,12 @@ bool TCIfood::GetUserCode()
 
 bool TCIfood::GetToken()
 {
+    // A token that lives less than the renewal margin would make the store look-up below ask for a
+    // token again, and again: the request in progress is the renewal.
+    if (FObtendoToken)
+        return false;
+    FObtendoToken = true;
+    const auto fim = qScopeGuard([this] { FObtendoToken = false; });
     try {
         TDMIfood& dm = GaranteDM();
         const QString clientId = cfgIfoodClientId.Valor().trimmed();
@@ -270,6 +277,8 @@ bool TCIfood::GetToken()
 
 void TCIfood::AtualizaToken()
 {
+    if (FObtendoToken)
+        return;
     TDMIfood& dm = GaranteDM();
     const TDateTime expira = dm.IntegracaoData(QStringLiteral("if_expiresin"));
     if (expira.IsZero() || expira.ToQDateTime() < zv::Agora().addSecs(AntecedenciaRenovacao))

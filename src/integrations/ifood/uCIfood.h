@@ -84,6 +84,7 @@ private:
 
     QStringList FLojasSelecionadas;
     QPointer<TDMIfood> FDM;
+    bool FObtendoToken = false;
 };
 
 // The program's one client, and its installation as the main window's iFood services.

@@ -147,11 +147,21 @@ TEST_F(ClienteIfood, TokenIsRenewedOnlyWithinTheLast600Seconds)
     EXPECT_EQ(Integracao("if_accesstoken"), "token-acesso-2");
     EXPECT_EQ(Integracao("if_expiresin"), FAgora.addSecs(21600).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
 
+    // A token that lives less than the margin is still stored once, without asking again and again.
+    Banco().Executa("update integracao set if_merchantid = null");
+    FCliente->CriaDM();
+    FFake.DefineValidade(300);
+    const int emitidos = FFake.TokensEmitidos();
+    EXPECT_TRUE(FCliente->GetToken());
+    EXPECT_EQ(FFake.TokensEmitidos(), emitidos + 1);
+    EXPECT_EQ(Integracao("if_merchantid"), "loja-1");
+    FFake.DefineValidade(21600);
+
     // An integration row without an expiry counts as long expired.
     Banco().Executa("update integracao set if_expiresin = null");
     FCliente->CriaDM();
     FCliente->AtualizaToken();
-    EXPECT_EQ(FFake.Requisicoes("POST", Token).size(), 2u);
+    EXPECT_EQ(FFake.Requisicoes("POST", Token).size(), 3u);
 }
 
 TEST_F(ClienteIfood, RefusedTokenClearsCodeAndTokensAndStopsPolling)

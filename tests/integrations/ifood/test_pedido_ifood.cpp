@@ -1,4 +1,5 @@
 // The iFood order read from the order-details text, and the platform's dates in local time.
+#include "integrations/ifood/uCIfood.h"
 #include "integrations/ifood/uPedidoIfood.h"
 #include "platform/Relogio.h"
 
@@ -57,6 +58,9 @@ TEST_F(PedidoIfood, FormataDataPedidoGivesLocalTime)
     }
     EXPECT_TRUE(FormataDataPedido(QString()).IsZero());
     EXPECT_TRUE(FormataDataPedido(QStringLiteral("  ")).IsZero());
+    // The client's own reading gives the present time for an empty text as well.
+    EXPECT_EQ(Local(TCIfood::FormataData(QString())), QStringLiteral("2026-12-12 23:37:02.000"));
+    EXPECT_EQ(Local(TCIfood::FormataData(QStringLiteral("2024-03-01T15:30:00Z"))), QStringLiteral("2024-03-01 12:30:00.000"));
 }
 
 TEST_F(PedidoIfood, FullOrderIsRead)
