@@ -83,6 +83,9 @@ public:
 
     bool _03SomenteNumeros = false;
     bool _04VerificaDuplicado = false;
+    // A column that completes the duplicate check of this field (a city's name is a duplicate only in
+    // the same state); empty: the check's own extra column, if any.
+    QString _04VerificaDuplicadoCom;
     QString _05FormulaEntrada;   // kept with the form; no behaviour
     QString _06FormulaSaida;
 
