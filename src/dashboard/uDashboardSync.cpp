@@ -1,7 +1,9 @@
 #include "dashboard/uDashboardSync.h"
 
 #include "dashboard/ControllerDashboardMovimento.h"
+#include "dashboard/uDashboardEntrega.h"
 #include "dashboard/uDashboardEnvio.h"
+#include "orders/ControllerEntrega.h"
 #include "persistence/dmDM1.h"
 #include "persistence/zvDataSet.h"
 #include "persistence/zvPoolQuery.h"
@@ -441,8 +443,33 @@ void TDashboardEnfileiramentoThread::Execute()
     }
 }
 
+void TDashboardSync::EnfileirarEntrega(int CodEntrega, const QString& Operacao)
+{
+    if (CodEntrega <= 0 || !DashboardHabilitadoNoLote())
+        return;
+    const QString contexto = QStringLiteral("EnfileirarEntrega %1 %2").arg(CodEntrega).arg(Operacao);
+    try {
+        std::unique_ptr<TDashboardMovimentoPayload> payload = MontarPayloadEntrega(CodEntrega, Operacao);
+        Enfileirar(payload, EmpresaIdAtual(), contexto);
+    } catch (const std::exception& e) {
+        LogDashboard(contexto, MensagemDe(e));
+    }
+}
+
+void NotificarDashboardEntrega(int CodEntrega, const QString& Operacao)
+{
+    if (CodEntrega <= 0)
+        return;
+    try {
+        TDashboardSync::EnfileirarEntrega(CodEntrega, Operacao);
+    } catch (...) {
+        // the delivery save never fails because of the dashboard
+    }
+}
+
 void TDashboardSync::Iniciar()
 {
+    controller::entrega::DefineNotificacaoDashboard(&NotificarDashboardEntrega);
     if (!DashboardHabilitado())
         return;
     std::shared_ptr<TEventoAutoReset> evEnfileiramento;

@@ -125,6 +125,11 @@ protected:
 
 class TDashboardSync {
 public:
+    // Builds the payload of a delivery or counter order on the caller's thread and queues it; a
+    // failure is logged and swallowed.
+    static void EnfileirarEntrega(int CodEntrega, const QString& Operacao);
+    // Starts the service when it is enabled, and from then on takes the deliveries that the delivery
+    // save announces.
     static void Iniciar();
     static void Finalizar();
     static void IniciarLote();
@@ -133,3 +138,6 @@ public:
     // Queue length (for the main window and tests).
     static int QuantidadeNaFila();
 };
+
+// Hands a saved delivery over to the dashboard; never lets an exception reach the delivery save.
+void NotificarDashboardEntrega(int CodEntrega, const QString& Operacao);

@@ -1,0 +1,54 @@
+#pragma once
+// From a source movement of the local database to a dashboard payload: the routines every payload
+// builder shares (codes as values or nulls, the current operator, cash register and device, the
+// issuer's CNPJ, payment lines from partial payments) and the builder of a delivery or counter order.
+// A builder reads through the main connection on the caller's thread and writes nothing; the look-ups
+// of names, cash registers and devices degrade to an empty text or 0 when they fail.
+#include "dashboard/DTODashboardMovimento.h"
+#include "orders/DTOEntrega.h"
+#include "orders/DTOPagamentoParcial.h"
+#include "orders/DTOProdutoEntrega.h"
+#include "persistence/zvDataSet.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace dashboard {
+
+// ---- shared ----
+QString MaiusculoSemEspacos(const QString& aTexto);   // a-z to A-Z only, then trimmed
+Nullable<int> InteiroOuNulo(int aValor);              // no value for 0 or less
+Nullable<TDateTime> DataOuNula(TDateTime aValor);     // no value for 0 or less
+QString IntToStrOuZero(int aValor);                   // "0" for 0 or less
+int EmpresaIdAtual();                                 // 0: the company id handed with every payload
+TzvDataSet* LocalizarDataSetDM1(const QString& aNome);
+int InteiroDoDataSetDM1(const QString& aDataSet, const QString& aCampo);
+int CodFuncionarioAtual();
+QString NomeFuncionario(int aCodFuncionario);
+QString NomeFuncionarioAtual();
+int CodCaixaAtual();
+// The device of a cash register: its IMEI, else "CAIXA" and the code, else "SEM_IMEI" without one.
+QString ImeiDoCaixa(int aCodCaixa);
+QString CnpjEmitenteAtual();
+// The first run of digits of a text (3 for "3x10"); 0 without digits or beyond a 32-bit integer.
+int PrimeiroNumero(const QString& aTexto);
+void PreencherPgtoParcial(const QString& aImei, const TPagamentoParcial& aPagamento, TDashboardMovimentoPgto& aLinha,
+                          const Nullable<int>& aCodFuncionario, const QString& aFuncionario);
+QString ExtrasPagamentoParcial(const TPagamentoParcial& aPagamento);
+
+// ---- deliveries and counter orders ----
+// A new payload of the delivery; raises "Entrega nao localizada para dashboard" when there is none.
+std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadEntrega(int CodEntrega, const QString& Operacao);
+QString TipoEntregaDashboard(const TEntrega& aEntrega);
+bool OrigemFechaMovimento(const QString& aOrigem);
+bool EntregaCancelada(const TEntrega& aEntrega);
+bool EntregaFechada(const TEntrega& aEntrega, const QString& aOrigem);
+QString StatusMovimentoEntrega(const TEntrega& aEntrega, const QString& aOrigem);
+QString ImeiDaEntrega(const TEntrega& aEntrega, const TObjectList<TProdutoEntrega>* aItens,
+                      const TObjectList<TPagamentoParcial>* aPagamentos);
+QString ChaveIntegracaoEntrega(const TEntrega& aEntrega, const QString& aOrigem, const QString& aCnpj, const QString& aImei);
+QString ExtrasEntrega(const TEntrega& aEntrega);
+QString ExtrasItemEntrega(const TProdutoEntrega& aItem);
+
+} // namespace dashboard
