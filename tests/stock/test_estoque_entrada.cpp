@@ -2,6 +2,7 @@
 // production-order items: what moves by product kind, the marks, the undo, the refusals, and that a
 // failure at any write of a step leaves everything as it was.
 #include "BancoEstoque.h"
+#include "config/uControllerComum.h"
 #include "stock/zvEstoque.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,9 @@ TEST_F(EntradaEstoque, RecusasEFalhasNaoMudamEstoqueNemMarcas)
         EXPECT_EQ(e.Message(), QStringLiteral("Sem Produto Baixar Vínculado!"));
     }
     EXPECT_THROW(FEntrada->SobeItem(zv::tmVenda, 100), Exception);
+    Banco().Executa("update produtocompra set codcfop = 999 where codprodutocompra = 100");   // a code without row
+    EXPECT_THROW(FEntrada->SobeItem(zv::tmCompra, 100), EArgumentOutOfRangeException);
+    Banco().Executa("update produtocompra set codcfop = null where codprodutocompra = 100");
     EXPECT_EQ(EstadoEstoque(), antes);
 
     struct Caso {
