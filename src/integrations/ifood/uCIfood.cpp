@@ -25,7 +25,7 @@ namespace {
 const QString ErroAtivar = QStringLiteral("Erro ao Ativar API");
 const QString ErroLojas = QStringLiteral("Erro ao obter as lojas do Ifood");
 const QString NaoConfigurado = QStringLiteral(
-    "A integração Ifood não está configurada: informe [ifood] client_id e client_secret em QuorvaneIntegracao.ini.");
+    "A integração Ifood não está configurada: informe [ifood] url_base, client_id e client_secret em QuorvaneIntegracao.ini.");
 const QString Modulo = QStringLiteral("CIfood");
 
 std::function<void(TDMIfood&)>& JanelaLojas()
@@ -151,7 +151,7 @@ bool TCIfood::GetUserCode()
 {
     TDMIfood& dm = GaranteDM();
     const QString clientId = cfgIfoodClientId.Valor().trimmed();
-    if (clientId.isEmpty() || cfgIfoodClientSecret.Valor().trimmed().isEmpty())
+    if (clientId.isEmpty() || cfgIfoodClientSecret.Valor().trimmed().isEmpty() || cfgIfoodUrlBase.Valor().trimmed().isEmpty())
         throw Exception(NaoConfigurado);
     QString resposta;
     try {

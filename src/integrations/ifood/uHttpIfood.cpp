@@ -65,7 +65,11 @@ const char* MensagemBase()
 // The configured base address, checked: https anywhere, http only on this computer.
 QUrl Base(const char*& protocolos)
 {
-    const QUrl base(cfgIfoodUrlBase.Valor().trimmed(), QUrl::StrictMode);
+    const QString texto = cfgIfoodUrlBase.Valor().trimmed();
+    if (texto.isEmpty())
+        throw zv::ERequisicao(QStringLiteral(
+            "A integração Ifood não está configurada: informe [ifood] url_base em QuorvaneIntegracao.ini."));
+    const QUrl base(texto, QUrl::StrictMode);
     const QString esquema = base.scheme().toLower();
     const QString host = base.host();
     bool aceita = base.isValid() && !host.isEmpty() && base.userInfo().isEmpty();

@@ -21,7 +21,7 @@
 
 class TDMIfood;
 
-inline const zv::Configuracao cfgIfoodUrlBase{"ifood", "url_base", "https://merchant-api.ifood.com.br/"};
+inline const zv::Configuracao cfgIfoodUrlBase{"ifood", "url_base", ""};
 // The program's registration with the merchant API; empty: iFood is not configured.
 inline const zv::Configuracao cfgIfoodClientId{"ifood", "client_id", ""};
 inline const zv::Configuracao cfgIfoodClientSecret{"ifood", "client_secret", ""};

@@ -116,12 +116,17 @@ TEST_F(ClienteIfood, ActivationAnswersThatFail)
     }
 }
 
-TEST_F(ClienteIfood, WithoutClientIdTheActivationSaysItIsNotConfigured)
+TEST_F(ClienteIfood, WithoutClientIdOrAddressTheActivationSaysItIsNotConfigured)
 {
-    zv::DefineConfiguracaoTeste(QStringLiteral("ifood"), QStringLiteral("client_id"), QString());
-    EXPECT_NE(Mensagem([&] { FCliente->GetUserCode(); }).find("[ifood] client_id"), std::string::npos);
-    EXPECT_FALSE(FCliente->GetToken());
-    EXPECT_EQ(FFake.Servidor().TotalRequisicoes(), 0u);
+    for (const char* chave : {"client_id", "url_base"}) {
+        SCOPED_TRACE(chave);
+        const QString antes = zv::Configuracao{"ifood", chave, ""}.Valor();
+        zv::DefineConfiguracaoTeste(QStringLiteral("ifood"), QString::fromLatin1(chave), QString());
+        EXPECT_NE(Mensagem([&] { FCliente->GetUserCode(); }).find("não está configurada"), std::string::npos);
+        EXPECT_FALSE(FCliente->GetToken());
+        EXPECT_EQ(FFake.Servidor().TotalRequisicoes(), 0u);
+        zv::DefineConfiguracaoTeste(QStringLiteral("ifood"), QString::fromLatin1(chave), antes);
+    }
 }
 
 TEST_F(ClienteIfood, TokenIsRenewedOnlyWithinTheLast600Seconds)
