@@ -2,7 +2,9 @@
 // The program's data-aware grid: the rows of a dataset in columns of its own (field, title, width,
 // alignment, visibility), zebra rows, click-to-sort titles with arrows (in memory, or on the server
 // through a TPaginacao), and clickable Boolean marker columns drawn with two pictures.
+#include "ui/DBControlesC.h"
 #include "ui/DataSourceC.h"
+#include "ui/uPaginacao.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -13,8 +15,6 @@
 #include <functional>
 #include <vector>
 
-class TPaginacao;
-class TDBLookupComboBoxC;
 class QPainter;
 
 // One column of the grid.
