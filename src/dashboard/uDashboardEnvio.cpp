@@ -255,6 +255,23 @@ bool MarcarEnviado(TzvConexao& aConexao, const TDashboardFilaItem& aItem)
                                 " ultimo_erro = '', updated_at = localtimestamp"));
 }
 
+int MarcarLoteEnviado(TzvConexao& aConexao, const TLoteDashboard& aLote)
+{
+    // One statement for the batch: the rows of one claim share its time.
+    QStringList ids;
+    for (const auto& item : aLote)
+        ids << QString::number(item.Id);
+    TzvDataSet q(&aConexao);
+    q.SetSQL(QStringLiteral("update dashboard_movimento set status_fila = 'ENVIADO', enviado_em = localtimestamp,"
+                            " proxima_tentativa_em = null, ultimo_erro = '', updated_at = localtimestamp"
+                            " where id = any(string_to_array(:ids, ',')::integer[]) and status_fila = 'ENVIANDO'"
+                            " and ultima_tentativa_em = cast(:reserva as timestamp)"));
+    q.ParamByName(QStringLiteral("ids")).SetAsString(ids.join(QLatin1Char(',')));
+    q.ParamByName(QStringLiteral("reserva")).SetAsString(aLote.empty() ? QString() : aLote.front().Reserva);
+    q.ExecSQL();
+    return int(q.RowsAffected());
+}
+
 bool MarcarErro(TzvConexao& aConexao, const TDashboardFilaItem& aItem, const QString& aErro)
 {
     const int atraso = SegundosAteNovaTentativa(aItem.TentativaAtual);
@@ -336,10 +353,9 @@ int ProcessarLote(TzvConexao& aConexao, const QString& aChave, const std::atomic
             if (Sucesso(r)) {
                 for (auto& item : lote)
                     item.Entregue = true;
-                for (auto& item : lote) {
-                    MarcarEnviado(aConexao, item);
+                MarcarLoteEnviado(aConexao, lote);
+                for (auto& item : lote)
                     item.Marcado = true;
-                }
             } else if (lote.size() == 1) {
                 MarcarErro(aConexao, lote.front(), ErroHttp(r, aChave));
                 lote.front().Marcado = true;

@@ -60,6 +60,8 @@ TLoteDashboard ReservarLote(TzvConexao& aConexao);
 // The marks; false when the row was no longer under this claim (the store rewrote it, or another
 // sender took it over).
 bool MarcarEnviado(TzvConexao& aConexao, const TDashboardFilaItem& aItem);
+// Every row of an accepted batch in one statement; the number of rows still under the claim.
+int MarcarLoteEnviado(TzvConexao& aConexao, const TLoteDashboard& aLote);
 bool MarcarErro(TzvConexao& aConexao, const TDashboardFilaItem& aItem, const QString& aErro);
 // An interrupted send: the row is due again at once.
 bool LiberarReserva(TzvConexao& aConexao, const TDashboardFilaItem& aItem);
