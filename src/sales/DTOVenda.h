@@ -1,0 +1,143 @@
+#pragma once
+// A point-of-sale sale (venda): its fiscal document header, totals and taxes, the totals of the
+// consumption-tax reform, its customer and its links to the cash register, cash session, operator and
+// the order it came from. Every read joins the fiscal operation code (cf) and the customer (cli) by left
+// joins and the document model and series (ms) by an inner join, so a sale whose model row is missing is
+// never read. Mapped on PostgreSQL only; this program only reads sales.
+//
+// DescontoAcrescimoProduto is a signed sale-level adjustment: above 0 a surcharge, below 0 a discount.
+// situacao is null for a valid sale and "Cancelado" for a cancelled one.
+#include "persistence/zvEntidade.h"
+#include "persistence/zvNullable.h"
+#include "persistence/zvRTTIHelper.h"
+#include "persistence/zvTipos.h"
+
+#include <QString>
+
+struct TVenda : TzvEntidade {
+    ZV_ENTIDADE(TVenda, Tabela("venda", "", "v"),
+                RelacionamentoPg(" left join cfop cf on cf.codcfop=v.codcfop  inner join modeloserie ms on ms.codmodeloserie = "
+                                 "v.codmodeloserie  left join cliente cli on cli.codcliente = v.codcliente "))
+    ZV_PROP(int,                Codvenda,                            Campo("codvenda", "", "v"), PKPg | AutoIncPG)
+    ZV_PROP(int,                Codcliente,                          Campo("codcliente", "", "v"), FKPg)
+    ZV_PROP(int,                Codmodeloserie,                      Campo("codmodeloserie", "", "v"), FKPg)
+    ZV_PROP(int,                Codformapagamento,                   Campo("codformapagamento", "", "v"), FKPg)
+    ZV_PROP(int,                Codvendedor,                         Campo("codvendedor", "", "v"), FKPg)
+    ZV_PROP(int,                Codcfop,                             Campo("codcfop", "", "v"), FKPg)
+    ZV_PROP(QString,            Finalidade,                          Campo("finalidade", "", "v"), FormatField(18, 0))
+    ZV_PROP(int,                Numeronf,                            Campo("numeronf", "", "v"))
+    ZV_PROP(Nullable<QString>,  Ecf,                                 Campo("ecf", "", "v"), FormatField(4, 0))
+    ZV_PROP(TDate,              Dataemisao,                          Campo("dataemisao", "", "v"))
+    ZV_PROP(QString,            Horaemissao,                         Campo("horaemissao", "", "v"), FormatField(8, 0))
+    ZV_PROP(Nullable<TDate>,    Datasaida,                           Campo("datasaida", "", "v"))
+    ZV_PROP(Nullable<QString>,  Horasaida,                           Campo("horasaida", "", "v"), FormatField(8, 0))
+    ZV_PROP(QString,            Dashboard_uuid,                      Campo("dashboard_uuid", "", "v"), FormatField(36, 0))
+    ZV_PROP(QString,            Situacao,                            Campo("situacao", "", "v"), FormatField(10, 0), VazioNull)
+    ZV_PROP(double,             Basecalculoicms,                     Campo("basecalculoicms", "", "v"))
+    ZV_PROP(double,             Valoricms,                           Campo("valoricms", "", "v"))
+    ZV_PROP(double,             Basecalculost,                       Campo("basecalculost", "", "v"))
+    ZV_PROP(double,             Valorst,                             Campo("valorst", "", "v"))
+    ZV_PROP(double,             Valoriss,                            Campo("valoriss", "", "v"))
+    ZV_PROP(double,             Valorfrete,                          Campo("valorfrete", "", "v"))
+    ZV_PROP(double,             Valorseguro,                         Campo("valorseguro", "", "v"))
+    ZV_PROP(double,             Valoripi,                            Campo("valoripi", "", "v"))
+    ZV_PROP(double,             Valortotalnf,                        Campo("valortotalnf", "", "v"))
+    ZV_PROP(double,             DescontoAcrescimoProduto,            Campo("descontoacrescimoproduto", "", "v"))
+    ZV_PROP(double,             Valortotalproduto,                   Campo("valortotalproduto", "", "v"))
+    ZV_PROP(QString,            Pagopor,                             Campo("pagopor", "", "v"), FormatField(1, 0))
+    ZV_PROP(QString,            Presencacomprador,                   Campo("presencacomprador", "", "v"), FormatField(35, 0))
+    ZV_PROP(QString,            Informacaocomplementaradicional,     Campo("informacaocomplementaradicional", "", "v"), FormatField(5000, 0))
+    ZV_PROP(QString,            Informacaocomplementarfisco,         Campo("informacaocomplementarfisco", "", "v"), FormatField(2000, 0))
+    ZV_PROP(double,             AcrescimoItens,                      Campo("acrescimoitens", "", "v"), FormatField(13, 2))
+    ZV_PROP(double,             DescontoItens,                       Campo("descontoitens", "", "v"), FormatField(13, 2))
+    ZV_PROP(int,                CodCaixa,                            Campo("codcaixa", "", "v"), FKPg)
+    ZV_PROP(double,             ValorPis,                            Campo("valorpis", "", "v"), FormatField(13, 2))
+    ZV_PROP(double,             ValorCofins,                         Campo("valorcofins", "", "v"), FormatField(13, 2))
+    ZV_PROP(double,             TotalIbpt,                           Campo("totalibpt", "", "v"), FormatField(13, 2))
+    ZV_PROP(int,                Cnfe,                                Campo("cnfe", "", "v"), FKPg)
+    ZV_PROP(QString,            NomeCfop,                            Campo("nomecfop", "", "cf"), CampoJoinPg)
+    ZV_PROP(QString,            Modelo,                              Campo("modelo", "", "ms"), CampoJoinPg)
+    ZV_PROP(QString,            serie,                               Campo("serie", "", "ms"), CampoJoinPg)
+    ZV_PROP(QString,            CnpjCpf,                             Campo("cnpjcpf", "", "v"))
+    ZV_PROP(QString,            Nome,                                Campo("nome", "", "v"))
+    ZV_PROP(bool,               Entrega,                             Campo("entrega", "", "v"))
+    ZV_PROP(bool,               Sincronizado,                        Campo("sincronizado", "", "v"))
+    ZV_PROP(QString,            Dfe_Status,                          Campo("dfe_status", "", "v"), FormatField(20, 0))
+    ZV_PROP(QString,            JustificativaCancelamento,           Campo("justificativacancelamento", "", "v"), FormatField(100, 0))
+    ZV_PROP(int,                CodVendaOrigemContigencia,           Campo("codvendaorigemcontigencia", "", "v"), FKPg)
+    ZV_PROP(bool,               VendaEmContigencia,                  Campo("vendaemcontigencia", "", "v"))
+    ZV_PROP(TDateTime,          DataHoraEntradaContigencia,          Campo("datahoraentradacontigencia", "", "v"))
+    ZV_PROP(QString,            InAutorizacaoSolicitacao,            Campo("inAutorizacaoSolicitacao", "", "v"), FormatField(30, 0))
+    ZV_PROP(QString,            Autorizacaofp,                       Campo("autorizacaofp", "", ""), FormatField(15, 0))
+    ZV_PROP(QString,            Retornoconfirmacaofp,                Campo("retornoconfirmacaofp", "", ""), FormatField(30, 0))
+    ZV_PROP(QString,            Cupomvinculadofp,                    Campo("cupomvinculadofp", "", ""))
+    ZV_PROP(QString,            Nuautorizacao,                       Campo("nuautorizacao", "", ""), FormatField(20, 0))
+    ZV_PROP(QString,            Mensagemretornofp,                   Campo("mensagemretornofp", "", ""))
+    ZV_PROP(int,                Codfarmaciapopular,                  Campo("codfarmaciapopular", "", ""))
+    ZV_PROP(int,                CodMovimentoAcumulado,               Campo("codmovimentoacumulado", "", ""), FKPg)
+    ZV_PROP(int,                CodOperador,                         Campo("codoperador", "", ""), FKPg)
+    ZV_PROP(int,                CodPedido,                           Campo("codpedido", "", ""), FKPg)
+    ZV_PROP(bool,               TrocoSolidario,                      Campo("trocosolidario", "", "v"))
+    ZV_PROP(int,                CodPedidoVenda,                      Campo("codpedidovenda", "", "v"), FKPg)
+    ZV_PROP(int,                SequenciaDiaria,                     Campo("SequenciaDiaria", "", "v"), FKPg)
+    ZV_PROP(int,                CodCupomDesconto,                    Campo("codcupomdesconto", "", "v"), FKPg | IgnoreMy)
+    ZV_PROP(double,             ValorCupomDesconto,                  Campo("valorcupomdesconto", "", "v"), IgnoreMy)
+    ZV_PROP(QString,            Capturavideo_arquivo,                Campo("capturavideo_arquivo", "", "v"), FormatField(1000, 0), VazioNull | IgnoreMy)
+    ZV_PROP(QString,            VersaoApp,                           Campo("versaoapp", "", ""))
+    ZV_PROP(Nullable<int>,      NumeroNfModelo0,                     Campo("numeronfmodelo0", "", ""))
+    ZV_PROP(QString,            Cli_RazaoSocialNome,                 Campo("razaosocialnome", "", "cli"), AliasCampo("cli_razaosocialnome"), CampoJoinPg | CampoJoinMy)
+    ZV_PROP(QString,            Cli_CnpjCpf,                         Campo("cnpjcpf", "", "cli"), AliasCampo("cli_cnpjcpf"), CampoJoinPg | CampoJoinMy)
+    ZV_PROP(QString,            Cli_Email,                           Campo("email", "", "cli"), AliasCampo("cli_email"), CampoJoinPg | CampoJoinMy)
+    ZV_PROP(QString,            Cli_Telefone,                        Campo("telefone", "", "cli"), AliasCampo("cli_telefone"), CampoJoinPg | CampoJoinMy)
+    ZV_PROP(double,             vICMSMono,                           Campo("vicmsmono", "", "v"), IgnoreMy)
+    ZV_PROP(double,             vICMSMonoReten,                      Campo("vicmsmonoreten", "", "v"), IgnoreMy)
+    ZV_PROP(double,             vICMSMonoRet,                        Campo("vicmsmonoret", "", "v"), IgnoreMy)
+    ZV_PROP(double,             qbcmono,                             Campo("qbcmono", "", "v"), IgnoreMy)
+    ZV_PROP(double,             qbcmonoret,                          Campo("qbcmonoret", "", "v"), IgnoreMy)
+    ZV_PROP(double,             ValorOutrasDespesas,                 Campo("valoroutrasdespesas", "", "v"), IgnoreMy)
+    ZV_PROP(QString,            Entrega_Obs,                         Campo("entrega_obs", "entrega_obs", "v"), IgnoreMy)
+    ZV_PROP(QString,            Entrega_Volumes,                     Campo("entrega_volumes", "entrega_volumes", "v"), IgnoreMy)
+    ZV_PROP(double,             vFcp,                                Campo("vfcp", "", "v"), IgnoreMy)
+    ZV_PROP(double,             Irrf,                                Campo("irrf", "", "v"), IgnoreMy)
+    ZV_PROP(Nullable<double>,   vICMSDeson,                          Campo("vICMSDeson", "", "v"), IgnoreMy)
+    ZV_PROP(Nullable<double>,   vFUNTTEL,                            Campo("vFUNTTEL", "", "v"), IgnoreMy)
+    ZV_PROP(Nullable<double>,   vFUST,                               Campo("vFUST", "", "v"), IgnoreMy)
+    ZV_PROP(Nullable<double>,   vRetPIS,                             Campo("vRetPIS", "", "v"), IgnoreMy)
+    ZV_PROP(Nullable<double>,   vRetCOFINS,                          Campo("vRetCOFINS", "", "v"), IgnoreMy)
+    ZV_PROP(Nullable<double>,   vRetCSLL,                            Campo("vRetCSLL", "", "v"), IgnoreMy)
+    ZV_PROP(int,                TipoOperacao_Id,                     Campo("tipooperacao_id", "", ""), FKPg)
+    ZV_PROP(double,             Istot_vis,                           Campo("istot_vis", "", ""))
+    ZV_PROP(double,             Ibscbstot_vbcibscbs,                 Campo("ibscbstot_vbcibscbs", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_gibsuftot_vdif,       Campo("ibscbstot_gibs_gibsuftot_vdif", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_gibsuftot_vdevtrib,   Campo("ibscbstot_gibs_gibsuftot_vdevtrib", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_gibsuftot_vibsuf,     Campo("ibscbstot_gibs_gibsuftot_vibsuf", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_gibsmuntot_vdif,      Campo("ibscbstot_gibs_gibsmuntot_vdif", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_gibsmuntot_vdevtrib,  Campo("ibscbstot_gibs_gibsmuntot_vdevtrib", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_gibsmuntot_vibsmun,   Campo("ibscbstot_gibs_gibsmuntot_vibsmun", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_vibs,                 Campo("ibscbstot_gibs_vibs", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_vcredpres,            Campo("ibscbstot_gibs_vcredpres", "", ""))
+    ZV_PROP(double,             Ibscbstot_gibs_vcredprescondsus,     Campo("ibscbstot_gibs_vcredprescondsus", "", ""))
+    ZV_PROP(double,             Ibscbstot_gcbs_vdif,                 Campo("ibscbstot_gcbs_vdif", "", ""))
+    ZV_PROP(double,             Ibscbstot_gcbs_vdevtrib,             Campo("ibscbstot_gcbs_vdevtrib", "", ""))
+    ZV_PROP(double,             Ibscbstot_gcbs_vcbs,                 Campo("ibscbstot_gcbs_vcbs", "", ""))
+    ZV_PROP(double,             Ibscbstot_gcbs_vcredpres,            Campo("ibscbstot_gcbs_vcredpres", "", ""))
+    ZV_PROP(double,             Ibscbstot_gcbs_vcredprescondsus,     Campo("ibscbstot_gcbs_vcredprescondsus", "", ""))
+    ZV_PROP(double,             Ibscbstot_gmono_vibsmono,            Campo("ibscbstot_gmono_vibsmono", "", ""))
+    ZV_PROP(double,             Ibscbstot_gmono_vcbsmono,            Campo("ibscbstot_gmono_vcbsmono", "", ""))
+    ZV_PROP(double,             Ibscbstot_gmono_vibsmonoreten,       Campo("ibscbstot_gmono_vibsmonoreten", "", ""))
+    ZV_PROP(double,             Ibscbstot_gmono_vcbsmonoreten,       Campo("ibscbstot_gmono_vcbsmonoreten", "", ""))
+    ZV_PROP(double,             Ibscbstot_gmono_vibsmonoret,         Campo("ibscbstot_gmono_vibsmonoret", "", ""))
+    ZV_PROP(double,             Ibscbstot_gmono_vcbsmonoret,         Campo("ibscbstot_gmono_vcbsmonoret", "", ""))
+    ZV_PROP(double,             Ibscbstot_gestornocred_vibsestcred,  Campo("ibscbstot_gestornocred_vibsestcred", "", ""))
+    ZV_PROP(double,             Ibscbstot_gestornocred_vcbsestcred,  Campo("ibscbstot_gestornocred_vcbsestcred", "", ""))
+    ZV_PROP(double,             Vnftot,                              Campo("vnftot", "", ""))
+    ZV_PROP(bool,               vendaestornocreditoregimeespecial,   Campo("vendaestornocreditoregimeespecial", "", ""))
+    ZV_PROP(Nullable<int>,      CodEnderecoEntrega,                  Campo("codenderecoentrega", "", "v"), FKPg | IgnoreMy)
+
+    // The sale's surcharge: the items' surcharge plus the sale-level adjustment when it is a surcharge.
+    double AcrescimoTotal() const;
+    // The sale's discount: the items' discount plus the magnitude of the adjustment when it is a discount.
+    double DescontoTotal() const;
+    // Valortotalnf := products + ICMS ST + IPI + freight + insurance + the signed adjustment, unrounded.
+    void AjustaValorTotal();
+};
