@@ -46,6 +46,20 @@ void MarcarPedidoImportado(const QString& Id, int CodEntrega)
                      {CampoValor(ColunaId, Id, twIgual)});
 }
 
+void MarcarAceiteSolicitado(const QString& Id) { AtualizaColuna(Id, CampoValor(QStringLiteral("aceito"), true, twIgual)); }
+
+int UltimoCodAnotaAiPedidoAdvertido(const QString& CabecalhoAdvertencias)
+{
+    auto dao = GetDao();
+    dao->Campos({QStringLiteral("codanotaaipedido")})
+        .AddWhereIn(QStringLiteral("_check"), std::vector<QString>{QStringLiteral("0"), QStringLiteral("1")})
+        .AddWhereIsNull(QStringLiteral("codentrega"))
+        .AddWhere(QStringLiteral("erroimportacao"), CabecalhoAdvertencias, twLikeEnd)
+        .Order(CampoOrder(QStringLiteral("codanotaaipedido"), tcoDecrescente))
+        .Find(1);
+    return dao->Itens().empty() ? 0 : dao->Itens().front()->Codanotaaipedido;
+}
+
 int UltimoCodAnotaAiPedido()
 {
     auto dao = GetDao();

@@ -23,7 +23,12 @@ void GravarErroImportacao(const QString& Id, const QString& Erro);
 void GravarJsonPedido(const QString& Id, const QString& Json);
 // dataaceito := now and codentrega := CodEntrega on the rows of that id.
 void MarcarPedidoImportado(const QString& Id, int CodEntrega);
+// aceito := true on the rows of that id: this program is about to accept the order.
+void MarcarAceiteSolicitado(const QString& Id);
 // The highest codanotaaipedido among the rows in state "0" or "1"; 0 when none.
 int UltimoCodAnotaAiPedido();
+// The highest codanotaaipedido among the rows in state "0" or "1" without a delivery whose error is the
+// validation's warnings (an order left waiting for someone to link its products or payments); 0 when none.
+int UltimoCodAnotaAiPedidoAdvertido(const QString& CabecalhoAdvertencias);
 
 } // namespace controller::anotaaipedido

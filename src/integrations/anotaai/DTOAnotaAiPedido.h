@@ -31,4 +31,7 @@ struct TAnotaAiPedido : TzvEntidade {
     ZV_PROP(TDateTime, Time_Max,                 Campo("time_max", "", ""))
     ZV_PROP(QString,   Telefone,                 Campo("telefone", "", ""))
     ZV_PROP(QString,   DescricaoPagamento,       Campo("descricaopagamento", "", ""))
+    // Set before this program asks the partner to accept the order, so an order whose acceptance went
+    // through while the program failed or gave up waiting is still imported at a later poll.
+    ZV_PROP(bool,      Aceito,                   Campo("aceito", "", ""))
 };

@@ -2,6 +2,7 @@
 
 #include "config/uHelperConfig.h"
 #include "integrations/anotaai/ControllerAnotaAiPedido.h"
+#include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
 #include "persistence/dmDM1.h"
 #include "platform/Log.h"
 #include "platform/Som.h"
@@ -46,10 +47,17 @@ void TDMAnotaAI::tmAlertanovoPedidoTimer()
         const int anterior = CodUltimoPedido;
         const int atual = controller::anotaaipedido::UltimoCodAnotaAiPedido();
         CodUltimoPedido = atual;
-        if (atual == anterior)
-            return;
+        const bool aceiteAutomatico = GetConfigBoolean(ChaveAnotaAiAceiteAutomatico, 0);
         // This program has no order panel, so a change always goes to the bell.
-        if (!GetConfigBoolean(ChaveAnotaAiAceiteAutomatico, 0))
+        if (!aceiteAutomatico) {
+            if (atual != anterior)
+                zv::TocaSom(QStringLiteral("campainha.wav"), true);
+            return;
+        }
+        const int anteriorAdvertido = CodUltimoPedidoAdvertido;
+        const int advertido = controller::anotaaipedido::UltimoCodAnotaAiPedidoAdvertido(zv::anotaai::CabecalhoAdvertencias);
+        CodUltimoPedidoAdvertido = advertido;
+        if (advertido > 0 && advertido != anteriorAdvertido)
             zv::TocaSom(QStringLiteral("campainha.wav"), true);
     } catch (const std::exception& e) {
         zv::GravaLog(QStringLiteral("Integracao Anotaai"), QStringLiteral("anotaaipedido"), QStringLiteral("tmAlertanovoPedidoTimer"),

@@ -3,11 +3,49 @@
 #include "config/uHelperConfig.h"
 #include "integrations/anotaai/ControllerAnotaAiPedido.h"
 #include "integrations/anotaai/uDMAnotaAI.h"
+#include "persistence/zvConexao.h"
 
 #include <QCoreApplication>
 #include <QUrl>
 
 namespace zv::anotaai {
+
+const QString CabecalhoAdvertencias = QStringLiteral("Verifique as Advertências Abaixo Para Relizar a Importação do Pedido");
+
+QString StatusDoCheck(const QString& Check, bool* ok)
+{
+    bool numero = false;
+    int codigo = Check.trimmed().toInt(&numero);
+    if (!numero)
+        codigo = 0;
+    if (ok)
+        *ok = true;
+    switch (codigo) {
+    case -2: return QStringLiteral("Agendado aceito");
+    case 0: return QStringLiteral("Em análise");
+    case 1: return QStringLiteral("Em produção");
+    case 2: return QStringLiteral("Pronto");
+    case 3: return QStringLiteral("Finalizado");
+    case 4: return QStringLiteral("Cancelado");
+    case 5: return QStringLiteral("Negado");
+    case 6: return QStringLiteral("Solicitação de cancelamento de pedido");
+    default:
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+}
+
+void TravaPedidoAnotaAI(const QString& Id)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    const QByteArray chave = (QStringLiteral("anotaaipedido/") + Id).toUtf8();
+    const char* valores[1] = {chave.constData()};
+    const int tamanhos[1] = {static_cast<int>(chave.size())};
+    const int formatos[1] = {0};
+    conexao.ExecutaParametros(QByteArrayLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended($1, 0))) t"), 1,
+                              valores, tamanhos, formatos);
+}
 
 QString ProblemaIdPedido(const QString& Id)
 {
@@ -46,9 +84,19 @@ bool EnderecoBasePermitido(const QString& aUrl)
 
 } // namespace zv::anotaai
 
+bool AnotaAIConfigurado() { return !zv::cfgAnotaAiUrl.Valor().trimmed().isEmpty(); }
+
+QString MensagemAnotaAINaoConfigurado()
+{
+    return QStringLiteral("Anota AI não configurado: informe o endereço da API de parceiros em [anotaai] url_base "
+                          "de QuorvaneIntegracao.ini.");
+}
+
 izvRequestPtr NovaRequisicaoAnotaAI(const QString& Resource)
 {
     const QString base = zv::cfgAnotaAiUrl.Valor().trimmed();
+    if (base.isEmpty())
+        throw zv::ERequisicao(MensagemAnotaAINaoConfigurado());
     if (!zv::anotaai::EnderecoBasePermitido(base))
         throw zv::ERequisicao(QStringLiteral("Endereço da API Anota AI não permitido (use https, ou http somente em 127.0.0.1): %1")
                                   .arg(base));

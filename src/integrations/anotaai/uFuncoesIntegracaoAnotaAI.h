@@ -1,11 +1,19 @@
 #pragma once
-// The client side of the Anota AI partner API: every request with the same base address, headers and
-// time-out, the fetch and the acceptance of one order, and loading the partner token. A failed request
-// never reaches the caller as an error: the routines answer an empty text, or False with an error text.
+// The Anota AI integration, run on the main thread from the main window's timer:
+// - the client side of the partner API: every request with the same base address, headers and time-out,
+//   the fetch and the acceptance of one order, and loading the partner token. A failed request never
+//   reaches the caller as an error: the routines answer an empty text, or False with an error text;
+// - the validation of an order against the local products and payment methods, and its import as a
+//   local delivery in one transaction;
+// - the switch at start-up and the poll of the order list, which keeps one local row per order and
+//   accepts and imports new orders when automatic acceptance is on.
 //
 // The base address is the setting [anotaai] url_base (an https address; plain http only for a loopback
-// host, so tests and fakes can use it and nothing else can). Order ids become one percent-encoded path
-// segment; an id holding "/", ".." or a control character is refused without a request.
+// host, so tests and fakes can use it and nothing else can). It has no built-in value: while it is empty
+// the integration is not configured, says so in the log and sends nothing. Order ids become one
+// percent-encoded path segment; an id holding "/", ".." or a control character is refused without a
+// request.
+#include "integrations/anotaai/DTOAnotaAI.h"
 #include "integrations/anotaai/DTOAnotaAIResposta.h"
 #include "persistence/zvRequest.h"
 #include "platform/Configuracoes.h"
@@ -13,14 +21,20 @@
 #include <QString>
 
 namespace zv {
-inline const Configuracao cfgAnotaAiUrl{"anotaai", "url_base", "https://api-parceiros.anota.ai/partnerauth"};
+inline const Configuracao cfgAnotaAiUrl{"anotaai", "url_base", ""};
 // Connect and answer time-out of every request, in milliseconds.
 inline const Configuracao cfgAnotaAiTempoLimite{"anotaai", "tempo_limite_ms", "15000"};
 } // namespace zv
 
+// Whether [anotaai] url_base holds an address (not whether the address is allowed).
+bool AnotaAIConfigurado();
+// The message of an integration without a base address.
+QString MensagemAnotaAINaoConfigurado();
+
 // A new request for the resource: base address of the settings, JSON content and accept types, the
 // token of DMAnotaAI in "Authorization" as it stands (none when blank), the time-out, HTTP 500 as an
-// answer. Raises ERequisicao when the base address is not an https one (or http on a loopback host).
+// answer. Raises ERequisicao when no base address is configured or it is not an https one (or http on
+// a loopback host).
 izvRequestPtr NovaRequisicaoAnotaAI(const QString& Resource);
 
 // Makes DMAnotaAI once (owned by the application object), then loads its token from the key/value
@@ -38,7 +52,49 @@ QString ObterEGuardarPedidoAnotaAI(const QString& Id);
 // gives False with an empty Erro and no request.
 bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro);
 
+// ---- validation and import ----
+
+// True with Erros empty when every line, add-on and payment of the order is linked to a local product
+// or payment method (a payment code counts only when that method exists) and every line has a
+// quantity above 0; otherwise False and Erros holds the warnings under their header, one per line (CR
+// LF). Database errors reach the caller.
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros);
+// Writes a validated order as one local delivery with its customer, items, add-ons (with their stock
+// exits), partial payments and change, and marks its local row imported - all in one transaction, under
+// the order's lock, after checking again that the row exists and has no delivery yet (then nothing is
+// written). On failure nothing of it stays and the error is raised.
+void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order);
+
+// ---- switch and poll ----
+
+// True when the setting "anotaai"/"ativo" is true and the base address is configured; then the data
+// module is made and the token loaded. An active integration without a base address is logged as not
+// configured and answers False. Database errors reach the caller.
+bool AtivarAnotaAI();
+// Polls the order list from page Pagina (nothing below 1) to the last page, page after page. Each order
+// is handled on its own: its failure is stored on its row and logged once, and the others go on. Stops
+// at an empty page, at an answer for another page than the one asked for, and after the last page by
+// count and limit. A list request that fails (no answer, a status other than 200, an answer that is not
+// the partner's envelope or says it failed) raises, so the caller shows a failed poll. Not configured:
+// logs that and does nothing.
+void ConsultarPedidosAnotaAI(int Pagina);
+// Refreshes the local row of one listed order (never a row that holds "3"); with automatic acceptance
+// it then accepts and imports a new order ("0"), and imports again an order this program accepted that
+// has no delivery yet. Errors of the refresh reach the caller.
+void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico);
+// Fetches the order again, validates it, accepts it when its row is new ("0") and imports it when it has
+// no delivery. A warned order is not accepted. Every failure (fetch, warnings, acceptance, import) is
+// stored on the row and logged when it differs from the one stored; success clears it. Raises nothing
+// for the order itself.
+void AceitarEImportarPedidoAnotaAI(const QString& Id);
+
 namespace zv::anotaai {
+// The readable state of a partner code ("0" → "Em análise" …); ok false for a number outside -2 to 6.
+QString StatusDoCheck(const QString& Check, bool* ok = nullptr);
+// The header of the validation's warnings.
+extern const QString CabecalhoAdvertencias;
+// Serialises the work on one order id across connections until the outermost transaction ends.
+void TravaPedidoAnotaAI(const QString& Id);
 // The reason an order id cannot go into a path ("" when it can).
 QString ProblemaIdPedido(const QString& Id);
 // Whether a base address may be used: https with a host, or http on 127.0.0.0/8, ::1 or localhost.

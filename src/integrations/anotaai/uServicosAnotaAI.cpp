@@ -1,5 +1,7 @@
 #include "integrations/anotaai/uServicosAnotaAI.h"
 
+#include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
+#include "orders/uFontesEstoquePedidos.h"
 #include "platform/ServicoInstalado.h"
 
 #include <utility>
@@ -11,6 +13,12 @@ class TServicosAnotaAIInativo : public IServicosAnotaAI {
 public:
     bool AtivarAnotaAI() override { return false; }
     void ConsultarPedidosAnotaAI(int) override {}
+};
+
+class TServicosAnotaAI : public IServicosAnotaAI {
+public:
+    bool AtivarAnotaAI() override { return ::AtivarAnotaAI(); }
+    void ConsultarPedidosAnotaAI(int Pagina) override { ::ConsultarPedidosAnotaAI(Pagina); }
 };
 
 zv::TServicoInstalado<IServicosAnotaAI, TServicosAnotaAIInativo>& Instalado()
@@ -27,3 +35,9 @@ std::shared_ptr<IServicosAnotaAI> InstalaServicosAnotaAI(std::shared_ptr<IServic
 }
 
 std::shared_ptr<IServicosAnotaAI> ServicosAnotaAI() { return Instalado().Atual(); }
+
+void InstalaIntegracaoAnotaAI()
+{
+    zv::orders::RegistraFontesEstoque();
+    InstalaServicosAnotaAI(std::make_shared<TServicosAnotaAI>());
+}

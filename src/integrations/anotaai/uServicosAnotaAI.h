@@ -14,10 +14,15 @@ public:
     // happens). Raises on a database error.
     virtual bool AtivarAnotaAI() = 0;
     // Polls the order list from page `Pagina` (greater than 0) to the last page, refreshing the local row of
-    // every order on it (accepting and importing new ones when so configured). A failed request ends the
-    // poll silently; errors raised while handling an order reach the caller.
+    // every order on it (accepting and importing new ones when so configured). A failed list request
+    // raises, so the window shows a failed poll; the trouble of one order is kept on that order's row and
+    // never ends the poll.
     virtual void ConsultarPedidosAnotaAI(int Pagina) = 0;
 };
+
+// Installs the integration of this library (the partner API client, the poll and the import) and plugs
+// the delivery items into the stock engine, which the import moves. Called once at start-up.
+void InstalaIntegracaoAnotaAI();
 
 // Installs the integration the main window uses; nullptr restores the inactive one. Returns the one
 // installed before.

@@ -37,7 +37,7 @@ TEST_F(BancoTeste, ColunasDoPedidoAnotaAIExistemNoBancoMigrado)
     if (!BancoTemporario::TemplateExiste())
         GTEST_SKIP() << "no migrated template database (the test command makes one)";
     const auto e = ColunasDe<TAnotaAiPedido>();
-    EXPECT_EQ(e.size(), 21u);
+    EXPECT_EQ(e.size(), 22u);
     EXPECT_EQ(ColunasAusentes(Banco().ConnInfo(), e), std::vector<std::string>{});
 }
 

@@ -184,7 +184,15 @@ TEST_F(RequisicoesAnotaAI, EnderecoBaseHttpSoEmLoopback)
                           Caso{"https://", false}, Caso{"127.0.0.1:8080", false}}) {
         EXPECT_EQ(zv::anotaai::EnderecoBasePermitido(QString::fromUtf8(c.url)), c.permitido) << c.url;
     }
-    EXPECT_EQ(zv::cfgAnotaAiUrl.Padrao, std::string("https://api-parceiros.anota.ai/partnerauth"));
+    // No built-in address: until one is configured nothing is sent and every answer says why.
+    EXPECT_EQ(zv::cfgAnotaAiUrl.Padrao, std::string());
+    Aponta("");
+    EXPECT_FALSE(AnotaAIConfigurado());
+    QString naoConfigurado;
+    EXPECT_FALSE(AceitarPedidoAnotaAI(QStringLiteral("p1"), naoConfigurado));
+    EXPECT_THAT(naoConfigurado.toStdString(), HasSubstr("Anota AI não configurado"));
+    EXPECT_EQ(ObterPedidoAnotaAIJson(QStringLiteral("p1")), QString());
+    EXPECT_TRUE(FFake.Requisicoes().empty());
 
     Aponta("http://10.0.0.5/partnerauth");
     QString erro;

@@ -1,0 +1,275 @@
+// The switch of the Anota AI integration, the poll of its order list, the refresh of the local rows and
+// the acceptance and import of new orders (part of the unit uFuncoesIntegracaoAnotaAI).
+#include "config/uHelperConfig.h"
+#include "integrations/anotaai/ControllerAnotaAiPedido.h"
+#include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
+#include "persistence/zvTransacao.h"
+#include "platform/Documentos.h"
+#include "platform/Log.h"
+
+#include <atomic>
+
+namespace ap = controller::anotaaipedido;
+
+namespace {
+
+const QString Modulo = QStringLiteral("Integracao Anotaai");
+const QString Tabela = QStringLiteral("anotaaipedido");
+// Marks an error of the refresh on the row, so the next refresh that works takes it away again (the
+// errors of the acceptance and the import are cleared by their own step).
+const QString PrefixoErroAtualizacao = QStringLiteral("Erro ao atualizar o pedido: ");
+// The longest description the row's column holds.
+constexpr int TamanhoDescricaoPagamento = 100;
+
+std::atomic<bool> gAvisouNaoConfigurado{false};
+
+QString Mensagem(const std::exception& e)
+{
+    if (const auto* ex = dynamic_cast<const Exception*>(&e))
+        return ex->Message();
+    return QString::fromUtf8(e.what());
+}
+
+// Partner codes of an order that was accepted and is still being prepared or delivered.
+bool CheckAceito(const QString& Check)
+{
+    const QString c = Check.trimmed();
+    return c == QLatin1String("1") || c == QLatin1String("2") || c == QLatin1String("-2");
+}
+
+QString DescricaoPedido(const QString& Id, int NumeroPedido)
+{
+    return NumeroPedido > 0 ? QStringLiteral("Pedido Anota AI nº %1 (%2)").arg(NumeroPedido).arg(Id)
+                            : QStringLiteral("Pedido Anota AI %1").arg(Id);
+}
+
+// Stores the order's error when it differs from the one on its row, and logs it then, so an error that
+// repeats at every poll is logged once. An empty text clears the error.
+void RegistraErro(const TAnotaAiPedido& Linha, const QString& Erro, const QString& Funcao)
+{
+    if (Linha.ErroImportacao == Erro)
+        return;
+    ap::GravarErroImportacao(Linha.Id, Erro);
+    if (!Erro.isEmpty())
+        zv::GravaLog(Modulo, Tabela, Funcao, DescricaoPedido(Linha.Id, Linha.NumeroPedido) + QStringLiteral(": ") + Erro, false, false);
+}
+
+// A refresh that failed: the error goes on the order's row (a row with the list entry's summary when the
+// order has none yet, so it shows up among the open orders) and to the log, once.
+void RegistraFalhaAtualizacao(const TAnotaAI_Doc& Doc, const QString& Erro)
+{
+    const QString texto = PrefixoErroAtualizacao + Erro;
+    try {
+        TzvTransacao transacao(*zv::ConexaoObrigatoria());
+        zv::anotaai::TravaPedidoAnotaAI(Doc._Id);
+        auto linha = ap::ObterPedidoAnotaAi(Doc._Id);
+        if (linha->_check == QLatin1String("3") || linha->ErroImportacao == texto)
+            return;
+        if (linha->Codanotaaipedido == 0) {
+            linha->Id = Doc._Id;
+            linha->_check = Doc.Check;
+            linha->_from = Doc.From;
+            linha->Saleschannel = Doc.SalesChannel;
+            linha->Updatedat = Doc.UpdatedAt;
+            bool ok = false;
+            const QString status = zv::anotaai::StatusDoCheck(Doc.Check, &ok);
+            if (ok)
+                linha->Status = status;
+        }
+        linha->ErroImportacao = texto;
+        ap::GravarPedidoAnotaAi(*linha);
+        transacao.Commit();
+        zv::GravaLog(Modulo, Tabela, QStringLiteral("AtualizarPedidoAnotaAI"),
+                     DescricaoPedido(Doc._Id, linha->NumeroPedido) + QStringLiteral(": ") + Erro, false, false);
+    } catch (const std::exception& e) {
+        zv::GravaLog(Modulo, Tabela, QStringLiteral("AtualizarPedidoAnotaAI"),
+                     DescricaoPedido(Doc._Id, 0) + QStringLiteral(": ") + Erro + QStringLiteral(" (o erro não pôde ser gravado: ")
+                         + Mensagem(e) + QLatin1Char(')'),
+                     false, false);
+    }
+}
+
+// One column of the row under the order's lock, so a refresh running at the same time in another copy
+// of the program (which writes the whole row) cannot put the old value back.
+template <class F> void SobTrava(const QString& Id, F&& escrita)
+{
+    TzvTransacao transacao(*zv::ConexaoObrigatoria());
+    zv::anotaai::TravaPedidoAnotaAI(Id);
+    escrita();
+    transacao.Commit();
+}
+
+// The acceptance and the import of one order; the error to store on its row, empty when all went well.
+QString AceitaEImporta(const QString& Id, bool Aceitar, bool Importar)
+{
+    TAnotaAI_Order pedido;
+    if (Importar) {
+        const QString texto = ObterEGuardarPedidoAnotaAI(Id);
+        if (texto.trimmed().isEmpty())
+            return QStringLiteral("Não foi possível obter o pedido na Anota AI; nova tentativa na próxima consulta.");
+        if (!pedido.Parse(texto))
+            return QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON; nova tentativa na próxima consulta.");
+        if (pedido._id.trimmed().isEmpty())
+            pedido._id = Id;
+        else if (pedido._id != Id)
+            return QStringLiteral("A Anota AI respondeu com outro pedido (%1); nova tentativa na próxima consulta.").arg(pedido._id);
+        // Only an order that can be imported is accepted: one accepted with unlinked products or
+        // payment methods would be promised to the buyer and appear nowhere here.
+        QString advertencias;
+        if (!ValidarPedidoAnotaAI(pedido, advertencias))
+            return advertencias;
+    }
+    if (Aceitar) {
+        SobTrava(Id, [&] { ap::MarcarAceiteSolicitado(Id); });
+        QString erro;
+        if (!AceitarPedidoAnotaAI(Id, erro))
+            return erro.trimmed().isEmpty() ? QStringLiteral("A Anota AI não confirmou o aceite do pedido.") : erro;
+        SobTrava(Id, [&] { ap::AtualizarCheckAnotaAi(Id, QStringLiteral("1")); });
+    }
+    if (Importar)
+        ImportarPedidoAnotaAI(pedido);
+    return QString();
+}
+
+} // namespace
+
+bool AtivarAnotaAI()
+{
+    if (!GetConfigBoolean(ChaveAnotaAiAtivo, 0))
+        return false;
+    if (!AnotaAIConfigurado()) {
+        zv::GravaLog(Modulo, QString(), QStringLiteral("AtivarAnotaAI"), MensagemAnotaAINaoConfigurado(), false, false);
+        return false;
+    }
+    CarregarTokenAnotaAI();
+    return true;
+}
+
+void ConsultarPedidosAnotaAI(int Pagina)
+{
+    if (Pagina < 1)
+        return;
+    if (!AnotaAIConfigurado()) {
+        if (!gAvisouNaoConfigurado.exchange(true))
+            zv::GravaLog(Modulo, QString(), QStringLiteral("ConsultarPedidosAnotaAI"), MensagemAnotaAINaoConfigurado(), false, false);
+        return;
+    }
+    gAvisouNaoConfigurado = false;
+
+    int pagina = Pagina;
+    for (;;) {
+        const bool aceiteAutomatico = GetConfigBoolean(ChaveAnotaAiAceiteAutomatico, 0);
+        const QString falha = QStringLiteral("Falha na consulta de pedidos Anota AI (página %1): ").arg(pagina);
+        const TRetorno retorno = [&] {
+            try {
+                return NovaRequisicaoAnotaAI(QStringLiteral("/ping/list"))
+                    ->AddField(QStringLiteral("currentpage"), QString::number(pagina))
+                    .AddQuery(QStringLiteral("inAnalysis"), QStringLiteral("true"))
+                    .AddQuery(QStringLiteral("inProduction"), QStringLiteral("true"))
+                    .Get();
+            } catch (const std::exception& e) {
+                throw Exception(falha + Mensagem(e));
+            }
+        }();
+        if (retorno.StatusCode != 200)
+            throw Exception(falha + QStringLiteral("HTTP %1 %2").arg(retorno.StatusCode).arg(retorno.Mensagem.left(300)));
+        TAnotaAI_Resposta resposta;
+        if (!zv::anotaai::PreencheDeJson(resposta, retorno.Mensagem))
+            throw Exception(falha + QStringLiteral("a resposta não é JSON: ") + retorno.Mensagem.left(300));
+        if (!resposta.Success)
+            throw Exception(falha + (resposta.Message.trimmed().isEmpty() ? QStringLiteral("a Anota AI recusou a consulta.")
+                                                                           : resposta.Message));
+        const auto conteudo = resposta.GetRetConsultaPedido();
+
+        // One order's trouble stays with that order.
+        for (const auto& doc : conteudo->Docs) {
+            try {
+                AtualizarPedidoAnotaAI(*doc, aceiteAutomatico);
+            } catch (const std::exception& e) {
+                RegistraFalhaAtualizacao(*doc, Mensagem(e));
+            }
+        }
+
+        // The next page comes from the answer; an answer that is empty, for another page, or without a
+        // page number ends the poll instead of asking for the same page again.
+        if (conteudo->Docs.empty() || conteudo->CurrentPage != pagina)
+            return;
+        const int proxima = conteudo->GetNextPage();
+        if (proxima <= pagina)
+            return;
+        pagina = proxima;
+    }
+}
+
+void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico)
+{
+    const QString texto = ObterPedidoAnotaAIJson(Doc._Id);
+    if (texto.trimmed().isEmpty())
+        return;
+    TAnotaAI_Order pedido;
+    if (!pedido.Parse(texto))
+        throw Exception(QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON."));
+
+    bool aceito = false;
+    int codentrega = 0;
+    {
+        TzvTransacao transacao(*zv::ConexaoObrigatoria());
+        zv::anotaai::TravaPedidoAnotaAI(Doc._Id);
+        auto linha = ap::ObterPedidoAnotaAi(Doc._Id);
+        if (linha->_check == QLatin1String("3"))
+            return;
+        linha->Id = Doc._Id;
+        linha->_from = Doc.From;
+        linha->Updatedat = Doc.UpdatedAt;
+        linha->Saleschannel = Doc.SalesChannel;
+        linha->_check = Doc.Check;
+        linha->Pedido = texto;
+        linha->Valortotal = pedido.Total;
+        linha->Cliente = pedido.Customer.Name;
+        linha->Endereco = pedido.DeliveryAddress.FormattedAddress;
+        linha->NumeroPedido = pedido.ShortReference;
+        bool statusConhecido = false;
+        const QString status = zv::anotaai::StatusDoCheck(Doc.Check, &statusConhecido);
+        if (statusConhecido)
+            linha->Status = status;
+        linha->Tipo = pedido.Type == QLatin1String("DELIVERY") ? QStringLiteral("ENTREGA") : QStringLiteral("BALCAO");
+        linha->Telefone = zv::FormataTelefoneTexto(pedido.Customer.Phone);
+        // A summary for people: cut to the column rather than losing the order over it.
+        linha->DescricaoPagamento = pedido.getDescricaoPagamento().left(TamanhoDescricaoPagamento);
+        // A date the platform left out or wrote otherwise is stored empty: it is shown, never computed with.
+        linha->CreatedAt = zv::anotaai::DataHoraLocal(pedido.CreatedAt);
+        linha->PreparationStartDateTime = zv::anotaai::DataHoraLocal(pedido.PreparationStartDateTime);
+        linha->Time_Max = zv::anotaai::DataHoraLocal(pedido.Time_Max);
+        if (linha->ErroImportacao.startsWith(PrefixoErroAtualizacao))
+            linha->ErroImportacao.clear();
+        ap::GravarPedidoAnotaAi(*linha);
+        transacao.Commit();
+        aceito = linha->Aceito;
+        codentrega = linha->Codentrega;
+    }
+
+    if (!AceiteAutomatico)
+        return;
+    // A new order is accepted and imported; one this program accepted is imported at every poll until
+    // that works, also when the acceptance went through but the program failed or gave up right after it.
+    if (Doc.Check == QLatin1String("0") || (aceito && codentrega == 0 && CheckAceito(Doc.Check)))
+        AceitarEImportarPedidoAnotaAI(Doc._Id);
+}
+
+void AceitarEImportarPedidoAnotaAI(const QString& Id)
+{
+    const auto linha = ap::ObterPedidoAnotaAi(Id);
+    if (linha->Codanotaaipedido == 0 || linha->_check == QLatin1String("3"))
+        return;
+    const bool aceitar = linha->_check == QLatin1String("0");
+    const bool importar = linha->Codentrega == 0 && (aceitar || linha->Aceito);
+    if (!aceitar && !importar)
+        return;
+    QString erro;
+    try {
+        erro = AceitaEImporta(Id, aceitar, importar);
+    } catch (const std::exception& e) {
+        erro = Mensagem(e);
+    }
+    RegistraErro(*linha, erro, QStringLiteral("AceitarEImportarPedidoAnotaAI"));
+}

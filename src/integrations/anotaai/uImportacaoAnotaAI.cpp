@@ -1,0 +1,190 @@
+// The validation of an Anota AI order against the local products and payment methods, and its import as
+// one local delivery (part of the unit uFuncoesIntegracaoAnotaAI).
+#include "config/ControllerConfiguracao2.h"
+#include "config/uHelperConfig.h"
+#include "integrations/anotaai/ControllerAnotaAiPedido.h"
+#include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
+#include "orders/ControllerEntrega.h"
+#include "orders/ControllerProdutoEntrega.h"
+#include "persistence/zvTransacao.h"
+#include "persistence/zvUtils.h"
+#include "platform/Arredondamento.h"
+#include "platform/Regional.h"
+#include "registers/ControllerCliente.h"
+#include "sales/ControllerFormaPagamento.h"
+#include "sales/ControllerPagamentoParcial.h"
+#include "stock/ControllerProduto.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString FimLinha = QStringLiteral("\r\n");
+
+// Where a platform payment goes locally: the payment-method code, whether that method exists, and the
+// warning of the validation when it does not.
+struct TFormaPagamentoAnotaAI {
+    int Codigo = 0;
+    bool Vinculada = false;
+    QString Advertencia;
+};
+
+// A code from a setting or from configuracao2 is linked only when such a method exists: a code left
+// pointing at a deleted method would store payments that no read of the delivery returns.
+TFormaPagamentoAnotaAI PorCodigo(int codigo, const QString& nomeAdvertencia)
+{
+    TFormaPagamentoAnotaAI f;
+    f.Codigo = codigo;
+    f.Vinculada = codigo > 0 && controller::formapagamento::ExisteFormaPagamento(QString::number(codigo));
+    f.Advertencia = QStringLiteral("Forma de Pagamento não Vinculada: ") + nomeAdvertencia;
+    return f;
+}
+
+// The rows are tried from top to bottom; the first that matches decides.
+TFormaPagamentoAnotaAI FormaPagamento(const TAnotaAI_Payments& p)
+{
+    const QString& nome = p.Name;
+    const QLocale& local = zv::Regional::Locale();
+    if (nome == QLatin1String("money"))
+        return PorCodigo(GetConfigInteger(ChaveAnotaAiPagamentoDinheiro, 0), QStringLiteral("Dinheiro"));
+    if (nome == QLatin1String("pix") || nome == QLatin1String("pix-ifood"))
+        return PorCodigo(GetConfigInteger(ChaveAnotaAiPagamentoPix, 0), QStringLiteral("PIX"));
+    if (nome == QLatin1String("tuna_nupay_credit") || nome == QLatin1String("tuna_nupay_debit")
+        || nome == QLatin1String("tuna_wallet_credit") || nome == QLatin1String("tuna_wallet_debit"))
+        return PorCodigo(GetConfigInteger(ChaveAnotaAiPagamentoOnline, 0), QStringLiteral("AnotaAi Online"));
+    if (local.toUpper(nome).contains(QLatin1String("ONLINE")))
+        return PorCodigo(TController_Configuracao2::Getintegracao_online(), QStringLiteral("Pagamento Online"));
+    if (nome == QLatin1String("debit"))
+        return PorCodigo(TController_Configuracao2::GetIntegracao_Debito(), QStringLiteral("Cartao Débito"));
+    if (nome == QLatin1String("card")) {
+        const QString cartao = local.toUpper(p.CardSelected);
+        if (cartao.contains(QStringLiteral("DÉBITO")))
+            return PorCodigo(TController_Configuracao2::GetIntegracao_Debito(), QStringLiteral("Cartao Débito"));
+        if (cartao.contains(QStringLiteral("CRÉDITO")))
+            return PorCodigo(TController_Configuracao2::GetIntegracao_Credito(), QStringLiteral("Cartao Cédito"));
+        return PorCodigo(TController_Configuracao2::GetIntegracao_Credito(), QStringLiteral("card"));
+    }
+    TFormaPagamentoAnotaAI f;
+    f.Codigo = controller::produto::LeInteiro(p.ExternalId);
+    f.Vinculada = controller::formapagamento::ExisteFormaPagamento(p.ExternalId);
+    f.Advertencia = QStringLiteral("Forma de Pagamento não Vinculada: ") + nome;
+    return f;
+}
+
+// A payment's amount: the text with "." as the decimal separator, whatever the machine's locale; 0 when
+// it is not a number.
+double ValorPagamento(const QString& aTexto)
+{
+    bool ok = false;
+    const double v = aTexto.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+// The delivery's note holds at most this many characters (entrega.observacoes).
+constexpr int TamanhoObservacoes = 150;
+
+// The buyer's note, then the platform's order number. A long note is shortened so the order number,
+// which ties the delivery to the platform's order, always fits.
+QString ObservacaoEntrega(const TAnotaAI_Order& Order)
+{
+    const QString numero = QStringLiteral("Nº Pedido Anota AI: ") + QString::number(Order.ShortReference) + FimLinha;
+    QString obs = Order.Observation.trimmed();
+    if (obs.size() + FimLinha.size() + numero.size() > TamanhoObservacoes)
+        obs = CopiaInicio(obs, std::max<int>(0, TamanhoObservacoes - static_cast<int>(FimLinha.size() + numero.size()))).trimmed();
+    return (obs.isEmpty() ? QString() : obs + FimLinha) + numero;
+}
+
+} // namespace
+
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros)
+{
+    Erros.clear();
+    QString linhas;
+    for (const auto& item : Order.Items) {
+        if (!controller::produto::ProdutoExiste(item->ExternalId))
+            linhas += QStringLiteral("Produto não Vinculado: ") + item->Name + FimLinha;
+        // A line without quantity has no unit value; importing it would store a line nobody ordered.
+        if (!(item->Quantity > 0))
+            linhas += QStringLiteral("Quantidade Inválida: ") + item->Name + FimLinha;
+        for (const auto& adicional : item->SubItems)
+            if (!controller::produto::ProdutoExiste(adicional->ExternalId))
+                linhas += QStringLiteral("Produto não Vinculado: ") + adicional->Name + FimLinha;
+    }
+    for (const auto& pagamento : Order.Payments) {
+        const TFormaPagamentoAnotaAI forma = FormaPagamento(*pagamento);
+        if (!forma.Vinculada)
+            linhas += forma.Advertencia + FimLinha;
+    }
+    if (linhas.isEmpty())
+        return true;
+    Erros = zv::anotaai::CabecalhoAdvertencias + FimLinha + FimLinha + linhas;
+    return false;
+}
+
+void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order)
+{
+    namespace ce = controller::entrega;
+    namespace ap = controller::anotaaipedido;
+
+    TzvTransacao transacao(*zv::ConexaoObrigatoria());
+    // Another copy of the program may be handling the same order: the row is checked again under the
+    // order's lock, which both hold until their transactions end.
+    zv::anotaai::TravaPedidoAnotaAI(Order._id);
+    const auto linha = ap::ObterPedidoAnotaAi(Order._id);
+    if (linha->Codanotaaipedido == 0)
+        throw Exception(QStringLiteral("Pedido Anota AI %1 sem registro local: a importação não foi feita.").arg(Order._id));
+    if (linha->Codentrega > 0)
+        return;
+
+    const int codcliente = controller::cliente::LocalizarOuInserirCliente(Order.GetClienteLocalizar());
+    const QString tipo = Order.Type == QLatin1String("DELIVERY") ? QStringLiteral("ENTREGA") : QStringLiteral("BALCAO");
+    auto entrega = ce::NovaEntrega(codcliente, tipo);
+    entrega->Status = QStringLiteral("Aberta");
+    entrega->DescontoEntrega = Order.TotalDesconto();
+    entrega->Taxaentrega = Order.DeliveryFee;
+    entrega->Taxatotalgeral = Order.Total;
+    entrega->Totalprodutos = entrega->Taxatotalgeral + entrega->DescontoEntrega - entrega->Taxaentrega;
+    entrega->Observacoes = ObservacaoEntrega(Order);
+    ce::GravarEntrega(*entrega, 0, false, true);
+    const int codentrega = entrega->Codentrega;
+
+    for (const auto& linhaPedido : Order.Items) {
+        TProdutoEntrega item;
+        item.Codentrega = codentrega;
+        item.Codproduto = controller::produto::LeInteiro(linhaPedido->ExternalId);
+        item.Quantidade = linhaPedido->Quantity;
+        item.Valortotal = linhaPedido->Total;
+        item.Valorunitario = linhaPedido->Quantity > 0 ? zv::ArredondaABNT(linhaPedido->Total / linhaPedido->Quantity, 2) : 0.0;
+        item.Observacoes = linhaPedido->Observation;
+        for (const auto& sub : linhaPedido->SubItems) {
+            auto a = std::make_unique<TAcrescimo>();
+            a->Descricao = sub->Name;
+            a->Codproduto = controller::produto::LeInteiro(sub->ExternalId);
+            a->Quantidade = sub->Quantity;
+            a->Total = sub->Total;
+            a->Preco = sub->Price;
+            item.Acrescimos.push_back(std::move(a));
+        }
+        controller::produtoentrega::GravarItemEntrega(item, 0, false);
+    }
+
+    double troco = 0;
+    for (const auto& p : Order.Payments) {
+        TPagamentoParcial pagamento;
+        pagamento.Codentrega = codentrega;
+        const double valor = ValorPagamento(p->Value);
+        pagamento.Valorpago = p->ChangeFor > 0 ? p->ChangeFor : valor;
+        pagamento.Troco = p->ChangeFor > 0 ? p->ChangeFor - valor : 0.0;
+        pagamento.Codformapagamento = FormaPagamento(*p).Codigo;
+        pagamento.Descformapgto = controller::formapagamento::GetDescricaoFormaPagamento(pagamento.Codformapagamento);
+        controller::pagamentoparcial::SalvarPagamentoParcial(pagamento);
+        troco += pagamento.Troco;
+    }
+    ce::AtualizarTroco(codentrega, troco);
+    controller::produtoentrega::LimpaImpressaoItens(codentrega);
+    ap::MarcarPedidoImportado(Order._id, codentrega);
+    ap::GravarErroImportacao(Order._id, QString());
+    transacao.Commit();
+}
