@@ -1,6 +1,7 @@
 #include "persistence/zvDataSet.h"
 
 #include "persistence/zvTransacao.h"
+#include "persistence/zvUtils.h"
 #include "platform/Regional.h"
 
 #include <QHash>
@@ -283,7 +284,7 @@ Variant converteParaCampo(const Variant& v, TFieldType tipo, int tamanho)
             s = QString::fromUtf8(b);
         }
         if (tamanho > 0 && (tipo == ftString || tipo == ftFixedChar || tipo == ftWideString) && s.size() > tamanho)
-            s.truncate(tamanho);
+            s = CopiaInicio(s, tamanho);   // by characters, as the column counts them
         return Variant(s);
     }
     }

@@ -15,7 +15,11 @@ QString CopiaInicio(const QString& texto, int count)
 {
     if (count <= 0)
         return QString();
-    return texto.left(count);
+    // Characters as the database counts them: a pair of surrogates is one, never cut in half.
+    qsizetype i = 0;
+    for (int n = 0; i < texto.size() && n < count; ++n)
+        i += (texto.at(i).isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    return texto.left(i);
 }
 
 namespace {

@@ -12,7 +12,8 @@
 // standard_conforming_strings on, takes a backslash literally, so there it stays single.
 QString LimpaTextoSQL(const QString& texto, bool aIsPg = true);
 
-// The first `count` characters (all of the text when shorter; empty when count <= 0).
+// The first `count` characters (all of the text when shorter; empty when count <= 0); a character
+// outside the basic plane counts as one and is never split.
 QString CopiaInicio(const QString& texto, int count);
 
 // 1-based position of the last occurrence of `substring` in `texto`, letters A-Z compared without

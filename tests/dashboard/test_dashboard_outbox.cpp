@@ -43,7 +43,12 @@ TEST_F(Outbox, NovoMovimentoComSuasLinhas)
     auto p = NovoPayload(QStringLiteral("K:1"), T1, {QStringLiteral("Pizza"), QStringLiteral("Suco")});
     auto& pg = p->Pagamentos.emplace_back(std::make_unique<TDashboardMovimentoPgto>());
     pg->Valor_pago = 10.0;
+    // Texts longer than their columns are cut to them, a character outside the basic plane kept whole.
+    p->Movimento->Cliente = QString(254, QLatin1Char('c')) + QString::fromUtf8("\xF0\x9F\x8D\x95") + QStringLiteral("resto");
+    pg->Nsu = QString(300, QLatin1Char('9'));
     Salva(*p);
+    EXPECT_EQ(Valor("select char_length(cliente) || '|' || encode(convert_to(right(cliente, 2), 'UTF8'), 'hex') from dashboard_movimento"), "255|63f09f8d95");
+    EXPECT_EQ(Valor("select char_length(nsu) from dashboard_movimento_pgto"), "120");
 
     EXPECT_FALSE(FConexao->InTransaction());
     const int id = p->Movimento->Id;

@@ -34,6 +34,8 @@ TEST(CopiaInicio, CutsOrKeeps)
     EXPECT_EQ(CopiaInicio(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
     EXPECT_EQ(CopiaInicio(QStringLiteral("abc"), 0), QString());
     EXPECT_EQ(CopiaInicio(QStringLiteral("abc"), -2), QString());
+    EXPECT_EQ(CopiaInicio(QStringLiteral("ab") + QString::fromUtf8("\xF0\x9F\x8D\x95") + QStringLiteral("cd"), 3),
+              QStringLiteral("ab") + QString::fromUtf8("\xF0\x9F\x8D\x95"));
 }
 
 TEST(UltimaPosicao, LastOccurrenceWithoutCaseOverlapping)
