@@ -4,6 +4,7 @@
 #include "app/uPrograma.h"
 #include "app/uStatusAtualizacao.h"
 #include "app/uSuporteRemoto.h"
+#include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uCIfood.h"
 #include "platform/Regional.h"
 #include "ui/DialogosJanela.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     InstalaDialogosJanela();
     zv::InstalaSuporteRemoto();
     InstalaClienteIfood();
+    InstalaIntegracaoAnotaAI();
     InstalaJanelaLojasIfood();
     zv::DefineFabricaStatus([] { return zv::TFStatusAtualizacao::Nova(); });
     return zv::ExecutaPrograma([] { return std::make_unique<TFPrincipal>(); });

@@ -383,8 +383,9 @@ void TFPrincipal::tmConsultaAnotaAiTimer()
         lbUltimaConsultaAnotaAI->setText(QStringLiteral("Erro ao Consultar: ") + Horario());
         DefineCor(lbUltimaConsultaAnotaAI, CorVermelha);
         QCoreApplication::processEvents();
+        // Logged only: a failure that lasts would otherwise stop the window with a message at every tick.
         zv::GravaLog(QStringLiteral("Integracao Anotaai"), QString(), QStringLiteral("ConsultaPedidos"),
-                     QString::fromUtf8(e.what()), true, false);
+                     QString::fromUtf8(e.what()), false, false);
     }
     // Counted from the end of this poll, so polls never overlap.
     ReiniciaConsultaAnotaAi();

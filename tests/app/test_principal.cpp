@@ -257,8 +257,9 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
     j.tmConsultaAnotaAiTimer();
     EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
     EXPECT_EQ(CorTexto(j.lbUltimaConsultaAnotaAI), QColor(Qt::red));
-    EXPECT_EQ(FDialogos->Mensagens(), QStringList{QStringLiteral("Falha ao ler a página 2")});
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{}) << "a failing poll never stops the window with a message";
     const QString log = Log();
+    EXPECT_TRUE(log.contains(QStringLiteral("Falha ao ler a página 2")));
     EXPECT_TRUE(log.contains(QStringLiteral("Modulo      : Integracao Anotaai")));
     EXPECT_TRUE(log.contains(QStringLiteral("Função      : ConsultaPedidos")));
     EXPECT_TRUE(j.tmConsultaAnotaAi->isActive());
