@@ -80,6 +80,7 @@ void EnviarIndividual(TzvConexao& aConexao, const QString& aChave, TDashboardFil
 class TDashboardSyncThread : public dashboard::TThreadDashboard {
 public:
     using TThreadDashboard::TThreadDashboard;
+    ~TDashboardSyncThread() override { Encerra(); }
 
 protected:
     void Execute() override;

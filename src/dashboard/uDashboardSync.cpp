@@ -159,7 +159,9 @@ bool TEventoAutoReset::WaitFor(int aMs)
     return ok;
 }
 
-TThreadDashboard::~TThreadDashboard()
+TThreadDashboard::~TThreadDashboard() { Encerra(); }
+
+void TThreadDashboard::Encerra()
 {
     Terminate();
     if (FEvento)

@@ -62,6 +62,9 @@ public:
     bool Terminated() const noexcept { return FTerminated.load(); }
     const std::atomic<bool>& Parada() const noexcept { return FTerminated; }
     void WaitFor();
+    // Terminate, wake and wait; every derived class calls it in its destructor, before its own part of
+    // the object is gone.
+    void Encerra();
 
 protected:
     virtual void Execute() = 0;
@@ -118,6 +121,7 @@ struct TDashboardEnfileiramentoItem {
 class TDashboardEnfileiramentoThread : public dashboard::TThreadDashboard {
 public:
     using TThreadDashboard::TThreadDashboard;
+    ~TDashboardEnfileiramentoThread() override { Encerra(); }
 
 protected:
     void Execute() override;
