@@ -1,0 +1,287 @@
+// The validation of an Anota AI order against the local products and payment methods, and its import as
+// one local delivery, on a clone of the migrated company database: the delivery, items, add-ons, stock,
+// payments and change it writes, a failure at each step leaving nothing, and two copies of the program
+// importing one order once.
+#include "fakes/FakeAnotaAI.h"
+#include "integrations/anotaai/BancoAnotaAI.h"
+#include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace QuorvaneTest;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+class ImportacaoAnotaAI : public BancoAnotaAI {
+protected:
+    static Json Exemplo(const std::string& id = "p1", int referencia = 1234) { return fake::FakeAnotaAI::PedidoExemplo(id, referencia); }
+    // An order with one line and one payment.
+    static Json Simples(const Json& pagamento, const std::string& produto = "10", double quantidade = 1)
+    {
+        Json j = Exemplo();
+        j["items"] = Json::array({{{"name", "X-Burger"}, {"quantity", quantidade}, {"externalId", produto}, {"total", 20}}});
+        j["payments"] = Json::array({pagamento});
+        return j;
+    }
+};
+
+// Another copy of the program on its own connection.
+class OutraCopia {
+public:
+    explicit OutraCopia(const std::string& connInfo) : FConn(PQconnectdb(connInfo.c_str())) {}
+    ~OutraCopia() { PQfinish(FConn); }
+    bool Ok() const { return PQstatus(FConn) == CONNECTION_OK; }
+    std::string Executa(const std::string& sql)
+    {
+        PGresult* r = PQexec(FConn, sql.c_str());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        std::string v = ok && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : std::string();
+        if (!ok)
+            ADD_FAILURE() << PQresultErrorMessage(r);
+        PQclear(r);
+        return v;
+    }
+    int Pid() { return std::stoi(Executa("select pg_backend_pid()")); }
+
+private:
+    PGconn* FConn;
+};
+
+} // namespace
+
+TEST_F(ImportacaoAnotaAI, AdvertenciasDeProdutosEQuantidades)
+{
+    Json j = Exemplo();
+    j["items"][1]["externalId"] = "abc";
+    j["items"][0]["subItems"][0]["externalId"] = "0";
+    j["items"].push_back({{"name", "Brinde"}, {"quantity", 0}, {"externalId", "11"}, {"total", 0}});
+    j["payments"] = Json::array({{{"name", "money"}, {"value", "61.4"}}});
+    Config("pagamento", "dinheiro", "");
+    QString erros = QStringLiteral("antigo");
+    EXPECT_FALSE(ValidarPedidoAnotaAI(Pedido(j), erros));
+    EXPECT_EQ(erros, QStringLiteral("Verifique as Advertências Abaixo Para Relizar a Importação do Pedido") + CRLF + CRLF
+                         + QStringLiteral("Produto não Vinculado: Bacon") + CRLF + QStringLiteral("Produto não Vinculado: Refrigerante")
+                         + CRLF + QStringLiteral("Quantidade Inválida: Brinde") + CRLF
+                         + QStringLiteral("Forma de Pagamento não Vinculada: Dinheiro") + CRLF);
+
+    Config("pagamento", "dinheiro", "3");
+    EXPECT_TRUE(ValidarPedidoAnotaAI(Pedido(Exemplo()), erros));
+    EXPECT_EQ(erros, QString());
+}
+
+TEST_F(ImportacaoAnotaAI, FormaDePagamentoVinculadaSoQuandoExiste)
+{
+    struct Caso {
+        Json pagamento;
+        const char* config;        // "nome/identificador=valor" of the anotaai settings, or ""
+        const char* configuracao2; // "coluna = valor", or ""
+        const char* aviso;         // the warning, or "" when linked
+    };
+    const Caso casos[] = {
+        {{{"name", "money"}}, "pagamento/dinheiro=3", "", ""},
+        {{{"name", "money"}}, "pagamento/dinheiro=", "", "Forma de Pagamento não Vinculada: Dinheiro"},
+        // A code left pointing at a method that no longer exists is not a link.
+        {{{"name", "money"}}, "pagamento/dinheiro=99", "", "Forma de Pagamento não Vinculada: Dinheiro"},
+        {{{"name", "pix"}}, "pagamento/pix=0", "", "Forma de Pagamento não Vinculada: PIX"},
+        {{{"name", "pix-ifood"}}, "pagamento/pix=2", "", ""},
+        {{{"name", "tuna_wallet_debit"}}, "", "", "Forma de Pagamento não Vinculada: AnotaAi Online"},
+        {{{"name", "tuna_nupay_credit"}}, "pagamento/online=6", "", ""},
+        {{{"name", "pagamento_online"}}, "", "integracao_online = 0", "Forma de Pagamento não Vinculada: Pagamento Online"},
+        {{{"name", "pagamento_online"}}, "", "integracao_online = 6", ""},
+        {{{"name", "debit"}}, "", "integracao_debito = 4", ""},
+        {{{"name", "card"}, {"cardSelected", "Mastercard - débito"}}, "", "integracao_debito = 4, integracao_credito = 0", ""},
+        {{{"name", "card"}, {"cardSelected", "Mastercard - débito"}}, "", "integracao_debito = 0, integracao_credito = 5",
+         "Forma de Pagamento não Vinculada: Cartao Débito"},
+        {{{"name", "card"}, {"cardSelected", "Visa - crédito"}}, "", "integracao_debito = 4, integracao_credito = 0",
+         "Forma de Pagamento não Vinculada: Cartao Cédito"},
+        {{{"name", "card"}, {"cardSelected", "Elo"}}, "", "integracao_credito = 0", "Forma de Pagamento não Vinculada: card"},
+        {{{"name", "card"}, {"cardSelected", "Elo"}}, "", "integracao_credito = 5", ""},
+        // Names are compared exactly: a capital M is not cash, and the external id decides.
+        {{{"name", "Money"}, {"externalId", ""}}, "pagamento/dinheiro=3", "", "Forma de Pagamento não Vinculada: Money"},
+        {{{"name", "Money"}, {"externalId", "3"}}, "", "", ""},
+        {{{"name", "voucher"}, {"externalId", "77"}}, "", "", "Forma de Pagamento não Vinculada: voucher"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagamento.dump() + " " + c.config + " " + c.configuracao2);
+        Executa("update configuracao2 set integracao_online = null, integracao_debito = null, integracao_credito = null");
+        if (*c.configuracao2)
+            Executa(std::string("update configuracao2 set ") + c.configuracao2);
+        Config("pagamento", "dinheiro", "");
+        Config("pagamento", "pix", "");
+        if (*c.config) {
+            const std::string s = c.config;
+            const auto barra = s.find('/'), igual = s.find('=');
+            Config(s.substr(0, barra), s.substr(barra + 1, igual - barra - 1), s.substr(igual + 1));
+        }
+        QString erros;
+        const bool valido = ValidarPedidoAnotaAI(Pedido(Simples(c.pagamento)), erros);
+        EXPECT_EQ(valido, !*c.aviso);
+        if (*c.aviso) {
+            EXPECT_THAT(erros.toStdString(), HasSubstr(std::string(c.aviso) + "\r\n"));
+        }
+        Config("pagamento", "online", "");
+    }
+}
+
+TEST_F(ImportacaoAnotaAI, PedidoViraUmaEntregaComItensEstoqueEPagamentos)
+{
+    Linha("p1", "1");
+    const std::string clientes = Valor("select count(*) from cliente");
+    // The cash value arrives as a JSON number (30.5) on a machine whose regional settings write "30,5".
+    ImportarPedidoAnotaAI(Pedido(Exemplo()));
+
+    const std::string cod = Valor("select max(codentrega) from entrega");
+    EXPECT_EQ(Coluna("p1", "codentrega"), cod);
+    EXPECT_EQ(Coluna("p1", "dataaceito is not null"), "t");
+    EXPECT_EQ(Valor("select tipo || '|' || status || '|' || descontoentrega || '|' || taxaentrega || '|' || taxatotalgeral || '|' || "
+                    "totalprodutos || '|' || troco || '|' || c.razaosocialnome || '|' || c.anotaai_id || '|' || c.celular "
+                    "from entrega e join cliente c using (codcliente) where codentrega = " + cod),
+              "ENTREGA|Aberta|2.5|5|61.4|58.9|19.5|Ana D'Ávila|cli-p1|(11)98765-4321");
+    EXPECT_EQ(QString::fromStdString(Valor("select observacoes from entrega where codentrega = " + cod)),
+              QStringLiteral("Sem cebola, \"bem passado\" e troco em moedas \\ obrigado") + CRLF
+                  + QStringLiteral("Nº Pedido Anota AI: 1234") + CRLF);
+    EXPECT_EQ(Banco().Coluna("select codproduto || '|' || quantidade || '|' || valorunitario || '|' || valortotal || '|' || "
+                             "(sequenciaacrescimo > 0) || '|' || coalesce(impressao, '<null>') from produtoentrega "
+                             "where codentrega = " + cod + " order by sequencia"),
+              (std::vector<std::string>{"10|2|25.99|51.98|false|<null>", "20|1|3.5|3.5|true|<null>", "11|1|5.92|5.92|false|<null>"}));
+    EXPECT_EQ(Banco().Coluna("select codformapagamento || '|' || valorpago || '|' || troco || '|' || descformapgto "
+                             "from pagamentoparcial where codentrega = " + cod + " order by codpagamentoparcial"),
+              (std::vector<std::string>{"3|50|19.5|DINHEIRO", "2|31.4|0|PIX"}));
+    EXPECT_EQ(Rastro(), "1|3|2|" + std::to_string(std::stoi(clientes) + 1) + "|18,19,19");
+
+    // Once imported, a second import of the same order writes nothing.
+    ImportarPedidoAnotaAI(Pedido(Exemplo()));
+    EXPECT_EQ(Rastro(), "1|3|2|" + std::to_string(std::stoi(clientes) + 1) + "|18,19,19");
+}
+
+TEST_F(ImportacaoAnotaAI, BalcaoNotaEValorUnitario)
+{
+    struct Caso {
+        const char* tipo;
+        std::string observacao;
+        const char* tipoEntrega;
+        std::string nota;   // without the final line of the order number
+    };
+    const std::string longa(200, 'x');
+    const Caso casos[] = {
+        {"TAKEOUT", "  Sem sal  ", "BALCAO", "Sem sal\r\n"},
+        {"", "   ", "BALCAO", ""},
+        {"DELIVERY", "", "ENTREGA", ""},
+        // The note is cut to the column, never the order number after it.
+        {"DELIVERY", longa, "ENTREGA", std::string(150 - 2 - 26, 'x') + "\r\n"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo + c.observacao);
+        const std::string id = "b" + std::to_string(++n);
+        Json j = Simples({{"name", "pix"}, {"value", "10"}}, "10", 3);
+        j["_id"] = id;
+        j["type"] = c.tipo;
+        j["observation"] = c.observacao;
+        j["shortReference"] = 4321;
+        j["items"][0]["total"] = 10;
+        Linha(id, "1");
+        ImportarPedidoAnotaAI(Pedido(j));
+        const std::string cod = Coluna(id, "codentrega");
+        EXPECT_EQ(Valor("select tipo from entrega where codentrega = " + cod), c.tipoEntrega);
+        EXPECT_EQ(Valor("select observacoes from entrega where codentrega = " + cod), c.nota + "Nº Pedido Anota AI: 4321\r\n");
+        EXPECT_EQ(Valor("select valorunitario from produtoentrega where codentrega = " + cod), "3.33");
+    }
+}
+
+TEST_F(ImportacaoAnotaAI, FalhaEmCadaPassoNaoDeixaNada)
+{
+    struct Passo {
+        const char* nome;
+        const char* tabela;
+        const char* evento;
+        const char* condicao;
+    };
+    const Passo passos[] = {
+        {"cliente", "cliente", "before insert on cliente", ""},
+        {"nova_entrega", "entrega", "before insert on entrega", ""},
+        {"grava_entrega", "entrega", "before update on entrega", "new.status = 'Aberta' and old.status is distinct from 'Aberta'"},
+        {"item", "produtoentrega", "before insert on produtoentrega", "new.codproduto = 11"},
+        {"acrescimo", "produtoentrega", "before insert on produtoentrega", "new.sequenciaacrescimo > 0"},
+        {"estoque", "produto", "before update on produto", "new.codproduto = 11"},
+        {"pagamento", "pagamentoparcial", "before insert on pagamentoparcial", "new.codformapagamento = 2"},
+        {"troco", "entrega", "before update on entrega", "new.troco is distinct from old.troco"},
+        {"impressao", "produtoentrega", "before update on produtoentrega", "new.impressao is null and old.impressao is not null"},
+        {"marca", "anotaaipedido", "before update on anotaaipedido", "new.codentrega is not null"},
+    };
+    Linha("p1", "1");
+    const std::string antes = Rastro();
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        Falha(p.nome, p.evento, p.condicao);
+        try {
+            ImportarPedidoAnotaAI(Pedido(Exemplo()));
+            ADD_FAILURE() << "the import went through";
+        } catch (const std::exception& e) {
+            EXPECT_THAT(e.what(), HasSubstr(std::string("falha injetada: ") + p.nome));
+        }
+        SemFalha(p.nome, p.tabela);
+        EXPECT_EQ(Rastro(), antes);
+        EXPECT_EQ(Coluna("p1", "coalesce(codentrega::text, '<null>')"), "<null>");
+    }
+    // With every step working again the order is imported once.
+    ImportarPedidoAnotaAI(Pedido(Exemplo()));
+    EXPECT_EQ(Valor("select count(*) from entrega"), "1");
+    EXPECT_EQ(Coluna("p1", "codentrega"), Valor("select codentrega from entrega"));
+}
+
+TEST_F(ImportacaoAnotaAI, PedidoSemLinhaLocalNaoEhImportado)
+{
+    const std::string antes = Rastro();
+    EXPECT_THROW(ImportarPedidoAnotaAI(Pedido(Exemplo())), std::exception);
+    EXPECT_EQ(Rastro(), antes);
+}
+
+TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
+{
+    Linha("p1", "1");
+    OutraCopia outra(Banco().ConnInfo());
+    ASSERT_TRUE(outra.Ok());
+    const int pid = outra.Pid();
+    const std::string cliente = std::to_string(NovoCliente("Outra"));
+    // The other copy is importing p1: it holds the order's lock until its transaction ends.
+    outra.Executa("begin");
+    outra.Executa("select pg_advisory_xact_lock(hashtextextended('anotaaipedido/p1', 0))");
+    const std::string suaEntrega =
+        outra.Executa("insert into entrega (codcliente, tipo, status) values (" + cliente + ", 'ENTREGA', 'Aberta') returning codentrega");
+    outra.Executa("update anotaaipedido set codentrega = " + suaEntrega + " where id = 'p1'");
+
+    std::string erro;
+    std::thread esta([&] {
+        try {
+            ImportarPedidoAnotaAI(Pedido(Exemplo()));
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    });
+    // This copy waits for the lock before it reads the row...
+    bool esperando = false;
+    for (int i = 0; i < 500 && !esperando; ++i) {
+        esperando = Valor("select count(*) from pg_locks l join pg_stat_activity a using (pid) where l.locktype = 'advisory' "
+                          "and not l.granted and a.pid <> " + std::to_string(pid)) != "0";
+        if (!esperando)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(esperando);
+    outra.Executa("commit");
+    esta.join();
+    // ... so it finds the order imported and writes nothing.
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(Valor("select count(*) from entrega"), "1");
+    EXPECT_EQ(Coluna("p1", "codentrega"), suaEntrega);
+    EXPECT_EQ(Valor("select string_agg(quantidade::text, ',' order by codproduto) from produto"), "20,20,20");
+}
