@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace zvui {
@@ -58,11 +60,20 @@ bool TEnterComoTab::eventFilter(QObject* alvo, QEvent* e)
     if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
         return false;
     auto* w = qobject_cast<QWidget*>(alvo);
-    if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+    if (!w || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
         return false;
     // Only the control holding the focus: a key its child left unhandled reaches the parents too.
     if (w != w->window()->focusWidget())
         return false;
+    if (auto* botao = qobject_cast<QAbstractButton*>(w)) {
+        // A push button outside a dialog ignores Enter by itself, and inside one it would press itself
+        // as well: pressed here, once, and the key goes no further. Check boxes keep their own keys.
+        if (!qobject_cast<QPushButton*>(botao) && !qobject_cast<QToolButton*>(botao))
+            return false;
+        if (botao->isEnabled())
+            botao->click();
+        return true;
+    }
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &tab);
     return true;
