@@ -8,14 +8,18 @@
 #include "orders/BancoPedidos.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
+#include "platform/Regional.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <libpq-fe.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -84,22 +88,63 @@ protected:
     }
     // A trigger that makes the rows it covers fail: evento "before insert on entrega", condicao "" or a
     // condition on new and old.
-    void Falha(const std::string& nome, const std::string& evento, const std::string& condicao = "")
+    void FalhaNoBanco(const std::string& nome, const std::string& evento, const std::string& condicao = "")
     {
         Executa("create or replace function falha_injetada() returns trigger language plpgsql as $$ begin "
                 "raise exception 'falha injetada: %', tg_argv[0]; end $$");
         Executa("create trigger " + nome + " " + evento + " for each row " + (condicao.empty() ? "" : "when (" + condicao + ") ")
                 + "execute function falha_injetada('" + nome + "')");
     }
-    void SemFalha(const std::string& nome, const std::string& tabela) { Executa("drop trigger " + nome + " on " + tabela); }
+    void SemFalhaNoBanco(const std::string& nome, const std::string& tabela) { Executa("drop trigger " + nome + " on " + tabela); }
 
     QString Log()
     {
         QFile f(QDir(FPasta.path()).filePath(QFileInfo(zv::ArquivoLog()).fileName()));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        // The log is an 8-bit file in the shop's code page.
+        return f.open(QIODevice::ReadOnly) ? zv::Regional::DeWindows1252(f.readAll()) : QString();
     }
 
     QTemporaryDir FPasta;
+};
+
+// Another copy of the program on its own connection.
+class OutraCopia {
+public:
+    explicit OutraCopia(const std::string& connInfo) : FConn(PQconnectdb(connInfo.c_str())) {}
+    ~OutraCopia() { PQfinish(FConn); }
+    OutraCopia(const OutraCopia&) = delete;
+    OutraCopia& operator=(const OutraCopia&) = delete;
+    bool Ok() const { return PQstatus(FConn) == CONNECTION_OK; }
+    std::string Executa(const std::string& sql)
+    {
+        PGresult* r = PQexec(FConn, sql.c_str());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        std::string v = ok && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : std::string();
+        if (!ok)
+            ADD_FAILURE() << PQresultErrorMessage(r);
+        PQclear(r);
+        return v;
+    }
+    // Holds the lock this program takes on one order id, in an open transaction.
+    void TravaPedido(const std::string& id)
+    {
+        Executa("begin");
+        Executa("select pg_advisory_xact_lock(hashtextextended('anotaaipedido/" + id + "', 0))");
+    }
+    // Waits until another session waits for an advisory lock held here (what this copy holds).
+    bool AlguemEspera(const std::string& connInfo)
+    {
+        const std::string pid = Executa("select pg_backend_pid()");
+        for (int i = 0; i < 500; ++i) {
+            if (ConsultaValor(connInfo, "select count(*) from pg_locks where locktype = 'advisory' and not granted and pid <> " + pid) != "0")
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+private:
+    PGconn* FConn;
 };
 
 } // namespace QuorvaneTest

@@ -8,9 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace QuorvaneTest;
@@ -32,28 +30,6 @@ protected:
         j["payments"] = Json::array({pagamento});
         return j;
     }
-};
-
-// Another copy of the program on its own connection.
-class OutraCopia {
-public:
-    explicit OutraCopia(const std::string& connInfo) : FConn(PQconnectdb(connInfo.c_str())) {}
-    ~OutraCopia() { PQfinish(FConn); }
-    bool Ok() const { return PQstatus(FConn) == CONNECTION_OK; }
-    std::string Executa(const std::string& sql)
-    {
-        PGresult* r = PQexec(FConn, sql.c_str());
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        std::string v = ok && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : std::string();
-        if (!ok)
-            ADD_FAILURE() << PQresultErrorMessage(r);
-        PQclear(r);
-        return v;
-    }
-    int Pid() { return std::stoi(Executa("select pg_backend_pid()")); }
-
-private:
-    PGconn* FConn;
 };
 
 } // namespace
@@ -222,14 +198,14 @@ TEST_F(ImportacaoAnotaAI, FalhaEmCadaPassoNaoDeixaNada)
     const std::string antes = Rastro();
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.nome);
-        Falha(p.nome, p.evento, p.condicao);
+        FalhaNoBanco(p.nome, p.evento, p.condicao);
         try {
             ImportarPedidoAnotaAI(Pedido(Exemplo()));
             ADD_FAILURE() << "the import went through";
         } catch (const std::exception& e) {
             EXPECT_THAT(e.what(), HasSubstr(std::string("falha injetada: ") + p.nome));
         }
-        SemFalha(p.nome, p.tabela);
+        SemFalhaNoBanco(p.nome, p.tabela);
         EXPECT_EQ(Rastro(), antes);
         EXPECT_EQ(Coluna("p1", "coalesce(codentrega::text, '<null>')"), "<null>");
     }
@@ -251,11 +227,9 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
     Linha("p1", "1");
     OutraCopia outra(Banco().ConnInfo());
     ASSERT_TRUE(outra.Ok());
-    const int pid = outra.Pid();
     const std::string cliente = std::to_string(NovoCliente("Outra"));
     // The other copy is importing p1: it holds the order's lock until its transaction ends.
-    outra.Executa("begin");
-    outra.Executa("select pg_advisory_xact_lock(hashtextextended('anotaaipedido/p1', 0))");
+    outra.TravaPedido("p1");
     const std::string suaEntrega =
         outra.Executa("insert into entrega (codcliente, tipo, status) values (" + cliente + ", 'ENTREGA', 'Aberta') returning codentrega");
     outra.Executa("update anotaaipedido set codentrega = " + suaEntrega + " where id = 'p1'");
@@ -269,14 +243,7 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
         }
     });
     // This copy waits for the lock before it reads the row...
-    bool esperando = false;
-    for (int i = 0; i < 500 && !esperando; ++i) {
-        esperando = Valor("select count(*) from pg_locks l join pg_stat_activity a using (pid) where l.locktype = 'advisory' "
-                          "and not l.granted and a.pid <> " + std::to_string(pid)) != "0";
-        if (!esperando)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(outra.AlguemEspera(Banco().ConnInfo()));
     outra.Executa("commit");
     esta.join();
     // ... so it finds the order imported and writes nothing.
