@@ -1,8 +1,6 @@
 #include "platform/Regional.h"
 
 #include <cmath>
-#include <iconv.h>
-#include <vector>
 
 namespace zv::Regional {
 
@@ -91,50 +89,51 @@ double LeNumero(const QString& texto, bool* ok)
 }
 
 namespace {
-QByteArray converte(const QByteArray& entrada, const char* de, const char* para)
+// 0x80..0x9F of the Windows code page; the five bytes it leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) map to the C1 controls of the same number, as Windows converts them, so every byte comes back.
+// Every other byte is the Unicode character of the same number.
+constexpr char16_t TabelaC1[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char ByteDe(char32_t c)
 {
-    iconv_t cd = iconv_open(para, de);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return QByteArray();
-    QByteArray saida;
-    std::vector<char> buf(4 * static_cast<size_t>(entrada.size()) + 16);
-    char* in = const_cast<char*>(entrada.constData());
-    size_t inLeft = static_cast<size_t>(entrada.size());
-    while (inLeft > 0) {
-        char* out = buf.data();
-        size_t outLeft = buf.size();
-        const size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-        saida.append(buf.data(), static_cast<qsizetype>(buf.size() - outLeft));
-        if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG)
-                continue;
-            // A character the target cannot hold, or an invalid byte: one '?' and go on.
-            saida.append('?');
-            const bool origemUtf8 = qstrcmp(de, "UTF-8") == 0;
-            size_t pula = 1;
-            if (origemUtf8) {
-                const unsigned char c = static_cast<unsigned char>(*in);
-                pula = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-                if (pula > inLeft)
-                    pula = inLeft;
-            }
-            in += pula;
-            inLeft -= pula;
-        }
-    }
-    iconv_close(cd);
-    return saida;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (TabelaC1[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
 }
 } // namespace
 
 QString DeWindows1252(const QByteArray& bytes)
 {
-    return QString::fromUtf8(converte(bytes, "WINDOWS-1252", "UTF-8"));
+    QString r(bytes.size(), Qt::Uninitialized);
+    QChar* o = r.data();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *o++ = QChar(b >= 0x80 && b < 0xA0 ? TabelaC1[b - 0x80] : static_cast<char16_t>(b));
+    }
+    return r;
 }
 
 QByteArray ParaWindows1252(const QString& texto)
 {
-    return converte(texto.toUtf8(), "UTF-8", "WINDOWS-1252");
+    // One '?' per character the code page lacks, a pair of surrogates counting as one character.
+    QByteArray r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            r.append('?');
+            ++i;
+            continue;
+        }
+        r.append(ByteDe(c.unicode()));
+    }
+    return r;
 }
 
 bool EhUtf8Valido(const QByteArray& bytes)

@@ -34,7 +34,7 @@ QString FormataNumero(double valor, int decimais, bool milhar = true);
 // Reads a number typed by a person ("1.234,56", "1234,5", "-3"); ok=false on anything else.
 double LeNumero(const QString& texto, bool* ok = nullptr);
 
-// Windows-1252 conversions (Qt 6.4 has no converter for it, so these go through iconv).
+// Windows-1252 conversions, byte for byte as Windows converts them (the five unassigned bytes included).
 QString DeWindows1252(const QByteArray& bytes);
 QByteArray ParaWindows1252(const QString& texto);   // characters without a 1252 form become '?'
 bool EhUtf8Valido(const QByteArray& bytes);
