@@ -39,17 +39,23 @@ QString Configuracao::Valor() const
 
 int Configuracao::ValorInteiro() const
 {
-    bool ok = false;
-    const int v = Valor().trimmed().toInt(&ok);
-    if (ok)
+    int v = 0;
+    if (TIniFile::LeInteiro(Valor(), v))
         return v;
-    return QString::fromUtf8(Padrao).toInt();
+    v = 0;
+    TIniFile::LeInteiro(QString::fromUtf8(Padrao), v);
+    return v;
 }
 
 bool Configuracao::ValorBooleano() const
 {
-    const QString v = Valor().trimmed().toLower();
-    return v == QLatin1String("1") || v == QLatin1String("true") || v == QLatin1String("sim");
+    // As the INI reader reads a Boolean: an integer, true when not zero; anything else is the default.
+    int v = 0;
+    if (TIniFile::LeInteiro(Valor(), v))
+        return v != 0;
+    v = 0;
+    TIniFile::LeInteiro(QString::fromUtf8(Padrao), v);
+    return v != 0;
 }
 
 void RecarregaConfiguracoes()

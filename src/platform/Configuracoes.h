@@ -20,8 +20,8 @@ struct Configuracao {
     const char* Padrao;
 
     QString Valor() const;          // the file's value when the key is present, else the default
-    int ValorInteiro() const;       // default when absent or not a number
-    bool ValorBooleano() const;     // 1/true/sim → true
+    int ValorInteiro() const;       // default when absent or not a number ("0x"/"$" hexadecimal too)
+    bool ValorBooleano() const;     // an integer, true when not zero; the default when not a number
 };
 
 // Reads the settings file again (tests change it between cases).

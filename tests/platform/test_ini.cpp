@@ -9,12 +9,12 @@
 
 using zv::TIniFile;
 
-TEST(Ini, NamesIgnoreCaseAndValuesStayRaw)
+TEST(Ini, NamesIgnoreCaseAndValuesLoseOnlyBlanksAndEnclosingQuotes)
 {
     const auto ini = TIniFile::FromText(QStringLiteral(
         "; comment\r\n[BD]\r\nHost = 127.0.0.1 \r\nnome=\"empresa\"\r\nsenha=a;b=c\\d\r\n[dadosbanco]\r\nporta=5433\r\nlogin=1\r\n"));
     EXPECT_EQ(ini.ReadString("bd", "HOST"), "127.0.0.1");
-    EXPECT_EQ(ini.ReadString("bd", "nome"), "\"empresa\"");   // no unquoting
+    EXPECT_EQ(ini.ReadString("bd", "nome"), "empresa");       // one pair of enclosing quotes goes
     EXPECT_EQ(ini.ReadString("Bd", "Senha"), "a;b=c\\d");     // no escapes, no inline comments
     EXPECT_EQ(ini.ReadInteger("DADOSBANCO", "porta", 5432), 5433);
     EXPECT_EQ(ini.ReadInteger("dadosbanco", "ausente", 5432), 5432);
