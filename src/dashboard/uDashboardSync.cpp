@@ -3,6 +3,8 @@
 #include "dashboard/ControllerDashboardMovimento.h"
 #include "dashboard/uDashboardEntrega.h"
 #include "dashboard/uDashboardEnvio.h"
+#include "dashboard/uDashboardMesa.h"
+#include "dashboard/uDashboardVendaPdv.h"
 #include "orders/ControllerEntrega.h"
 #include "persistence/dmDM1.h"
 #include "persistence/zvDataSet.h"
@@ -452,6 +454,32 @@ void TDashboardSync::EnfileirarEntrega(int CodEntrega, const QString& Operacao)
     const QString contexto = QStringLiteral("EnfileirarEntrega %1 %2").arg(CodEntrega).arg(Operacao);
     try {
         std::unique_ptr<TDashboardMovimentoPayload> payload = MontarPayloadEntrega(CodEntrega, Operacao);
+        Enfileirar(payload, EmpresaIdAtual(), contexto);
+    } catch (const std::exception& e) {
+        LogDashboard(contexto, MensagemDe(e));
+    }
+}
+
+void TDashboardSync::EnfileirarMesa(int CodMesa, int CodPedido, const QString& Operacao)
+{
+    if (CodMesa <= 0 || CodPedido <= 0 || !DashboardHabilitadoNoLote())
+        return;
+    const QString contexto = QStringLiteral("EnfileirarMesa %1/%2 %3").arg(CodMesa).arg(CodPedido).arg(Operacao);
+    try {
+        std::unique_ptr<TDashboardMovimentoPayload> payload = MontarPayloadMesa(CodMesa, CodPedido, Operacao);
+        Enfileirar(payload, EmpresaIdAtual(), contexto);
+    } catch (const std::exception& e) {
+        LogDashboard(contexto, MensagemDe(e));
+    }
+}
+
+void TDashboardSync::EnfileirarVendaPdv(int CodVenda, const QString& Operacao, const QString& Tipo)
+{
+    if (CodVenda <= 0 || !DashboardHabilitadoNoLote())
+        return;
+    const QString contexto = QStringLiteral("EnfileirarVendaPdv %1 %2 %3").arg(CodVenda).arg(Operacao, Tipo);
+    try {
+        std::unique_ptr<TDashboardMovimentoPayload> payload = MontarPayloadVendaPdv(CodVenda, Operacao, Tipo);
         Enfileirar(payload, EmpresaIdAtual(), contexto);
     } catch (const std::exception& e) {
         LogDashboard(contexto, MensagemDe(e));

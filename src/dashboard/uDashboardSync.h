@@ -132,6 +132,9 @@ public:
     // Builds the payload of a delivery or counter order on the caller's thread and queues it; a
     // failure is logged and swallowed.
     static void EnfileirarEntrega(int CodEntrega, const QString& Operacao);
+    // The same for a table order (both codes above 0) and for a point-of-sale sale.
+    static void EnfileirarMesa(int CodMesa, int CodPedido, const QString& Operacao);
+    static void EnfileirarVendaPdv(int CodVenda, const QString& Operacao, const QString& Tipo);
     // Starts the service when it is enabled, and from then on takes the deliveries that the delivery
     // save announces.
     static void Iniciar();
