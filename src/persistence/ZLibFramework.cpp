@@ -196,10 +196,14 @@ QByteArray Base64Mime(const QByteArray& dados)
     const QByteArray simples = Base64(dados);
     QByteArray saida;
     saida.reserve(simples.size() + simples.size() / 76 * 2 + 2);
+    // The break follows a full line of whole groups; the padded last group is written after the loop
+    // that breaks lines, so 55 or 56 bytes (76 characters with padding) end without one.
+    const bool preenchido = dados.size() % 3 != 0;
     for (qsizetype i = 0; i < simples.size(); i += 76) {
         const qsizetype n = std::min<qsizetype>(76, simples.size() - i);
         saida.append(simples.constData() + i, n);
-        if (n == 76)
+        const bool ultima = i + n == simples.size();
+        if (n == 76 && !(ultima && preenchido))
             saida.append("\r\n", 2);
     }
     return saida;

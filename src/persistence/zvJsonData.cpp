@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -391,7 +392,10 @@ QByteArray TJsonData::ToJsonUtf8() const
 
 class TJsonParser {
 public:
-    TJsonParser(const char16_t* ini, const char16_t* fim) : FIni(ini), FP(ini), FFim(fim) {}
+    TJsonParser(const char16_t* ini, const char16_t* fim, const TJsonData::TOrcamento& orcamento)
+        : FIni(ini), FP(ini), FFim(fim), FOrcamento(orcamento)
+    {
+    }
 
     bool Documento(TJsonData& raiz)
     {
@@ -407,6 +411,9 @@ private:
     const char16_t* FIni;
     const char16_t* FP;
     const char16_t* FFim;
+    const TJsonData::TOrcamento FOrcamento;
+    std::size_t FValores = 0;
+    std::size_t FBytes = 0;
     // Member names repeat across the elements of a list of records: share one copy of each.
     std::unordered_map<std::u16string_view, QString> FNomes;
 
@@ -419,6 +426,25 @@ private:
         return false;
     }
 
+    // Counts what the tree is about to hold, before it is allocated; false (with the reason) beyond the
+    // budget.
+    bool Gasta(std::size_t bytes, std::size_t valores = 0)
+    {
+        FValores += valores;
+        FBytes += bytes;
+        if (FValores > FOrcamento.Valores) {
+            if (FErro.isEmpty())
+                FErro = QStringLiteral("JSON grande demais: mais de %1 valores").arg(static_cast<qulonglong>(FOrcamento.Valores));
+            return false;
+        }
+        if (FBytes > FOrcamento.Bytes) {
+            if (FErro.isEmpty())
+                FErro = QStringLiteral("JSON grande demais: mais de %1 bytes de memória").arg(static_cast<qulonglong>(FOrcamento.Bytes));
+            return false;
+        }
+        return true;
+    }
+
     void Espacos()
     {
         while (FP < FFim && *FP <= 32)
@@ -429,6 +455,8 @@ private:
     {
         if (nivel > TJsonData::ProfundidadeMaxima)
             return Falha("aninhamento acima de 512 níveis");
+        if (!Gasta(sizeof(TJsonData)))
+            return false;
         ++FP; // '{'
         d.FVKind = jtkObject;
         Espacos();
@@ -440,6 +468,8 @@ private:
             Espacos();
             if (FP >= FFim)
                 return Falha("objeto não terminado");
+            if (!Gasta(sizeof(QString)))
+                return false;
             QString nome;
             bool citado = false;
             if (*FP == u'"') {
@@ -477,6 +507,8 @@ private:
     {
         if (nivel > TJsonData::ProfundidadeMaxima)
             return Falha("aninhamento acima de 512 níveis");
+        if (!Gasta(sizeof(TJsonData)))
+            return false;
         ++FP; // '['
         d.FVKind = jtkArray;
         Espacos();
@@ -514,6 +546,8 @@ private:
 
     bool Valor(TJsonValor& v, int nivel)
     {
+        if (!Gasta(sizeof(TJsonValor), 1))
+            return false;
         Espacos();
         if (FP >= FFim)
             return Falha("valor esperado");
@@ -629,6 +663,8 @@ private:
         if (p >= FFim)
             return Falha("texto não terminado");
         if (*p == u'"') {
+            if (!Gasta(static_cast<std::size_t>(p - ini) * sizeof(char16_t)))
+                return false;
             s = QString(reinterpret_cast<const QChar*>(ini), static_cast<qsizetype>(p - ini));
             FP = p + 1;
             return true;
@@ -641,6 +677,8 @@ private:
             FP = FFim;
             return Falha("texto não terminado");
         }
+        if (!Gasta(static_cast<std::size_t>(q - ini) * sizeof(char16_t)))
+            return false;
         s.resize(static_cast<qsizetype>(q - ini));
         char16_t* const base = reinterpret_cast<char16_t*>(s.data());
         char16_t* o = base;
@@ -696,6 +734,8 @@ private:
                 s = it->second;
                 return true;
             }
+            if (!Gasta(static_cast<std::size_t>(p - ini) * sizeof(char16_t)))
+                return false;
             s = QString(reinterpret_cast<const QChar*>(ini), static_cast<qsizetype>(p - ini));
             if (FNomes.size() < 4096)
                 FNomes.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), chave.size()), s);
@@ -713,26 +753,45 @@ private:
         const char16_t* ini = FP++;
         while (FP < FFim && (Letra(*FP) || (*FP >= u'0' && *FP <= u'9') || *FP == u'_'))
             ++FP;
+        if (!Gasta(static_cast<std::size_t>(FP - ini) * sizeof(char16_t)))
+            return false;
         s = QString(reinterpret_cast<const QChar*>(ini), static_cast<qsizetype>(FP - ini));
         return true;
     }
 };
 
-bool TJsonData::FromJson(QStringView json)
+bool TJsonData::FromJson(QStringView json) { return FromJson(json, TOrcamento{}); }
+
+bool TJsonData::FromJson(QStringView json, const TOrcamento& orcamento)
 {
-    TJsonData novo;
-    const auto* ini = reinterpret_cast<const char16_t*>(json.utf16());
-    TJsonParser parser(ini, ini + json.size());
-    if (!parser.Documento(novo)) {
+    try {
+        TJsonData novo;
+        const auto* ini = reinterpret_cast<const char16_t*>(json.utf16());
+        TJsonParser parser(ini, ini + json.size(), orcamento);
+        if (!parser.Documento(novo)) {
+            Clear();
+            FErro = parser.FErro;
+            return false;
+        }
+        FVKind = novo.FVKind;
+        FNames = std::move(novo.FNames);
+        FValues = std::move(novo.FValues);
+        FErro.clear();
+        return true;
+    } catch (const std::bad_alloc&) {
         Clear();
-        FErro = parser.FErro;
+        FErro = QStringLiteral("JSON grande demais: memória insuficiente");
         return false;
     }
-    FVKind = novo.FVKind;
-    FNames = std::move(novo.FNames);
-    FValues = std::move(novo.FValues);
-    FErro.clear();
-    return true;
 }
 
-bool TJsonData::FromJson(const QByteArray& utf8) { return FromJson(QString::fromUtf8(utf8)); }
+bool TJsonData::FromJson(const QByteArray& utf8)
+{
+    try {
+        return FromJson(QString::fromUtf8(utf8));
+    } catch (const std::bad_alloc&) {
+        Clear();
+        FErro = QStringLiteral("JSON grande demais: memória insuficiente");
+        return false;
+    }
+}

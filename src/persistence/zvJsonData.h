@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <QByteArray>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,8 +101,18 @@ public:
     void InitArray();                              // an empty array
     void Clear();
 
+    // What one parse may build: values (members and elements at any depth) and an estimate of the
+    // memory of the tree in bytes. A document beyond either fails with its own message instead of
+    // taking the machine's memory; the defaults hold far more than any record list this program reads.
+    struct TOrcamento {
+        std::size_t Valores = 4'000'000;
+        std::size_t Bytes = std::size_t(512) << 20;
+    };
+
     // True when the text parses to an object or an array (text after the first complete value is ignored).
+    // Never raises: a malformed document, one beyond the budget or a failed allocation report failure.
     bool FromJson(QStringView json);
+    bool FromJson(QStringView json, const TOrcamento& orcamento);
     bool FromJson(const QByteArray& utf8);
     // Why the last FromJson failed (empty after success): for logs and tests.
     const QString& ErroParse() const { return FErro; }

@@ -154,34 +154,53 @@ TTime TimeOf(TDateTime dt)
     return TTime(ms / zd::MSecsPerDay);
 }
 
-TDateTime IncDay(TDateTime dt, int dias)
+namespace {
+// Steps a date by a number of milliseconds. Through the calendar, so that stepping across day 0 keeps the
+// time of day right; in 128 bits, so no step and no date overflows; dates beyond the range whose
+// milliseconds fit in 64 bits (hundreds of millions of years) step on the straight line of days, where a
+// millisecond is below the precision of the value anyway.
+TDateTime IncMilissegundos(TDateTime dt, __int128 passo)
 {
-    return IncSecond(dt, static_cast<int64_t>(dias) * 86400);
-}
-
-TDateTime IncMinute(TDateTime dt, int64_t minutos)
-{
-    return IncSecond(dt, minutos * 60);
-}
-
-TDateTime IncSecond(TDateTime dt, int64_t segundos)
-{
-    // Through the calendar, so that stepping across day 0 keeps the time of day right.
+    const double porDiaD = zd::MSecsPerDay;
+    if (!std::isfinite(dt.Valor) || std::fabs(dt.Valor) >= 1e11) {
+        if (!std::isfinite(dt.Valor))
+            return dt;
+        // Negative values count whole days toward zero with an absolute time of day (-1.25 is 29/12/1899
+        // 06:00), so the instant on a straight line is the whole days plus the time of day.
+        const double inteiro = std::trunc(dt.Valor);
+        const long double linha = static_cast<long double>(inteiro) + std::fabs(dt.Valor - inteiro)
+                                  + static_cast<long double>(passo) / porDiaD;
+        const long double dia = std::floor(linha);
+        return TDateTime(zd::Compoe(static_cast<double>(dia), static_cast<double>(linha - dia)));
+    }
     int64_t dias = 0;
     int ms = 0;
     zd::Decompoe(dt.Valor, dias, ms);
-    // Negative values count whole days toward zero with an absolute time of day (-1.25 is 29/12/1899
-    // 06:00), so the instant on a straight line is always days * day + time.
-    const int64_t porDia = static_cast<int64_t>(zd::MSecsPerDay);
-    int64_t total = dias * porDia + ms;
-    total += segundos * 1000;
-    int64_t novoDia = total / porDia;
-    int64_t resto = total % porDia;
+    const auto porDia = static_cast<__int128>(zd::MSecsPerDay);
+    const __int128 total = static_cast<__int128>(dias) * porDia + ms + passo;
+    __int128 novoDia = total / porDia;
+    __int128 resto = total % porDia;
     if (resto < 0) {
         resto += porDia;
         --novoDia;
     }
-    return TDateTime(zd::Compoe(static_cast<double>(novoDia), resto / zd::MSecsPerDay));
+    return TDateTime(zd::Compoe(static_cast<double>(novoDia), static_cast<double>(resto) / zd::MSecsPerDay));
+}
+} // namespace
+
+TDateTime IncDay(TDateTime dt, int dias)
+{
+    return IncMilissegundos(dt, static_cast<__int128>(dias) * 86400000);
+}
+
+TDateTime IncMinute(TDateTime dt, int64_t minutos)
+{
+    return IncMilissegundos(dt, static_cast<__int128>(minutos) * 60000);
+}
+
+TDateTime IncSecond(TDateTime dt, int64_t segundos)
+{
+    return IncMilissegundos(dt, static_cast<__int128>(segundos) * 1000);
 }
 
 // ---- Date text forms --------------------------------------------------------------------------

@@ -43,7 +43,9 @@ bool LeCurrency(const QString& texto, Currency& valor)
         negativo = t[i++] == QLatin1Char('-');
     __int128 inteiro = 0;
     int digitos = 0;
-    for (; i < t.size() && t[i].isDigit(); ++i, ++digitos) {
+    // Only ASCII digits: QChar::isDigit also takes full-width, Arabic-Indic and other scripts' digits.
+    const auto digito = [&t](int k) { return t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    for (; i < t.size() && digito(i); ++i, ++digitos) {
         inteiro = inteiro * 10 + (t[i].unicode() - '0');
         if (inteiro > (static_cast<__int128>(1) << 80))
             return false;
@@ -53,7 +55,7 @@ bool LeCurrency(const QString& texto, Currency& valor)
     int resto = -1;   // first digit beyond the fourth decimal
     bool alemDoResto = false;
     if (i < t.size() && t[i] == QLatin1Char('.')) {
-        for (++i; i < t.size() && t[i].isDigit(); ++i, ++digitos) {
+        for (++i; i < t.size() && digito(i); ++i, ++digitos) {
             const int d = t[i].unicode() - '0';
             if (casas < 4) {
                 frac = frac * 10 + d;
