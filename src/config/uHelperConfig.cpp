@@ -1,7 +1,8 @@
 #include "config/uHelperConfig.h"
 
 #include "config/ControllerConfig.h"
-#include "platform/Regional.h"
+
+#include <QRegularExpression>
 
 int zv::config::TextoParaInteiro(const QString& aTexto)
 {
@@ -12,10 +13,18 @@ int zv::config::TextoParaInteiro(const QString& aTexto)
 
 bool zv::config::TextoParaBoolean(const QString& aTexto)
 {
-    bool numero = false;
-    const double valor = zv::Regional::LeNumero(aTexto, &numero);
-    if (numero)
-        return valor != 0.0;
+    // The platform's text-to-Boolean: first a number in the regional form, which takes the decimal comma
+    // and an exponent but no thousands separator (so "0.5" and "1.000" are no numbers), true when not
+    // zero; then "True" or "False" in any letter case; anything else is False.
+    static const QRegularExpression numero(QStringLiteral("^[+-]?([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString t = aTexto.trimmed();
+    if (numero.match(t).hasMatch()) {
+        QString c = t;
+        c.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;   // beyond the double range it is no number either
+        const double valor = c.toDouble(&ok);
+        return ok && valor != 0.0;
+    }
     return aTexto.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 

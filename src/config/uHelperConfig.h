@@ -24,8 +24,8 @@ inline const TChaveConfig ChaveAnotaAiPagamentoOnline{QStringLiteral("anotaai"),
 QString GetConfigString(const TChaveConfig& Key, int EmpresaId = 0);
 // The text as a decimal integer (optional sign, surrounding blanks allowed); 0 when empty or not one.
 int GetConfigInteger(const TChaveConfig& Key, int EmpresaId = 0);
-// "True"/"False" in any letter case, or a number (decimal comma) that is true when not zero; False for
-// anything else.
+// "True"/"False" in any letter case, or a number (decimal comma, no thousands separator, so "0.5" is no
+// number) that is true when not zero; False for anything else.
 bool GetConfigBoolean(const TChaveConfig& Key, int EmpresaId = 0);
 
 namespace zv::config {

@@ -94,3 +94,20 @@ TEST_F(ConfigChave, ComLinhasRepetidasValeAPrimeiraQueOBancoDevolve)
         Valor("select conteudo from config where chave = 'anotaai' and nome = 'ativo' and identificador = '' limit 1");
     EXPECT_EQ(GetConfigBoolean(ChaveAnotaAiAtivo), primeira == "True");
 }
+
+// The platform's text-to-Boolean reads numbers with the decimal comma and no thousands separator: a
+// dot makes the text no number, and no number is False.
+TEST(ConversaoConfig, PontoNaoEhSeparadorNoTextoBooleano)
+{
+    struct Caso {
+        const char* texto;
+        bool esperado;
+    };
+    for (const Caso& c : {Caso{"0.5", false}, Caso{"1.000", false}, Caso{"1.5", false}, Caso{"1.000,5", false},
+                          Caso{"2.", false}, Caso{".5", false}, Caso{"0,5", true}, Caso{",5", true}, Caso{" 3 ", true},
+                          Caso{"1e3", true}, Caso{"0e3", false}, Caso{"-0", false}, Caso{"+2", true},
+                          Caso{"\xEF\xBC\x91", false}}) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(zv::config::TextoParaBoolean(QString::fromUtf8(c.texto)), c.esperado);
+    }
+}
