@@ -39,7 +39,11 @@ QString DataIsoComFuso(TDateTime aValor)
 {
     QDateTime local = aValor.ToQDateTime();
     local.setTimeSpec(Qt::LocalTime);
-    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+    // The offset always as +hh:mm or -hh:mm, "+00:00" included.
+    const int segundos = local.offsetFromUtc();
+    const int minutos = std::abs(segundos) / 60;
+    return local.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")) + (segundos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        + QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
