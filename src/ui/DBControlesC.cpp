@@ -119,6 +119,9 @@ void TDBEditC::Recarrega()
 {
     TField* f = Campo();
     const QString texto = f ? f->AsString() : QString();
+    // A text column takes no more than its size: what the user types never makes the row unstorable.
+    if (f && f->Size() > 0 && zv::EhTipoTexto(f->DataType()))
+        setMaxLength(f->Size());
     if (texto != text())
         setText(texto);
     setReadOnly(!PodeEditar());
