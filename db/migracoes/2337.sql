@@ -552,3 +552,69 @@ BEGIN
   END IF;
 END
 $$;
+
+-- config: '' como padrão das partes da chave e do conteúdo, e os índices por chave e por chave e nome.
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT * FROM (VALUES ('chave'), ('nome'), ('identificador'), ('conteudo')) AS v(coluna) LOOP
+    IF EXISTS (SELECT 1 FROM information_schema.columns
+               WHERE table_schema = current_schema() AND table_name = 'config' AND column_name = r.coluna
+                 AND column_default IS NULL) THEN
+      EXECUTE 'ALTER TABLE config ALTER COLUMN ' || r.coluna || ' SET DEFAULT ''''';
+    END IF;
+  END LOOP;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_config_so_chave') THEN
+    CREATE INDEX idx_config_so_chave ON config USING btree (chave);
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_config_chave_nome') THEN
+    CREATE INDEX idx_config_chave_nome ON config USING btree (chave, nome);
+  END IF;
+END
+$$;
+
+-- emitente: cidade e regime obrigatórios; enquanto uma linha ainda não os tem, a regra espera por ela.
+DO $$
+DECLARE
+  r record;
+  nulos boolean;
+BEGIN
+  FOR r IN SELECT * FROM (VALUES ('codcidade'), ('codregime')) AS v(coluna) LOOP
+    IF EXISTS (SELECT 1 FROM information_schema.columns
+               WHERE table_schema = current_schema() AND table_name = 'emitente' AND column_name = r.coluna
+                 AND is_nullable = 'YES') THEN
+      EXECUTE 'SELECT EXISTS (SELECT 1 FROM emitente WHERE ' || r.coluna || ' IS NULL)' INTO nulos;
+      IF NOT nulos THEN
+        EXECUTE 'ALTER TABLE emitente ALTER COLUMN ' || r.coluna || ' SET NOT NULL';
+      END IF;
+    END IF;
+  END LOOP;
+END
+$$;
+
+-- movimentoacumulado: saldo final e marcas que os outros programas da família gravam.
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT * FROM (VALUES
+      ('saldofinal'             , 'double precision DEFAULT 0'),
+      ('supervisor'             , 'boolean DEFAULT false'),
+      ('exportado'              , 'boolean DEFAULT false'),
+      ('scanntech_enviado'      , 'boolean DEFAULT false'),
+      ('scanntech_promocaoativa', 'boolean DEFAULT false'),
+      ('retaguarda'             , 'boolean DEFAULT false')
+    ) AS v(coluna, tipo) LOOP
+    IF NOT EXISTS (SELECT 1 FROM information_schema.columns
+                   WHERE table_schema = current_schema() AND table_name = 'movimentoacumulado' AND column_name = r.coluna) THEN
+      EXECUTE 'ALTER TABLE movimentoacumulado ADD COLUMN ' || r.coluna || ' ' || r.tipo;
+    END IF;
+  END LOOP;
+END
+$$;

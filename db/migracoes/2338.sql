@@ -544,3 +544,14 @@ BEGIN
   END IF;
 END
 $$;
+
+-- configuracao: a taxa de entrega que uma entrega nova recebe é 0 quando ninguém a definiu.
+DO $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.columns
+             WHERE table_schema = current_schema() AND table_name = 'configuracao' AND column_name = 'taxaentrega'
+               AND column_default IS NULL) THEN
+    ALTER TABLE configuracao ALTER COLUMN taxaentrega SET DEFAULT 0;
+  END IF;
+END
+$$;

@@ -50,8 +50,8 @@ protected:
     }
     void Emitente(int cod, const std::string& codcidade, const std::string& cnpj)
     {
-        Banco().Executa("insert into emitente (codemitente, razaosocial, codcidade, cnpjcpf) values (" + std::to_string(cod)
-                        + ", 'EMPRESA " + std::to_string(cod) + "', " + codcidade + ", '" + cnpj + "')");
+        Banco().Executa("insert into emitente (codemitente, razaosocial, codcidade, codregime, cnpjcpf) values ("
+                        + std::to_string(cod) + ", 'EMPRESA " + std::to_string(cod) + "', " + codcidade + ", 1, '" + cnpj + "')");
     }
 };
 } // namespace
@@ -60,7 +60,9 @@ TEST_F(EmitenteBanco, SemEmitenteOuSemCidadeAsConsultasFalham)
 {
     EXPECT_THROW(GetCodCidadeEmitente(0), EArgumentOutOfRangeException);
     EXPECT_THROW(GetCnpjCpfEmitente(), EArgumentOutOfRangeException);
-    // The inner join with cidade drops an issuer without a known city.
+    // The inner join with cidade drops an issuer without a known city (a family database whose issuer has
+    // none yet, so the column still takes null).
+    Banco().Executa("alter table emitente alter codcidade drop not null");
     Emitente(1, "null", "12.345.678/0001-99");
     EXPECT_THROW(GetCodCidadeEmitente(0), EArgumentOutOfRangeException);
     EXPECT_THROW(GetCnpjCpfEmitente(), EArgumentOutOfRangeException);

@@ -482,3 +482,45 @@ TEST_F(Esquema, ChavesUnicasDoOutboxEDasLojasIfood)
     Banco().Executa("update ifood_loja set selecionada = true where merchantid = 'm1'");
     EXPECT_EQ(Banco().Valor("select selecionada and updated_at > '2020-01-01' from ifood_loja where merchantid = 'm1'"), "t");
 }
+
+// ------------------------------------------------------------------------------ column rules of the catch-up
+
+TEST_F(Esquema, CatchUpDaOsPadroesIndicesEObrigatoriasDasColunas)
+{
+    EXPECT_EQ(Banco().Coluna("select table_name || '.' || column_name || ' ' || is_nullable || ' ' || coalesce(column_default, '-') "
+                             "from information_schema.columns where table_schema = current_schema() and (table_name, column_name) in ("
+                             "('config', 'chave'), ('config', 'nome'), ('config', 'identificador'), ('config', 'conteudo'), "
+                             "('emitente', 'codcidade'), ('emitente', 'codregime'), ('configuracao', 'taxaentrega'), "
+                             "('movimentoacumulado', 'saldofinal'), ('movimentoacumulado', 'supervisor'), "
+                             "('movimentoacumulado', 'exportado'), ('movimentoacumulado', 'scanntech_enviado'), "
+                             "('movimentoacumulado', 'scanntech_promocaoativa'), ('movimentoacumulado', 'retaguarda')) "
+                             "order by 1"),
+              (V{"config.chave YES ''::character varying", "config.conteudo YES ''::text",
+                 "config.identificador YES ''::character varying", "config.nome YES ''::character varying",
+                 "configuracao.taxaentrega YES 0", "emitente.codcidade NO -", "emitente.codregime NO -",
+                 "movimentoacumulado.exportado YES false", "movimentoacumulado.retaguarda YES false",
+                 "movimentoacumulado.saldofinal YES 0", "movimentoacumulado.scanntech_enviado YES false",
+                 "movimentoacumulado.scanntech_promocaoativa YES false", "movimentoacumulado.supervisor YES false"}));
+    EXPECT_EQ(Banco().Coluna("select regexp_replace(indexdef, '^.* USING ', '') from pg_indexes "
+                             "where schemaname = current_schema() and tablename = 'config' and indexname <> 'pkconfig' order by 1"),
+              (V{"btree (chave)", "btree (chave, nome)", "btree (chave, nome, identificador)"}));
+    const std::string linha = Banco().Valor("insert into config default values returning chave || '|' || nome || '|' || conteudo");
+    EXPECT_EQ(linha, "||");
+}
+
+TEST_F(Esquema, EmitenteComColunaNulaNaoFazOCatchUpFalhar)
+{
+    // A family database whose issuer has no city yet: the rule waits until the row is complete.
+    Banco().Executa("alter table emitente alter codcidade drop not null, alter codregime drop not null;"
+                    "insert into cidade (nomecidade, uf, codigomunicipio) values ('X', 'SP', 3999992);"
+                    "insert into emitente (razaosocial) values ('SEM CIDADE')");
+    const std::string obrigatorias = "select column_name || ' ' || is_nullable from information_schema.columns "
+                                     "where table_schema = current_schema() and table_name = 'emitente' "
+                                     "and column_name in ('codcidade', 'codregime') order by 1";
+    EXPECT_EQ(RodaDesde(2336).Falhas, 0);
+    EXPECT_EQ(Banco().Coluna(obrigatorias), (V{"codcidade YES", "codregime YES"}));
+    Banco().Executa("update emitente set codcidade = (select codcidade from cidade where codigomunicipio = 3999992) "
+                    "where codcidade is null");
+    EXPECT_EQ(RodaDesde(2336).Falhas, 0);
+    EXPECT_EQ(Banco().Coluna(obrigatorias), (V{"codcidade NO", "codregime YES"}));
+}

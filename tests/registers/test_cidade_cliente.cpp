@@ -24,7 +24,7 @@ protected:
     }
     // codcidade of an IBGE municipality code.
     int Codigo(int ibge) { return std::stoi(Valor("select codcidade from cidade where codigomunicipio = " + std::to_string(ibge))); }
-    void CriaEmitente() { Banco().Executa("insert into emitente (razaosocial, codcidade) values ('Loja', " + std::to_string(CodCampinas) + ")"); }
+    void CriaEmitente() { Banco().Executa("insert into emitente (razaosocial, codcidade, codregime) values ('Loja', " + std::to_string(CodCampinas) + ", 1)"); }
     int Clientes() { return std::stoi(Valor("select count(*) from cliente")); }
     std::string Coluna(int codcliente, const std::string& coluna)
     {
