@@ -321,7 +321,7 @@ TEST(ConfiguracaoBanco, DefaultsAndPortOfArquivoIni)
         {nullptr, "127.0.0.1", "postgres", "R27VANTERIX4", 5432, "quorvane"},
         {"[BD]\nHost = 10.0.0.5\nNOME=loja\n[DadosBanco]\nporta=abc\n", "10.0.0.5", "postgres", "R27VANTERIX4", 5432, "loja"},
         {"[dadosbanco]\nlogin=quorvane\nsenha=\nporta= 6543 \n", "127.0.0.1", "quorvane", "", 6543, "quorvane"},
-        {"[dadosbanco]\nsenha=\"a;b\"\n", "127.0.0.1", "postgres", "\"a;b\"", 5432, "quorvane"},
+        {"[dadosbanco]\nsenha=\"a;b\"\n", "127.0.0.1", "postgres", "a;b", 5432, "quorvane"},
     };
     for (const auto& c : casos) {
         QFile::remove(pasta.filePath("arquivo.ini"));
@@ -436,7 +436,9 @@ TEST_F(Login, IssuerWithoutRegimeOrCityIsStillFound)
 {
     Banco semRegime;
     semRegime.Empresa("GAMA SEM REGIME");
-    semRegime.Executa("update emitente set codregime = null, codcidade = null");
+    // A family database whose issuer has neither yet: the columns still take null there.
+    semRegime.Executa("alter table emitente alter codregime drop not null, alter codcidade drop not null;"
+                      "update emitente set codregime = null, codcidade = null");
     EscreveIni(semRegime.Nome(), QString(), QString());
     Lista();
     int cadastros = 0;
