@@ -1,6 +1,7 @@
 // Values read from and written for outside input: MIME Base64 line breaks, money from text with ASCII
 // digits only, the JSON parser's budget, 8-bit text through every encoding path, and date steps far
 // outside the calendar.
+#include "persistence/TJsonBr.h"
 #include "persistence/zvBlob.h"
 #include "persistence/zvEncoding.h"
 #include "persistence/zvEntidade.h"
