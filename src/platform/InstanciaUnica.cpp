@@ -44,6 +44,10 @@ QString PastaTravas()
         if (!PastaDefinida().isEmpty())
             return PastaDefinida();
     }
+    // Tests that run several copies of the program side by side give each its own folder.
+    const QString ambiente = qEnvironmentVariable("QUORVANE_PASTA_TRAVAS");
+    if (!ambiente.isEmpty())
+        return ambiente;
     for (const char* candidata : {"/run/lock", "/var/lock", "/tmp"}) {
         const QFileInfo info(QString::fromLatin1(candidata));
         if (info.isDir() && info.isWritable())

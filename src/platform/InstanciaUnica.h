@@ -7,7 +7,8 @@
 
 namespace zv {
 
-// The shared folder of the locks; tests point it at a folder of their own (empty restores the default).
+// The shared folder of the locks; tests point it at a folder of their own (empty restores the default), in
+// this process or, for a program they start, through QUORVANE_PASTA_TRAVAS.
 QString PastaTravas();
 void DefinePastaTravas(const QString& pasta);
 

@@ -105,6 +105,7 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
     }
 
     int atraso = 0;
+    bool truncado = false;
     {
         std::lock_guard<std::mutex> l(FMutex);
         if (!FToken.empty() && req.Cabecalho("Authorization") != FToken)
@@ -119,11 +120,14 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
             case Falha::SucessoFalso: return Json200({{"success", false}, {"message", f.mensagem}});
             case Falha::NaoJson: return Resposta(200, "<html><body>Bad Gateway</body></html>", "text/html");
             case Falha::Atraso: atraso = f.atrasoMs; break;
+            case Falha::JsonTruncado: truncado = true; break;
             }
         }
     }
     Resposta r = AtendeRota(rota, req, id);
     r.atrasoMs = atraso;
+    if (truncado)
+        r.corpo.resize(r.corpo.size() / 2);
     return r;
 }
 

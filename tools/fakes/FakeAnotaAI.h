@@ -7,7 +7,8 @@
 //   POST /partnerauth/order/accept/<id>         {"success":true,"message":…}, the order moves to check 1 and
 //                                               its id goes to the acceptance log (404 when unknown)
 // With a token set, a request whose "Authorization" differs gets 401. Failures can be scripted per route
-// for the next answers: 404, 500, a 200 with "success":false, a stall, or a body that is not JSON.
+// for the next answers: 404, 500, a 200 with "success":false, a stall, a body that is not JSON, or the
+// normal body cut in half.
 #include "fakes/FakeHttpServer.h"
 
 #include <deque>
@@ -30,6 +31,7 @@ public:
         SucessoFalso,    // 200 {"success":false,"message":…}
         Atraso,          // the normal answer after atrasoMs
         NaoJson,         // 200 with an HTML body
+        JsonTruncado,    // 200 with the normal answer cut in the middle
     };
 
     FakeAnotaAI();                               // plain HTTP

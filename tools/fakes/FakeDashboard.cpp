@@ -80,7 +80,7 @@ std::string DecodificaCorpoDashboard(const std::string& corpo, bool& compactado)
     return SemBrancosIniciais(texto);
 }
 
-FakeDashboard::FakeDashboard(std::string apiKey) : FApiKey(std::move(apiKey))
+FakeDashboard::FakeDashboard(std::string apiKey, int porta) : FServidor(porta), FApiKey(std::move(apiKey))
 {
     FServidor.Manipula("POST", "/dashboard/Receber", [this](const Requisicao& r) { return Atende(r); });
 }

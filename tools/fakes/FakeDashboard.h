@@ -15,7 +15,8 @@ namespace fake {
 
 class FakeDashboard {
 public:
-    explicit FakeDashboard(std::string apiKey);
+    // porta 0: any free port; another port: that one (the dashboard back where it was).
+    explicit FakeDashboard(std::string apiKey, int porta = 0);
     ~FakeDashboard();
     FakeDashboard(const FakeDashboard&) = delete;
     FakeDashboard& operator=(const FakeDashboard&) = delete;

@@ -36,6 +36,8 @@ std::string Requisicao::Parametro(const std::string& nome) const
 
 FakeHttpServer::FakeHttpServer() : FServidor(std::make_unique<httplib::Server>()) { inicia(); }
 
+FakeHttpServer::FakeHttpServer(int porta) : FServidor(std::make_unique<httplib::Server>()) { inicia(porta); }
+
 FakeHttpServer::FakeHttpServer(const OpcoesTls& tls)
     : FServidor(std::make_unique<httplib::SSLServer>(tls.certificado.c_str(), tls.chave.c_str())), FTls(true)
 {
@@ -59,7 +61,7 @@ std::string FakeHttpServer::Url() const
     return std::string(FTls ? "https" : "http") + "://127.0.0.1:" + std::to_string(FPorta);
 }
 
-void FakeHttpServer::inicia()
+void FakeHttpServer::inicia(int porta)
 {
     auto tratador = [this](const httplib::Request& hr, httplib::Response& res) {
         Requisicao req;
@@ -105,7 +107,13 @@ void FakeHttpServer::inicia()
     FServidor->set_write_timeout(30, 0);
     FServidor->set_keep_alive_max_count(100);
     // HEAD answers follow the GET route without a body (httplib does that itself).
-    FPorta = FServidor->bind_to_any_port("127.0.0.1");
+    if (porta > 0) {
+        if (!FServidor->bind_to_port("127.0.0.1", porta))
+            throw std::runtime_error("fake server: port " + std::to_string(porta) + " on 127.0.0.1 is taken");
+        FPorta = porta;
+    } else {
+        FPorta = FServidor->bind_to_any_port("127.0.0.1");
+    }
     if (FPorta <= 0)
         throw std::runtime_error("fake server: no free port on 127.0.0.1");
     FThread = std::thread([this] { FServidor->listen_after_bind(); });

@@ -49,6 +49,7 @@ struct OpcoesTls {
 class FakeHttpServer {
 public:
     FakeHttpServer();                              // plain HTTP
+    explicit FakeHttpServer(int porta);            // plain HTTP on that port (a server that comes back)
     explicit FakeHttpServer(const OpcoesTls& tls); // HTTPS with the given certificate
     ~FakeHttpServer();
     FakeHttpServer(const FakeHttpServer&) = delete;
@@ -69,7 +70,7 @@ public:
 
 private:
     struct Rota { std::string metodo, caminho; Manipulador m; };
-    void inicia();
+    void inicia(int porta = 0);
     Resposta atende(const Requisicao& req);
 
     std::unique_ptr<httplib::Server> FServidor;

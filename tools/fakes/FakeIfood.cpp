@@ -124,16 +124,27 @@ void FakeIfood::Rotas()
         return Json(200, eventos);
     });
     FServidor.Manipula("POST", "/order/v1.0/events/acknowledgment", [this](const Requisicao& req) {
-        std::lock_guard<std::mutex> l(FMutex);
-        if (!Autorizado(req))
-            return NaoAutorizado();
+        VerificaReconhecimento verifica;
+        {
+            std::lock_guard<std::mutex> l(FMutex);
+            if (!Autorizado(req))
+                return NaoAutorizado();
+            verifica = FAoReconhecer;
+        }
         const json corpo = json::parse(req.corpo, nullptr, false);
         if (corpo.is_discarded() || !corpo.is_array())
             return Resposta(400, R"({"message":"bad request"})");
+        std::vector<std::string> ids;
         for (const json& e : corpo) {
             if (!e.is_object() || !e.contains("id") || !e["id"].is_string())
                 return Resposta(400, R"({"message":"bad request"})");
-            const std::string id = e["id"].get<std::string>();
+            ids.push_back(e["id"].get<std::string>());
+        }
+        if (verifica)
+            if (std::optional<Resposta> r = verifica(ids))
+                return *r;
+        std::lock_guard<std::mutex> l(FMutex);
+        for (const std::string& id : ids) {
             FReconhecidos.push_back(id);
             FEventos.erase(std::remove_if(FEventos.begin(), FEventos.end(),
                                           [&](const json& ev) { return ev.value("id", std::string()) == id; }),
@@ -247,6 +258,12 @@ std::vector<std::string> FakeIfood::Reconhecidos() const
 {
     std::lock_guard<std::mutex> l(FMutex);
     return FReconhecidos;
+}
+
+void FakeIfood::AoReconhecer(VerificaReconhecimento verifica)
+{
+    std::lock_guard<std::mutex> l(FMutex);
+    FAoReconhecer = std::move(verifica);
 }
 
 void FakeIfood::RespondePollingUmaVez(Resposta r)

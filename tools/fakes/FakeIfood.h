@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,11 @@ public:
                         const std::string& merchantId);
     std::vector<std::string> EventosPendentes() const;   // ids
     std::vector<std::string> Reconhecidos() const;       // ids, in the order acknowledged
+    // Runs at every acknowledgement (a well-formed one, with the current token) before the fake takes it,
+    // with the event ids of the body, outside the fake's lock. An answer it gives goes back instead, and
+    // nothing is acknowledged.
+    using VerificaReconhecimento = std::function<std::optional<Resposta>(const std::vector<std::string>& ids)>;
+    void AoReconhecer(VerificaReconhecimento verifica);
     // The next poll answers this instead of the pending events (once).
     void RespondePollingUmaVez(Resposta r);
 
@@ -83,6 +90,7 @@ private:
     std::vector<nlohmann::json> FEventos;
     std::vector<std::string> FReconhecidos;
     std::vector<Resposta> FPollingUnico;
+    VerificaReconhecimento FAoReconhecer;
 };
 
 } // namespace fake
