@@ -1,11 +1,13 @@
 // Quorvane Integração: the program's entry point. It takes no command-line arguments.
-#include "app/uDMAtualizacao.h"
 #include "app/uPrincipal.h"
 #include "app/uPrograma.h"
 #include "app/uStatusAtualizacao.h"
-#include "app/uSuporteRemoto.h"
+#include "migrations/uDMAtualizacao.h"
 #include "platform/Regional.h"
 #include "ui/DialogosJanela.h"
+#include "ui/TelaSom.h"
+#include "update/uAtualizador.h"
+#include "update/uSuporteRemoto.h"
 
 #include <QApplication>
 
@@ -13,8 +15,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::Regional::Instala();
+    // What the headless layers reach through interfaces: dialogs, screen grab and sound, progress window.
     InstalaDialogosJanela();
+    zvui::InstalaTelaSom();
     zv::InstalaSuporteRemoto();
     zv::DefineFabricaStatus([] { return zv::TFStatusAtualizacao::Nova(); });
+    zv::atualizacaoapi::DefineFabricaStatusAPI([] { return zv::TFStatusAtualizacao::Nova(); });
     return zv::ExecutaPrograma([] { return std::make_unique<TFPrincipal>(); });
 }

@@ -1,7 +1,6 @@
-#include "persistence/dmUteis.h"
+#include "config/dmUteis.h"
 
 #include "persistence/dmDM1.h"
-#include "persistence/uFuncoesUteis.h"
 #include "platform/Arredondamento.h"
 #include "platform/Relogio.h"
 
@@ -19,6 +18,9 @@ TDMUteis::TDMUteis()
         "insert into operacaoadm (formulario, codusuario, dataoperacao, tipooperacao) "
         "values (:formulario, :codusuario, :dataoperacao, :tipooperacao)"));
     QListaIBPT.SetSQL(QStringLiteral("select codibpt, aliqnacional from ibpt where ncm = :ncm"));
+    QConfiguracao.SetSQL(QStringLiteral("select integracaoifood, tempoconsultapedidoanotaai from configuracao2"));
+    QConfiguracao.AdicionaCampo(QStringLiteral("integracaoifood"), ftBoolean);
+    QConfiguracao.AdicionaCampo(QStringLiteral("tempoconsultapedidoanotaai"), ftInteger);
     if (!DMUteis)
         DMUteis = this;
 }

@@ -1,7 +1,7 @@
-#include "app/uCriaBanco.h"
+#include "migrations/uCriaBanco.h"
 
-#include "app/ScriptsEmbutidos.h"
-#include "app/uDMAtualizacao.h"
+#include "migrations/ScriptsEmbutidos.h"
+#include "migrations/uDMAtualizacao.h"
 #include "persistence/zvConexao.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 // script, and optionally a small demo data set: an issuer with its city and tax regime, a staff user who
 // can log in, payment methods (among them "DINHEIRO"), product groups and a few products with stock.
 // Used by the command tools/quorvane-criabanco (the run command's demo database, the tests' template).
-#include "app/uSQLBanco.h"
+#include "migrations/uSQLBanco.h"
 
 #include <QString>
 #include <functional>

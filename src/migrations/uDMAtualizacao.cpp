@@ -1,8 +1,7 @@
-#include "app/uDMAtualizacao.h"
+#include "migrations/uDMAtualizacao.h"
 
-#include "app/uCDownload.h"
-#include "app/uPacoteZip.h"
-#include "app/uStatusAtualizacao.h"
+#include "update/uCDownload.h"
+#include "update/uPacoteZip.h"
 #include "persistence/dmDM1.h"
 
 #include "platform/Dialogos.h"
@@ -395,7 +394,7 @@ void IniciarAtualizacao(int Versao)
 {
     auto* novo = new TDMAtualizacao(gColecao);
     // A window left at the end of the program goes with the process, never after the application.
-    std::shared_ptr<IStatusAtualizacao> status((gFabricaStatus ? gFabricaStatus() : TFStatusAtualizacao::Nova()).release(),
+    std::shared_ptr<IStatusAtualizacao> status((gFabricaStatus ? gFabricaStatus() : nullptr).release(),
                                                [](IStatusAtualizacao* s) {
                                                    if (QCoreApplication::instance())
                                                        delete s;

@@ -6,7 +6,8 @@
 //
 // The runner works headless; what it shows goes through IStatusAtualizacao (the progress window in the
 // program, a recorder in tests, nothing in the command-line tools).
-#include "app/uSQLBanco.h"
+#include "migrations/uSQLBanco.h"
+#include "update/IStatusAtualizacao.h"
 #include "persistence/zvConexao.h"
 #include "platform/Configuracoes.h"
 
@@ -22,18 +23,6 @@ inline const Configuracao cfgNuvemPorta{"nuvem", "porta", "3306"};
 inline const Configuracao cfgNuvemUsuario{"nuvem", "usuario", ""};
 inline const Configuracao cfgNuvemSenha{"nuvem", "senha", ""};
 inline const Configuracao cfgNuvemBanco{"nuvem", "banco", ""};
-
-// What the progress window shows while the scripts run or an update downloads.
-class IStatusAtualizacao {
-public:
-    virtual ~IStatusAtualizacao() = default;
-    virtual void Mostrar() = 0;
-    virtual void Fechar() = 0;
-    // The status text; the window repaints before this returns.
-    virtual void Status(const QString& texto) = 0;
-    virtual void Barra(int posicao, int maximo) = 0;
-    virtual void Titulo(const QString& texto) = 0;
-};
 
 // The cloud connection: a MySQL client session, opened and closed, never queried by this program.
 class TConexaoNuvem {
@@ -134,7 +123,7 @@ int VersaoAtual();
 
 // Wiring. The main connection whose settings the runner copies (default: TDM1's, the program's
 // DBPostgres); the script collection new modules run (null: the program's own); what shows the progress
-// of new modules (default: the window TFStatusAtualizacao when the program has windows, else nothing).
+// of new modules (none installed: nothing; the program installs its progress window at start-up).
 void DefineConexaoPrincipal(std::function<TzvConexao*()> fonte);
 void DefineColecaoScripts(std::shared_ptr<const TAtualizacaoBanco> colecao);
 void DefineFabricaStatus(std::function<std::unique_ptr<IStatusAtualizacao>()> fabrica);

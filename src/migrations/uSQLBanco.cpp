@@ -1,6 +1,6 @@
-#include "app/uSQLBanco.h"
+#include "migrations/uSQLBanco.h"
 
-#include "app/ScriptsEmbutidos.h"
+#include "migrations/ScriptsEmbutidos.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The first data module of the program: it hands every controller routine the main connection (GetConn)
-// and keeps a few values of the run. The main connection itself belongs to the connection data module,
+// and keeps a few values of the run. (The application's own queries and values are in config/dmUteis.h.) The main connection itself belongs to the connection data module,
 // which registers it here when it is created (DefineConexaoPrincipal); until then GetConn gives a
 // connection of this module with the same settings, so GetConn never fails.
 #include "persistence/zvConexao.h"
@@ -27,12 +27,8 @@ public:
 
     int CodFuncionarioLiberacao = 0;    // employee of the last administrator authorisation; 0 after a failed one
     bool BloqueadoSomenteFechamento = false;
-    QString TipoMesa;
     QString VersaoApp;
 
-    // "select integracaoifood, tempoconsultapedidoanotaai from configuracao2", on the main connection,
-    // with its two persistent fields (integracaoifood Boolean, tempoconsultapedidoanotaai Integer).
-    TzvDataSet QConfiguracao;
     // A query with neither text nor connection.
     TzvDataSet QCaixa;
 

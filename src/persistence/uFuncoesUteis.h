@@ -1,6 +1,6 @@
 #pragma once
-// The shared routines that need the persistence layer: gzip-and-Base64 text, SQL literal escaping, the
-// approximate-tax look-up and the authorisation audit row. (The log, dialogs, sounds, phone texts and
+// The shared routines that need the persistence layer: gzip-and-Base64 text and SQL literal escaping.
+// (The approximate-tax look-up and the authorisation audit row are in config/dmUteis.h.) (The log, dialogs, sounds, phone texts and
 // documents are in src/platform.)
 #include "persistence/zvUtils.h"
 
@@ -15,10 +15,3 @@ inline QString DescompactarTexto(const QString& texto) { return DescompactaGZip(
 // every "\" is doubled. On PostgreSQL a backslash stays single (standard strings take it literally),
 // and values that reach the database travel as bound parameters anyway.
 inline QString EscapaTextoSQL(const QString& texto, bool aIsPg = true) { return LimpaTextoSQL(texto, aIsPg); }
-
-// Approximate national tax of a value for an NCM: aliqnacional x valor / 100 rounded to 2 decimals by
-// ABNT NBR 5891; 0 when the NCM is not in the table. Raises the query's error.
-double CalculaValorIBPT(const QString& ncm, double valor);
-
-// One audit row of an authorised operation (operacaoadm), dated now.
-void GravaOperacaoADM(const QString& formulario, const QString& tipoOperacao, int codUsuario);

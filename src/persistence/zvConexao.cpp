@@ -1,16 +1,25 @@
 #include "persistence/zvConexao.h"
 
-#include "persistence/zvPoolQuery.h"
-
 #include <QDateTime>
 #include <QHash>
 #include <QTimeZone>
 
 #include <libpq-fe.h>
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 namespace {
 
 std::atomic<uint64_t> proximaIdentidade{1};
+
+// The observers of ended sessions. Never freed: a connection may end its session while the process
+// exits, after function-local objects are gone.
+using TObservadorFim = std::function<void(const TzvConexao*)>;
+std::mutex* const mutexObservadoresFim = new std::mutex;
+std::shared_ptr<const std::vector<TObservadorFim>>* const observadoresFim =
+    new std::shared_ptr<const std::vector<TObservadorFim>>;
 
 QString deUtf8(const char* s)
 {
@@ -330,11 +339,32 @@ bool TzvConexao::TransacaoAbortada() const
     return FConn && PQtransactionStatus(FConn) == PQTRANS_INERROR;
 }
 
+void TzvConexao::AdicionaObservadorFimSessao(std::function<void(const TzvConexao*)> observador)
+{
+    std::lock_guard l(*mutexObservadoresFim);
+    auto lista = *observadoresFim ? std::make_shared<std::vector<TObservadorFim>>(**observadoresFim)
+                                  : std::make_shared<std::vector<TObservadorFim>>();
+    lista->push_back(std::move(observador));
+    *observadoresFim = std::move(lista);
+}
+
+void TzvConexao::NotificaFimSessao() const
+{
+    std::shared_ptr<const std::vector<TObservadorFim>> lista;
+    {
+        std::lock_guard l(*mutexObservadoresFim);
+        lista = *observadoresFim;
+    }
+    if (lista)
+        for (const auto& o : *lista)
+            o(this);
+}
+
 void TzvConexao::Disconnect()
 {
     // The pool entries go first, outside our lock (the pool never waits for a connection while it holds
     // its own lock, and neither do we).
-    TzvPoolQuery::RemoverConexao(this);
+    NotificaFimSessao();
     std::lock_guard l(FMutex);
     if (!FConn)
         return;
@@ -376,7 +406,7 @@ void TzvConexao::PerdeuConexao()
         std::lock_guard c(FControle->Mutex);
         FControle->Descartar.clear();
     }
-    TzvPoolQuery::RemoverConexao(this);
+    NotificaFimSessao();
 }
 
 void TzvConexao::Falha(const EzvErroBanco& erro)

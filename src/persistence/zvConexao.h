@@ -147,6 +147,11 @@ public:
     static QString Literal(const QString& texto);
     static QString Identificador(const QString& nome);
 
+    // Adds a routine told, with the connection, whenever a session of any connection ends (disconnect,
+    // reconnect, lost session, destruction): holders of per-session objects, such as the statement pool,
+    // drop theirs. Added once per process, never removed; called on the thread that ends the session.
+    static void AdicionaObservadorFimSessao(std::function<void(const TzvConexao*)> observador);
+
     // The raw handle, for hand-written code that measures against this layer; nullptr when disconnected.
     pg_conn* Handle() const noexcept { return FConn; }
 
@@ -157,6 +162,7 @@ private:
     [[noreturn]] void Falha(const EzvErroBanco& erro);
     void DescartaPendentes();
     void PerdeuConexao();
+    void NotificaFimSessao() const;
 
     mutable std::recursive_mutex FMutex;
     pg_conn* FConn = nullptr;

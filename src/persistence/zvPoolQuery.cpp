@@ -170,6 +170,9 @@ QString TzvPoolQuery::MontaChave(const TzvConexao* aConn, const QString& aSQL)
 
 TzvDataSet* TzvPoolQuery::ObterQuery(TzvConexao* aConn, const QString& aSQL, bool aSemPool)
 {
+    // The pool learns of ended sessions from the connection layer; no entry exists before the first call.
+    static std::once_flag observando;
+    std::call_once(observando, [] { TzvConexao::AdicionaObservadorFimSessao(&TzvPoolQuery::RemoverConexao); });
     {
         std::lock_guard l(mutexPool());
         if (aSemPool || !pool || pool->Limite < 1)

@@ -1,9 +1,8 @@
-#include "app/cFuncoesConexaoBanco.h"
+#include "session/cFuncoesConexaoBanco.h"
 
-#include "app/dbDMConexao.h"
-#include "app/dmListaBancos.h"
-#include "app/uDMAtualizacao.h"
-#include "app/uLogin.h"
+#include "session/dbDMConexao.h"
+#include "session/dmListaBancos.h"
+#include "migrations/uDMAtualizacao.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Log.h"
@@ -18,6 +17,7 @@ namespace zv {
 namespace {
 
 bool gEncerramento = false;
+IJanelaLogin* gJanelaLogin = nullptr;
 std::function<void()> gCadastroEmitente;
 
 // The company list is built in memory and handed to the server as one bound parameter, so neither a
@@ -38,11 +38,14 @@ void AplicaServidor(TzvConexao& c, const TConfiguracaoBanco& cfg)
 void SolicitaEncerramento()
 {
     gEncerramento = true;
-    if (TFLogin::FLogin)
-        TFLogin::FLogin->Encerra();
+    if (gJanelaLogin)
+        gJanelaLogin->Encerra();
 }
 
 } // namespace
+
+void DefineJanelaLogin(IJanelaLogin* janela) { gJanelaLogin = janela; }
+IJanelaLogin* JanelaLogin() { return gJanelaLogin; }
 
 bool EncerramentoSolicitado() { return gEncerramento; }
 void LimpaEncerramentoSolicitado() { gEncerramento = false; }
@@ -109,8 +112,8 @@ void ListarBancos()
         lista.QListaEmpresas.ParamByName(QStringLiteral("lista"))
             .SetAsString(QString::fromUtf8(QJsonDocument(empresas).toJson(QJsonDocument::Compact)));
         lista.QListaEmpresas.Open();
-        if (TFLogin::FLogin)
-            TFLogin::FLogin->CarregaEmpresas(cfg.Nome);
+        if (gJanelaLogin)
+            gJanelaLogin->CarregaEmpresas(cfg.Nome);
         lista.QEmitenteLogin.Close();
     } catch (...) {
         lista.UniMetaData.Close();

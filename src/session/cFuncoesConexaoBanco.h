@@ -52,6 +52,19 @@ void RecarregarConfiguracao();
 void ChamaEmitente();
 void DefineCadastroEmitente(std::function<void()> cadastro);
 
+// The login window as the company list sees it. The window installs itself while it exists; with none
+// installed the list is still built and nobody is told.
+class IJanelaLogin {
+public:
+    virtual ~IJanelaLogin() = default;
+    // Fills the company box from DMListaBancos.QListaEmpresas and selects `banco`.
+    virtual void CarregaEmpresas(const QString& banco) = 0;
+    // The list could not be built: the window closes without OK.
+    virtual void Encerra() = 0;
+};
+void DefineJanelaLogin(IJanelaLogin* janela);   // not owned; nullptr: none
+IJanelaLogin* JanelaLogin();
+
 // ListarBancos failed and the program must end.
 bool EncerramentoSolicitado();
 void LimpaEncerramentoSolicitado();   // a new run (tests)

@@ -1,6 +1,6 @@
-#include "app/dbDMConexao.h"
+#include "session/dbDMConexao.h"
 
-#include "app/uDMAtualizacao.h"
+#include "migrations/uDMAtualizacao.h"
 #include "persistence/dmDM1.h"
 #include "platform/Log.h"
 

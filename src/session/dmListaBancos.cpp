@@ -1,4 +1,4 @@
-#include "app/dmListaBancos.h"
+#include "session/dmListaBancos.h"
 
 TDMListaBancos* TDMListaBancos::DMListaBancos = nullptr;
 

@@ -1,7 +1,7 @@
 #include "ui/uADM.h"
 
 #include "persistence/dmDM1.h"
-#include "persistence/dmUteis.h"
+#include "config/dmUteis.h"
 #include "platform/Dialogos.h"
 #include "ui/uFuncoesJanelas.h"
 

@@ -1,6 +1,6 @@
-#include "app/uFuncoesFormulariosPadrao.h"
+#include "ui/uFuncoesFormulariosPadrao.h"
 
-#include "app/dbDMConexao.h"
+#include "session/dbDMConexao.h"
 #include "platform/Log.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "app/uArquivoInfo.h"
+#include "update/uArquivoInfo.h"
 
-#include "app/uAtualizador.h"
+#include "update/uAtualizador.h"
 
 #include <QDir>
 #include <QFileInfo>

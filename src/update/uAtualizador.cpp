@@ -1,8 +1,7 @@
-#include "app/uAtualizador.h"
+#include "update/uAtualizador.h"
 
-#include "app/uArquivoInfo.h"
-#include "app/uPacoteZip.h"
-#include "app/uStatusAtualizacao.h"
+#include "update/uArquivoInfo.h"
+#include "update/uPacoteZip.h"
 #include "persistence/zvRequestBase.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
@@ -253,7 +252,8 @@ TDMAtualizacaoAPI::TDMAtualizacaoAPI()
 {
     using namespace zv::atualizacaoapi;
     try {
-        Status = gFabricaStatus ? gFabricaStatus() : zv::TFStatusAtualizacao::Nova();
+        if (gFabricaStatus)
+            Status = gFabricaStatus();
     } catch (const std::exception&) {
         Status.reset();
     }

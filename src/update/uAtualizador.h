@@ -11,8 +11,8 @@
 //
 // The version service is asked only when its address is configured; an unreachable one costs the
 // login no more than the configured time-out.
-#include "app/uCDownload.h"
-#include "app/uDMAtualizacao.h"
+#include "update/uCDownload.h"
+#include "update/IStatusAtualizacao.h"
 #include "persistence/zvRTTIHelper.h"
 #include "platform/Configuracoes.h"
 
@@ -87,8 +87,8 @@ QString BackupExecutavel(const QString& NomeProduto);
 QString RenomeiaParaBackup(const QString& Arquivo);
 bool RenomeiaExecutavelBaixado(const QString& Arquivo);
 
-// The status window the module gets (default: the migration progress window, hidden; none without
-// widgets). Tests hand in a recorder.
+// The status window the module gets (none installed: none; the program installs the migration progress
+// window, kept hidden). Tests hand in a recorder.
 void DefineFabricaStatusAPI(std::function<std::unique_ptr<IStatusAtualizacao>()> fabrica);
 // Frees the module and forgets the run's state (the program's end; tests between cases).
 void FinalizaAtualizacaoAPI();

@@ -1,4 +1,4 @@
-#include "app/uCDownload.h"
+#include "update/uCDownload.h"
 
 #include "persistence/zvRequestBase.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "app/uPacoteZip.h"
+#include "update/uPacoteZip.h"
 
 #include <QDir>
 #include <QFile>

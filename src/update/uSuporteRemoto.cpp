@@ -1,6 +1,6 @@
-#include "app/uSuporteRemoto.h"
+#include "update/uSuporteRemoto.h"
 
-#include "app/uCDownload.h"
+#include "update/uCDownload.h"
 #include "platform/Log.h"
 #include "platform/Processos.h"
 

@@ -1,8 +1,9 @@
 // The main window on the offscreen platform, on a company database of its own, with test doubles of the
 // iFood client and the Anota AI integration installed where the real ones plug in. Timers are driven by
 // calling their handlers, and the clock is fixed.
-#include "app/dbDMConexao.h"
 #include "app/uPrincipal.h"
+#include "config/dmUteis.h"
+#include "session/dbDMConexao.h"
 #include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uServicosIfood.h"
 #include "persistence/dmDM1.h"
@@ -124,6 +125,7 @@ protected:
         FAnotaAnterior = InstalaServicosAnotaAI(FAnota);
 
         FDM1 = std::make_unique<TDM1>();
+        FUteis = std::make_unique<TDMUteis>();
         FConexao = std::make_unique<TDMConexao>();
         TzvConexao& c = FConexao->DBPostgres;
         c.Server = QString::fromStdString(Banco().Servidor().host);
@@ -180,6 +182,7 @@ protected:
     std::shared_ptr<IServicosIfood> FIfoodAnterior;
     std::shared_ptr<IServicosAnotaAI> FAnotaAnterior;
     std::unique_ptr<TDM1> FDM1;
+    std::unique_ptr<TDMUteis> FUteis;
     std::unique_ptr<TDMConexao> FConexao;
     std::unique_ptr<TFPrincipal> FJanela;
 };

@@ -2,7 +2,7 @@
 // verified TLS and only whole, packages unpacked only inside the program folder, a new executable
 // started by its full path with an argument list.
 #include "fakes/FakeHttpServer.h"
-#include "app/uDMAtualizacao.h"
+#include "migrations/uDMAtualizacao.h"
 #include "platform/Configuracoes.h"
 #include "platform/Ini.h"
 #include "platform/PastaPrograma.h"

@@ -1,8 +1,9 @@
 // A company database made by the bootstrap and every migration script holds every column the program
 // maps or queries.
 #include "ConformidadeBanco.h"
-#include "app/ScriptsEmbutidos.h"
-#include "app/dbDMConexao.h"
+#include "migrations/ScriptsEmbutidos.h"
+#include "session/dbDMConexao.h"
+#include "config/dmUteis.h"
 #include "config/DTOConfig.h"
 #include "config/DTOConfiguracao.h"
 #include "config/DTOConfiguracao2.h"
@@ -64,6 +65,7 @@ TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
     if (!BancoTemporario::TemplateExiste())
         GTEST_SKIP() << "no migrated template database (the test command makes one)";
     TDM1 dm1;
+    TDMUteis uteis;
     TDMConexao conexao;
     const auto& s = Banco().Servidor();
     conexao.DBPostgres.Server = QString::fromStdString(s.host);
@@ -74,7 +76,7 @@ TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
     EXPECT_NO_THROW(conexao.AbreTabEmitente());
     EXPECT_NO_THROW(EXPECT_FALSE(conexao.VerificaFuncionario("ninguem", "nada")));
     for (TzvDataSet* q : {&conexao.QConfiguracao, &conexao.QAtivaRegras, &conexao.TabConfiguracaoBackup, &conexao.QDadosPAF,
-                          &dm1.QConfiguracao})
+                          &TDMUteis::NaConexaoPrincipal(uteis.QConfiguracao)})
         EXPECT_NO_THROW(q->Open()) << q->SQL().left(120).toStdString();
 }
 

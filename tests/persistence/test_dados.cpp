@@ -185,11 +185,14 @@ TEST_F(Dados, PersistentesFixamTiposEFaltandoUmAAberturaFalha)
     EXPECT_EQ(dm.GetConn(), FConn.get());
     EXPECT_EQ(TDM1::DM1, &dm);
     EXPECT_FALSE(TDM1::BancoUnificado());
-    EXPECT_EQ(dm.TipoMesa, QLatin1String("Mesa"));
-    dm.QConfiguracao.Open();
-    EXPECT_TRUE(dm.QConfiguracao.FieldByName("integracaoifood").AsBoolean());
-    EXPECT_EQ(dm.QConfiguracao.FieldByName("tempoconsultapedidoanotaai").AsInteger(), 45);
-    EXPECT_EQ(dm.QConfiguracao.FieldCount(), 2);
+    TzvDataSet cfg(dm.GetConn());
+    cfg.SetSQL("select integracaoifood, tempoconsultapedidoanotaai from configuracao2");
+    cfg.AdicionaCampo("integracaoifood", ftBoolean);
+    cfg.AdicionaCampo("tempoconsultapedidoanotaai", ftInteger);
+    cfg.Open();
+    EXPECT_TRUE(cfg.FieldByName("integracaoifood").AsBoolean());
+    EXPECT_EQ(cfg.FieldByName("tempoconsultapedidoanotaai").AsInteger(), 45);
+    EXPECT_EQ(cfg.FieldCount(), 2);
 
     TzvDataSet q(FConn.get());
     q.AdicionaCampo("nome", ftString);

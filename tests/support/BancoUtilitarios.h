@@ -6,7 +6,7 @@
 //   2 BRUNO       "456"  not admin
 //   3 CARLA INAT  "789"  admin, inactive
 #include "persistence/dmDM1.h"
-#include "persistence/dmUteis.h"
+#include "config/dmUteis.h"
 #include "support/BancoTeste.h"
 #include "support/DialogosRoteiro.h"
 

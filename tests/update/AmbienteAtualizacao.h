@@ -3,7 +3,7 @@
 // an HTTPS fake trusted through the CA-file setting, the version service as a plain HTTP fake, the
 // family's executables as small shell scripts with a sidecar version record, and zip packages built
 // with libzip.
-#include "app/uAtualizador.h"
+#include "update/uAtualizador.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/Configuracoes.h"
 #include "platform/Log.h"

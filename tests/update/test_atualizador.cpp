@@ -3,7 +3,7 @@
 // when they run.
 #include "AmbienteAtualizacao.h"
 
-#include "app/uArquivoInfo.h"
+#include "update/uArquivoInfo.h"
 #include "platform/PastaPrograma.h"
 
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // processes, against an HTTPS fake of the maker's download site and real files and processes.
 #include "AmbienteAtualizacao.h"
 
-#include "app/uArquivoInfo.h"
-#include "app/uCDownload.h"
-#include "app/uPacoteZip.h"
-#include "app/uSuporteRemoto.h"
+#include "update/uArquivoInfo.h"
+#include "update/uCDownload.h"
+#include "update/uPacoteZip.h"
+#include "update/uSuporteRemoto.h"
 #include "platform/Processos.h"
 
 #include <QCoreApplication>
