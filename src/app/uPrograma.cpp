@@ -6,9 +6,9 @@
 #include "update/uAtualizador.h"
 #include "migrations/uDMAtualizacao.h"
 #include "app/uLogin.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 #include "config/dmUteis.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/zvPoolQuery.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "config/dmUteis.h"
 
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 #include "platform/Arredondamento.h"
 #include "platform/Relogio.h"
 

@@ -3,7 +3,7 @@
 // audit insert, the approximate-tax look-up, the integration settings the main window reads, the
 // table-service word and the settings of the mail component. Its queries run on the main connection
 // (TDM1::GetConn), taken again at every use, since the login points the main connection elsewhere.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "migrations/ScriptsEmbutidos.h"
 #include "migrations/uDMAtualizacao.h"
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "update/uCDownload.h"
 #include "update/uPacoteZip.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"

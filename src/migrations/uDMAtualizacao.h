@@ -8,7 +8,7 @@
 // program, a recorder in tests, nothing in the command-line tools).
 #include "migrations/uSQLBanco.h"
 #include "update/IStatusAtualizacao.h"
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 #include "platform/Configuracoes.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "session/dbDMConexao.h"
 
 #include "migrations/uDMAtualizacao.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 #include "platform/Log.h"
 
 #include <QStringList>

@@ -3,8 +3,8 @@
 // every data-access object once this module exists, and the shared queries of the configuration, the
 // issuer, the logged-in staff member and the form settings. Creating it opens nothing: the login points
 // DBPostgres at the server and then at the chosen company database.
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QString>
 

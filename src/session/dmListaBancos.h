@@ -1,8 +1,8 @@
 #pragma once
 // The login's list of company databases: the connection that visits each database of the server to read
 // its issuer, and the list of companies the login's company box shows.
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
 
 class TDMListaBancos {
 public:

@@ -2,7 +2,7 @@
 // TArquivoInfo: the version texts of one executable (read once, from its version record, see
 // platform/VersaoExecutavel.h) and its major version compared with the version service's answer.
 // AdicionaExecutavelLista collects the family's executables of a folder.
-#include "persistence/zvEntidade.h"
+#include "persistence/mapping/zvEntidade.h"
 #include "platform/VersaoExecutavel.h"
 
 #include <QString>

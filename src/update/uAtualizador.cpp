@@ -2,7 +2,7 @@
 
 #include "update/uArquivoInfo.h"
 #include "update/uPacoteZip.h"
-#include "persistence/zvRequestBase.h"
+#include "persistence/requests/zvRequestBase.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Processos.h"

@@ -13,7 +13,7 @@
 // login no more than the configured time-out.
 #include "update/uCDownload.h"
 #include "update/IStatusAtualizacao.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 #include "platform/Configuracoes.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "update/uCDownload.h"
 
-#include "persistence/zvRequestBase.h"
+#include "persistence/requests/zvRequestBase.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 

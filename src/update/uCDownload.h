@@ -8,7 +8,7 @@
 // HTTPS with TLS 1.2+ and full verification. The file name is the address's last path segment; the
 // body goes to a temporary file beside the target, which takes the target's name only when the
 // answer was 200 and the body complete; anything else leaves nothing behind.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/Configuracoes.h"
 
 #include <QByteArray>

@@ -6,7 +6,7 @@
 #include "session/dmListaBancos.h"
 #include "app/uLogin.h"
 #include "app/uPrograma.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 #include "config/dmUteis.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"

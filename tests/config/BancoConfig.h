@@ -1,8 +1,8 @@
 #pragma once
 // A clone of the migrated company database with the data module TDM1 pointed at it, as the program
 // runs the controllers of this layer.
-#include "persistence/dmDM1.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 

@@ -1,7 +1,7 @@
 // The shared routines that read or write the company database, and the text forms they share with the
 // persistence layer.
 #include "config/dmUteis.h"
-#include "persistence/uFuncoesUteis.h"
+#include "persistence/compression/uFuncoesUteis.h"
 #include "platform/Relogio.h"
 #include "support/BancoUtilitarios.h"
 

@@ -9,7 +9,7 @@
 #include "config/DTOConfiguracao2.h"
 #include "config/DTODispositivos.h"
 #include "config/DTOEmitente.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "persistence/ZLibFramework.h"
+#include "persistence/compression/ZLibFramework.h"
 
 #include <QFile>
 

@@ -8,8 +8,8 @@
 // Deflate is the zlib stream format (two-byte header, Adler-32 trailer), never raw deflate; GZip is
 // the gzip file format. Every failure is one EZLibException naming the step. Inflated output is capped
 // (LimiteDescompactado) so that a small hostile input cannot exhaust memory.
-#include "persistence/zvEncoding.h"
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvEncoding.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QBuffer>
 #include <QByteArray>

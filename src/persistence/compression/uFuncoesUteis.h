@@ -2,7 +2,7 @@
 // The shared routines that need the persistence layer: gzip-and-Base64 text and SQL literal escaping.
 // (The approximate-tax look-up and the authorisation audit row are in config/dmUteis.h.) (The log, dialogs, sounds, phone texts and
 // documents are in src/platform.)
-#include "persistence/zvUtils.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <QString>
 

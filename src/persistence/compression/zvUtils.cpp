@@ -1,6 +1,6 @@
-#include "persistence/zvUtils.h"
+#include "persistence/compression/zvUtils.h"
 
-#include "persistence/ZLibFramework.h"
+#include "persistence/compression/ZLibFramework.h"
 
 QString LimpaTextoSQL(const QString& texto, bool aIsPg)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Small text helpers of the persistence layer: SQL literal cleaning, cutting, case-blind last position,
 // the gzip text form of records, and the Base64 text of blob contents.
-#include "persistence/zvExcecao.h"
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvExcecao.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 
 TDM1* TDM1::DM1 = nullptr;
 

@@ -3,8 +3,8 @@
 // and keeps a few values of the run. (The application's own queries and values are in config/dmUteis.h.) The main connection itself belongs to the connection data module,
 // which registers it here when it is created (DefineConexaoPrincipal); until then GetConn gives a
 // connection of this module with the same settings, so GetConn never fails.
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 
 #include <QDateTime>
 #include <QHash>

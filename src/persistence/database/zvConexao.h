@@ -12,7 +12,7 @@
 //   rest of a transaction into auto-committed statements.
 // - The calls are serialised by a lock, so two threads never interleave on one libpq handle; still, each
 //   worker thread should own its connection (transactions belong to the connection, not the thread).
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "persistence/zvDAO.h"
+#include "persistence/database/zvDAO.h"
 
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/zvPoolQuery.h"
 
 #include <QElapsedTimer>
 #include <QHash>

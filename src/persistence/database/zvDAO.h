@@ -9,11 +9,11 @@
 // - copies the re-read row into the record after InsertOrUpdate only when the row came back;
 // - leaves a new row's null columns out of its INSERT in InsertOrUpdate and InsertSemPkERetorno, so the
 //   table's defaults (created_at = now(), serial keys…) apply.
-#include "persistence/TJsonBr.h"
-#include "persistence/zvInterface.h"
-#include "persistence/zvQuery.h"
-#include "persistence/zvSQL.h"
-#include "persistence/zvUtils.h"
+#include "persistence/json/TJsonBr.h"
+#include "persistence/database/zvInterface.h"
+#include "persistence/database/zvQuery.h"
+#include "persistence/sql/zvSQL.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <functional>
 #include <memory>

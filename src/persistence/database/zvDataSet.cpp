@@ -1,6 +1,6 @@
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "platform/Regional.h"
 
 #include <QHash>

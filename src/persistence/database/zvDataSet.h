@@ -18,10 +18,10 @@
 //
 // Rows read from the server stay in libpq's result and are converted only when a field is read, so a
 // large read costs little more than the result itself.
-#include "persistence/zvConexao.h"
-#include "persistence/zvResultado.h"
-#include "persistence/zvTipoCampo.h"
-#include "persistence/zvVariant.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/values/zvResultado.h"
+#include "persistence/values/zvTipoCampo.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QHash>
 #include <QString>

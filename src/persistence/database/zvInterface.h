@@ -11,12 +11,12 @@
 //
 // Only Find and FindOffset turn a failure into a plain Exception with the same message; every other
 // operation lets the database layer's error through as it is.
-#include "persistence/zvAtualizacaoApp.h"
-#include "persistence/zvCampoValor.h"
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvExcelImporta.h"
-#include "persistence/zvPageResult.h"
+#include "persistence/json/zvAtualizacaoApp.h"
+#include "persistence/sql/zvCampoValor.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/spreadsheet/zvExcelImporta.h"
+#include "persistence/mapping/zvPageResult.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "persistence/zvModeloDataSet.h"
+#include "persistence/database/zvModeloDataSet.h"
 
 TzvModeloDataSet::TzvModeloDataSet(TzvDataSet& dataSet, QObject* parent) : QAbstractTableModel(parent), FDs(dataSet)
 {

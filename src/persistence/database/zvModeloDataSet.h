@@ -2,7 +2,7 @@
 // A dataset seen as a table model, for the grids of the forms: one row per visible row, one column per
 // visible field (header: its display label). Editing a cell edits and posts that row; sorting a column
 // sorts the dataset in memory. The model follows the dataset's changes while controls are enabled.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QAbstractTableModel>
 

@@ -1,7 +1,7 @@
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/zvPoolQuery.h"
 
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QHash>
 

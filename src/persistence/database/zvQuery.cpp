@@ -1,6 +1,6 @@
-#include "persistence/zvQuery.h"
+#include "persistence/database/zvQuery.h"
 
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/zvPoolQuery.h"
 
 TzvQuery::TzvQuery(TzvConexao* aConnection, bool CriaConMy)
 {

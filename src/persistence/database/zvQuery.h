@@ -2,8 +2,8 @@
 // The query of a data-access object: its own dataset on the caller's connection (or, on the MySQL side
 // with CriaConMy, on a private copy of it that this object frees). It also tells the two database sides
 // apart by the connection's provider name.
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 
 namespace {
 QString pontoDeSalvamento(int nivel)

@@ -1,9 +1,9 @@
-#include "persistence/TJsonBr.h"
+#include "persistence/json/TJsonBr.h"
 
-#include "persistence/zvBlob.h"
-#include "persistence/zvJsonNumero.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvBlob.h"
+#include "persistence/values/zvJsonNumero.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/values/zvTipos.h"
 #include "platform/Regional.h"
 
 #include <charconv>

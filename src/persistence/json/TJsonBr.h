@@ -13,10 +13,10 @@
 // written from a JSON name that differs from the column is not read back. Unknown members are ignored.
 // Malformed text changes nothing and raises nothing; a value that does not fit its property raises
 // "Erro no SetValue() da propriedade [Nome]" CR LF and the cause.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvJsonData.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvVariant.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/json/zvJsonData.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QString>
 #include <QStringView>

@@ -3,8 +3,8 @@
 // date, page and company, and the answer's records, newest change, page count (pages of 300 rows) and
 // record count. Its JSON keys are "dataInicio", "maxdate", "pagina", "empresa_id", "dados",
 // "qtdpagina" and "qtdregistros", in that order.
-#include "persistence/zvRESTDWParams.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/json/zvRESTDWParams.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <memory>
 

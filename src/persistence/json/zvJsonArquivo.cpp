@@ -1,4 +1,4 @@
-#include "persistence/zvJsonArquivo.h"
+#include "persistence/json/zvJsonArquivo.h"
 
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"

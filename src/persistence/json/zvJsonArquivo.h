@@ -1,7 +1,7 @@
 #pragma once
 // The file form of records and envelopes: JSON text saved beside the program in the shop's 8-bit code
 // page, and text files read back with their byte-order mark honoured.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "persistence/zvJsonData.h"
+#include "persistence/json/zvJsonData.h"
 
-#include "persistence/zvJsonNumero.h"
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvJsonNumero.h"
+#include "persistence/values/zvTipos.h"
 
 #include <charconv>
 #include <cmath>

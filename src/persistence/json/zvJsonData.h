@@ -4,7 +4,7 @@
 //
 // Values are `TJsonValor`: null, Boolean, 64-bit integer, double, date-time (days since 1899-12-30),
 // text, or a nested `TJsonData` (object or array). Copying a value copies its tree.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,8 +1,8 @@
 // The JSON, gzip and file forms of every record.
-#include "persistence/TJsonBr.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvJsonArquivo.h"
-#include "persistence/zvUtils.h"
+#include "persistence/json/TJsonBr.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/json/zvJsonArquivo.h"
+#include "persistence/compression/zvUtils.h"
 
 QString TzvEntidade::ToJSON() const { return TJsonBr::ObjectToJsonString(this, false); }
 

@@ -2,7 +2,7 @@
 // The request-parameter list of the REST server that answers the incremental downloads: named texts,
 // looked up without regard to case. The server itself is not part of this program; callers and tests
 // build the list and the envelopes read it.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "persistence/zvBlob.h"
+#include "persistence/mapping/zvBlob.h"
 
-#include "persistence/ZLibFramework.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvTipoCampo.h"
-#include "persistence/zvUtils.h"
+#include "persistence/compression/ZLibFramework.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/values/zvTipoCampo.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A binary column value: the bytes together with their MIME Base64 text, so that a blob can travel in
 // JSON and come back as bytes or a picture. Every change of the bytes sets the text from them.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -2,7 +2,7 @@
 // One page of a filtered read of records of T: the records with the limit, offset and total of the
 // query and whether another page follows. Its JSON keys are "items", "limit", "offset", "total_items"
 // and "has_next_page", in that order.
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 template <class T>
 struct TPageResult : TzvEntidade {

@@ -1,7 +1,7 @@
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
-#include "persistence/zvBlob.h"
-#include "persistence/zvUtils.h"
+#include "persistence/mapping/zvBlob.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <cxxabi.h>
 

@@ -24,12 +24,12 @@
 // TTime, QString, QByteArray, Variant, TBlob, Nullable<...> of the nine value types, std::vector of
 // QString / int / int64_t / double / Currency, a nested record (by value or std::unique_ptr), and an
 // owning list of records (TObjectList<E>). A type with a comma in it needs an alias first.
-#include "persistence/zvAtributo.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvResultado.h"
-#include "persistence/zvTipos.h"
-#include "persistence/zvVariant.h"
+#include "persistence/mapping/zvAtributo.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/values/zvResultado.h"
+#include "persistence/values/zvTipos.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QByteArray>
 #include <QHash>

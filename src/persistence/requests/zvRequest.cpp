@@ -1,6 +1,6 @@
-#include "persistence/zvRequest.h"
+#include "persistence/requests/zvRequest.h"
 
-#include "persistence/zvUtils.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <QMutex>
 

@@ -4,7 +4,7 @@
 // through GetRequestBase (base address, types, headers, resource, time-out), add fields and query
 // parameters here and send it. Any status code is an answer for the caller to judge; a transport
 // failure or time-out raises ERequisicao.
-#include "persistence/zvRequestBase.h"
+#include "persistence/requests/zvRequestBase.h"
 
 #include <QString>
 #include <functional>

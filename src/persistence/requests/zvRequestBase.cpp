@@ -1,4 +1,4 @@
-#include "persistence/zvRequestBase.h"
+#include "persistence/requests/zvRequestBase.h"
 
 #include "platform/Regional.h"
 

@@ -9,7 +9,7 @@
 //
 // Also the one place where libcurl is set up for the whole program: IniciaCurl and AplicaSegurancaCurl
 // serve every other libcurl user (downloads, mail), so TLS rules are the same everywhere.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/Configuracoes.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "persistence/zvExcelImporta.h"
+#include "persistence/spreadsheet/zvExcelImporta.h"
 
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 namespace zv {
 

@@ -2,8 +2,8 @@
 // Records from a spreadsheet: each data row of a TzvExcelReader becomes one record, its cells copied into
 // the properties named by a map (key: the column name or select alias of the property; value: the
 // spreadsheet's column title). Pairs whose property or column does not exist are skipped.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvExcelReader.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/spreadsheet/zvExcelReader.h"
 
 #include <QHash>
 #include <QString>

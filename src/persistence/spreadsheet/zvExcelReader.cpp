@@ -1,4 +1,4 @@
-#include "persistence/zvExcelReader.h"
+#include "persistence/spreadsheet/zvExcelReader.h"
 
 #include "platform/Regional.h"
 

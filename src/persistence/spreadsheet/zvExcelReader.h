@@ -6,8 +6,8 @@
 //
 // Cell values keep their kinds: texts (shared or inline), numbers, Booleans, and date-times for cells
 // whose number format is a date or time format. Blank cells are Empty.
-#include "persistence/zvExcecao.h"
-#include "persistence/zvVariant.h"
+#include "persistence/values/zvExcecao.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "persistence/zvCacheMetaRTTI.h"
+#include "persistence/sql/zvCacheMetaRTTI.h"
 
 #include <QHash>
 

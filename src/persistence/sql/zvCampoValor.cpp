@@ -1,7 +1,7 @@
-#include "persistence/zvCampoValor.h"
+#include "persistence/sql/zvCampoValor.h"
 
-#include "persistence/zvSQLTexto.h"
-#include "persistence/zvUtils.h"
+#include "persistence/sql/zvSQLTexto.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <cmath>
 

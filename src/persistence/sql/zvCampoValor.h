@@ -5,10 +5,10 @@
 //
 // They are values: build them with the factories (CampoValor("nome", "ana", twLikeAll)) and hand them
 // over; nothing needs freeing.
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipoCampo.h"
-#include "persistence/zvTipos.h"
-#include "persistence/zvVariant.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipoCampo.h"
+#include "persistence/values/zvTipos.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QString>
 

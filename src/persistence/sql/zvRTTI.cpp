@@ -1,9 +1,9 @@
-#include "persistence/zvRTTI.h"
+#include "persistence/sql/zvRTTI.h"
 
-#include "persistence/zvCacheMetaRTTI.h"
-#include "persistence/zvExcecao.h"
-#include "persistence/zvSQLTexto.h"
-#include "persistence/zvUtils.h"
+#include "persistence/sql/zvCacheMetaRTTI.h"
+#include "persistence/values/zvExcecao.h"
+#include "persistence/sql/zvSQLTexto.h"
+#include "persistence/compression/zvUtils.h"
 
 namespace zv {
 

@@ -9,11 +9,11 @@
 //
 // Text builders take the caller's text last, in/out: they extend it (TableName replaces it). The
 // parameter forms take the statement's TzvParams and write ":p_N" references in place of literals.
-#include "persistence/zvCampoValor.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvExcelImporta.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvResultado.h"
+#include "persistence/sql/zvCampoValor.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/spreadsheet/zvExcelImporta.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvResultado.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "persistence/zvSQL.h"
+#include "persistence/sql/zvSQL.h"
 
 namespace zv {
 

@@ -6,7 +6,7 @@
 //
 // Methods marked "appends" add to the caller's text; the others replace it. The WHERE of filtered
 // selects is not written here: the data access puts it into the select text.
-#include "persistence/zvRTTI.h"
+#include "persistence/sql/zvRTTI.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "persistence/zvSQLTexto.h"
+#include "persistence/sql/zvSQLTexto.h"
 
 #include <QDate>
 #include <QTime>

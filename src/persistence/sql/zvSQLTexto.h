@@ -2,7 +2,7 @@
 // The text forms of values in generated SQL: literals per database side, numbers with "." (and the
 // display forms with ","), dates, and the check that keeps caller text used as a column name from
 // changing a statement.
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QByteArray>
 #include <QChar>

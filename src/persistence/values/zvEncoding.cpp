@@ -1,4 +1,4 @@
-#include "persistence/zvEncoding.h"
+#include "persistence/values/zvEncoding.h"
 
 #include "platform/Regional.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Text encodings the persistence layer turns text into bytes with (and back): UTF-8 unless told
 // otherwise; ANSI is the shop's 8-bit code page, Windows-1252.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QByteArray>
 #include <QString>

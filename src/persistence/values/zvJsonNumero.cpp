@@ -1,4 +1,4 @@
-#include "persistence/zvJsonNumero.h"
+#include "persistence/values/zvJsonNumero.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "persistence/zvNullable.h"
+#include "persistence/values/zvNullable.h"
 
-#include "persistence/zvJsonNumero.h"
+#include "persistence/values/zvJsonNumero.h"
 #include "platform/Regional.h"
 
 #include <cmath>

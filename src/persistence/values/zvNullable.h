@@ -2,8 +2,8 @@
 // An optional column value: written as SQL null, JSON null and a Null Variant when it holds none.
 // Plain value record, copied on assignment. The mapping code reads and writes the two fields by name,
 // so FValue and FHasValue stay public, in this order.
-#include "persistence/zvTipos.h"
-#include "persistence/zvVariant.h"
+#include "persistence/values/zvTipos.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QString>
 

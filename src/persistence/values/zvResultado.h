@@ -2,9 +2,9 @@
 // What the record mapping needs of a result set and of an editable row, and nothing more: the libpq
 // results and the in-memory dataset implement these two interfaces, and the mapping copies rows into
 // records and records into rows through them.
-#include "persistence/zvTipoCampo.h"
-#include "persistence/zvTipos.h"
-#include "persistence/zvVariant.h"
+#include "persistence/values/zvTipoCampo.h"
+#include "persistence/values/zvTipos.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include "platform/Regional.h"
 #include "platform/Relogio.h"

@@ -6,7 +6,7 @@
 // mapping); IsZero() tells it. Negative values count days before 1899-12-30, with the fraction always
 // the time of day (-1.25 is 29/12/1899 06:00). Conversions to Qt types happen only at the edges
 // (database, JSON, screens); the process's local time zone is the shop's, so no zone is attached here.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "persistence/zvVariant.h"
+#include "persistence/values/zvVariant.h"
 
-#include "persistence/zvNullable.h"
+#include "persistence/values/zvNullable.h"
 #include "platform/Regional.h"
 
 #include <cmath>

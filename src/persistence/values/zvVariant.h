@@ -11,7 +11,7 @@
 // - Text to number accepts the "." form of SQL and JSON ("1234.5") and the regional form people type
 //   ("1.234,5"); a text holding a comma is read regionally.
 // - Text to date accepts "yyyy-mm-dd[ hh:nn:ss]" and "dd/mm/yyyy[ hh:nn:ss]".
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // The gzip/deflate Base64 chain and the record gzip text form: byte-identical to the system's zlib,
 // readable by the system's tools both ways, clear failures, and a cap on what hostile input inflates to.
-#include "persistence/ZLibFramework.h"
-#include "persistence/zvUtils.h"
+#include "persistence/compression/ZLibFramework.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <QBuffer>
 #include <QFile>

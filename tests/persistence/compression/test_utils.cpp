@@ -1,5 +1,5 @@
 // Text helpers of the persistence layer, and the SQL literal cleaning proven on a real PostgreSQL.
-#include "persistence/zvUtils.h"
+#include "persistence/compression/zvUtils.h"
 
 #include "support/BancoTeste.h"
 

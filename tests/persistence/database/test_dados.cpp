@@ -1,12 +1,12 @@
 // The libpq layer against a real PostgreSQL: parameters, errors, time zones, transactions, the statement
 // pool and the in-memory dataset.
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvModeloDataSet.h"
-#include "persistence/zvPoolQuery.h"
-#include "persistence/zvQuery.h"
-#include "persistence/zvTransacao.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/database/zvModeloDataSet.h"
+#include "persistence/database/zvPoolQuery.h"
+#include "persistence/database/zvQuery.h"
+#include "persistence/database/zvTransacao.h"
+#include "persistence/database/dmDM1.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 

@@ -1,10 +1,10 @@
 // The generic data access against a real PostgreSQL: the statements it sends, the state it keeps between
 // operations, insert-or-update with joins, large inserts on both paths, the array forms of update and
 // delete, and the refusals that keep an unfiltered write from ever reaching the server.
-#include "persistence/test_mapeamento_entidades.h"
-#include "persistence/zvDAO.h"
-#include "persistence/zvPoolQuery.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/mapping/test_mapeamento_entidades.h"
+#include "persistence/database/zvDAO.h"
+#include "persistence/database/zvPoolQuery.h"
+#include "persistence/database/zvTransacao.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 

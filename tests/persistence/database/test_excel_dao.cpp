@@ -1,7 +1,7 @@
 // Spreadsheet import through the data-access object into a real PostgreSQL table.
-#include "persistence/zvDAO.h"
-#include "persistence/zvPoolQuery.h"
-#include "persistence/test_excel_planilha.h"
+#include "persistence/database/zvDAO.h"
+#include "persistence/database/zvPoolQuery.h"
+#include "persistence/spreadsheet/test_excel_planilha.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 

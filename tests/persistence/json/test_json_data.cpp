@@ -1,7 +1,7 @@
 // The mapper's JSON document: number and string text forms, the lenient parser and the writer.
-#include "persistence/zvJsonData.h"
-#include "persistence/zvJsonNumero.h"
-#include "persistence/zvTipos.h"
+#include "persistence/json/zvJsonData.h"
+#include "persistence/values/zvJsonNumero.h"
+#include "persistence/values/zvTipos.h"
 
 #include <gtest/gtest.h>
 

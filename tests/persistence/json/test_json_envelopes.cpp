@@ -1,8 +1,8 @@
 // The page and incremental-download envelopes: their JSON keys in order, the request reading and the
 // file and gzip forms.
-#include "persistence/zvAtualizacaoApp.h"
-#include "persistence/zvPageResult.h"
-#include "persistence/zvUtils.h"
+#include "persistence/json/zvAtualizacaoApp.h"
+#include "persistence/mapping/zvPageResult.h"
+#include "persistence/compression/zvUtils.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Relogio.h"
 

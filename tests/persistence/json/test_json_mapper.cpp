@@ -1,10 +1,10 @@
 // Records to JSON and back through the mapping: the exact text peers read, the reading rules, set
 // errors, malformed text, gzip and file forms.
-#include "persistence/TJsonBr.h"
-#include "persistence/zvBlob.h"
-#include "persistence/zvJsonArquivo.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvUtils.h"
+#include "persistence/json/TJsonBr.h"
+#include "persistence/mapping/zvBlob.h"
+#include "persistence/json/zvJsonArquivo.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/compression/zvUtils.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"
 #include "platform/Relogio.h"

@@ -1,10 +1,10 @@
 // Blob values: MIME Base64 text, tolerant reading back, files, zlib forms, pictures, and loading from a
 // real bytea column.
-#include "persistence/ZLibFramework.h"
-#include "persistence/zvBlob.h"
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvUtils.h"
+#include "persistence/compression/ZLibFramework.h"
+#include "persistence/mapping/zvBlob.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/compression/zvUtils.h"
 
 #include "support/BancoTeste.h"
 

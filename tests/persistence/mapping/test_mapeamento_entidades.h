@@ -2,7 +2,7 @@
 // Record classes used by the mapping tests: the key/value settings record as the system declares it,
 // a record with joined tables and select aliases, and one with every kind of member.
 #include "config/DTOConfig.h"   // the settings record itself (header only)
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 // Staff with the seller joined on PostgreSQL, the user table joined on MySQL, and select aliases.
 struct TFuncionarioTeste : TzvEntidade {

@@ -2,7 +2,7 @@
 // In-memory result rows and an editable row, as the mapping sees them: cells kept as the server's text
 // (UTF-8 bytes, converted on every read like a libpq result), so tests and the copying benchmark need
 // no database.
-#include "persistence/zvResultado.h"
+#include "persistence/values/zvResultado.h"
 
 #include <QByteArray>
 #include <QString>

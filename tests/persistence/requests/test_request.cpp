@@ -1,9 +1,9 @@
 // The REST request wrapper against the fake HTTP(S) server: what goes on the wire for each request
 // form, status codes as answers, time-outs, gzip answers, TLS trust and refused header values.
-#include "persistence/zvRequest.h"
+#include "persistence/requests/zvRequest.h"
 
 #include "fakes/FakeHttpServer.h"
-#include "persistence/zvUtils.h"
+#include "persistence/compression/zvUtils.h"
 #include "platform/Configuracoes.h"
 
 #include <QElapsedTimer>

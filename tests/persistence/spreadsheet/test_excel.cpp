@@ -1,9 +1,9 @@
 // The spreadsheet reader on small .xlsx files written here with libzip: cell kinds, header rules, rows
 // by column name, the field conversions, and clear errors for missing, foreign and damaged files.
-#include "persistence/zvExcelImporta.h"
-#include "persistence/zvExcelReader.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/test_excel_planilha.h"
+#include "persistence/spreadsheet/zvExcelImporta.h"
+#include "persistence/spreadsheet/zvExcelReader.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/spreadsheet/test_excel_planilha.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Record mapping: declarations and their metadata, value conversions, record ↔ result copying, keys,
 // and the fragment cache under concurrent use.
-#include "persistence/test_mapeamento_entidades.h"
-#include "persistence/test_mapeamento_resultado.h"
-#include "persistence/zvCacheMetaRTTI.h"
-#include "persistence/zvSQL.h"
+#include "persistence/mapping/test_mapeamento_entidades.h"
+#include "persistence/mapping/test_mapeamento_resultado.h"
+#include "persistence/sql/zvCacheMetaRTTI.h"
+#include "persistence/sql/zvSQL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SQL text of the record mapping: fragments, filters, literal and parameter forms, statements.
-#include "persistence/test_mapeamento_entidades.h"
-#include "persistence/zvCacheMetaRTTI.h"
-#include "persistence/zvSQL.h"
+#include "persistence/mapping/test_mapeamento_entidades.h"
+#include "persistence/sql/zvCacheMetaRTTI.h"
+#include "persistence/sql/zvSQL.h"
 
 #include <gtest/gtest.h>
 

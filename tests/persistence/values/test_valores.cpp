@@ -1,8 +1,8 @@
 // Field values: dates over days since 1899-12-30, their fixed text forms, Currency, Variant and
 // Nullable<T> as records, SQL and JSON rely on them.
-#include "persistence/zvNullable.h"
-#include "persistence/zvTipos.h"
-#include "persistence/zvVariant.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/values/zvTipos.h"
+#include "persistence/values/zvVariant.h"
 #include "platform/Relogio.h"
 
 #include <gtest/gtest.h>
