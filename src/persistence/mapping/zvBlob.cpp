@@ -1,7 +1,6 @@
 #include "persistence/mapping/zvBlob.h"
 
 #include "persistence/compression/ZLibFramework.h"
-#include "persistence/database/zvDataSet.h"
 #include "persistence/values/zvTipoCampo.h"
 #include "persistence/compression/zvUtils.h"
 
@@ -10,12 +9,6 @@
 #include <zlib.h>
 
 namespace {
-
-// Blob compression is the zlib stream format at zlib's default level.
-QByteArray Compacta(const QByteArray& b)
-{
-    return zv::zlib::Comprime(b, Z_DEFAULT_COMPRESSION, 15);
-}
 
 QByteArray Descompacta(const QByteArray& b)
 {
@@ -34,24 +27,10 @@ uint32_t Palavra32(const QByteArray& b, qsizetype pos)
 
 } // namespace
 
-bool TBlob::EhCampoBlob(const TField* campo)
+QByteArray TBlob::Compacta(const QByteArray& bytes)
 {
-    if (campo == nullptr)
-        return false;
-    const TFieldType t = campo->DataType();
-    return t == ftBlob || t == ftGraphic || t == ftMemo || t == ftWideMemo;
-}
-
-void TBlob::SetBlobField(TField* Value, bool ACompression)
-{
-    if (!EhCampoBlob(Value))
-        throw Exception(QStringLiteral("Column [%1] must have blob value")
-                            .arg(Value != nullptr ? Value->FieldName() : QString()));
-    QByteArray conteudo = Value->AsBytes();
-    if (ACompression)
-        conteudo = Compacta(conteudo);
-    FBlobField = Value;
-    SetBytes(conteudo);
+    // The zlib stream format at zlib's default level.
+    return zv::zlib::Comprime(bytes, Z_DEFAULT_COMPRESSION, 15);
 }
 
 void TBlob::SetBytes(const QByteArray& Value)
@@ -146,13 +125,3 @@ bool TBlob::ToStringBytes(const QString& AString)
     return true;
 }
 
-QByteArray BlobParaBase64(const TField* field)
-{
-    try {
-        if (!TBlob::EhCampoBlob(field) || field->IsNull())
-            return QByteArray();
-        return BlobParaBase64(field->AsBytes());
-    } catch (...) {
-        return QByteArray();
-    }
-}

@@ -1,6 +1,9 @@
 #pragma once
 // A binary column value: the bytes together with their MIME Base64 text, so that a blob can travel in
 // JSON and come back as bytes or a picture. Every change of the bytes sets the text from them.
+//
+// The routines that read a dataset field (SetBlobField, EhCampoBlob, BlobParaBase64 of a field) belong
+// to the database library, which owns TField (persistence/database/zvBlobCampo.cpp).
 #include "persistence/values/zvExcecao.h"
 
 #include <QByteArray>
@@ -45,6 +48,9 @@ struct TBlob {
     // The picture kind of some bytes, as Qt names its readers ("BMP", "JPEG", "TIFF", "PNG", "GIF",
     // "ICO", and "WMF"/"EMF" for metafiles); empty when none matches (fewer than 44 bytes never do).
     static QByteArray DetectaFormato(const QByteArray& bytes);
+    // The blob compression: the zlib stream format at zlib's default level.
+    static QByteArray Compacta(const QByteArray& bytes);
+
     // Whether a field's class is a blob (binary and memo large objects).
     static bool EhCampoBlob(const TField* campo);
 };

@@ -11,7 +11,6 @@
 // parameter forms take the statement's TzvParams and write ":p_N" references in place of literals.
 #include "persistence/sql/zvCampoValor.h"
 #include "persistence/mapping/zvEntidade.h"
-#include "persistence/spreadsheet/zvExcelImporta.h"
 #include "persistence/mapping/zvRTTIHelper.h"
 #include "persistence/values/zvResultado.h"
 
@@ -193,16 +192,6 @@ public:
     void SetPKPgNaEntidade(const izvResultado& aDataSet, int aLinha, T& aEntity) const { FMapeador.SetPKPgNaEntidade(aDataSet, aLinha, aEntity); }
     int64_t GetAutoIncMy(const T& aEntity) const { return FMapeador.GetAutoIncMy(aEntity); }
     void SetAutoIncMY(int64_t idItem, T& aEntity) const { FMapeador.SetAutoIncMY(idItem, aEntity); }
-
-    // Spreadsheet rows into records through a column map (zvExcelImporta.h).
-    void ExcelToEntityList(TzvExcelReader& Excel, const zv::TMapaCamposExcel& aMapFields, TObjectList<T>& aList) const
-    {
-        zv::ExcelToEntityList<T>(Excel, aMapFields, aList);
-    }
-    void ExcelToEntity(TzvExcelReader& Excel, const zv::TMapaCamposExcel& aMapFields, T& aEntity) const
-    {
-        zv::ExcelToEntity(Excel, aMapFields, aEntity);
-    }
 
 private:
     zv::MapeadorRTTI FMapeador;
