@@ -243,7 +243,12 @@ private:
     friend class TzvLeitorDataSet;
     struct TLinha;
     struct TMetadados;
-    class TFiltro;
+    class TFiltro;   // zvDataSetFiltro.cpp
+    struct TApagaFiltro {
+        void operator()(TFiltro* filtro) const noexcept;
+    };
+    using PFiltro = std::unique_ptr<TFiltro, TApagaFiltro>;
+    PFiltro CompilaFiltro(const QString& expressao) const;
 
     void Executa(bool abrir);
     void MontaCampos();
@@ -293,7 +298,7 @@ private:
     std::vector<std::pair<int, bool>> FOrdem;   // field index, descending
     QString FFiltro;
     bool FFiltrado = false;
-    std::unique_ptr<TFiltro> FFiltroCompilado;
+    PFiltro FFiltroCompilado;
     int FControlesDesligados = 0;
     std::vector<std::pair<int, std::function<void()>>> FObservadores;
     int FProximoObservador = 1;
