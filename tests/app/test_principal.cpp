@@ -234,8 +234,9 @@ TEST_F(Principal, AnotaAiOnPollsAtTheConfiguredIntervalAndNeverAtZero)
         EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
         EXPECT_EQ(j.tmConsultaAnotaAi->isActive(), c.ativo);
         if (!c.ativo) {
-            // A Qt timer of 0 ms would fire at every pass of the event loop.
-            QTest::qWait(200);
+            // A Qt timer of 0 ms would fire at the next pass of the event loop.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
             EXPECT_EQ(FAnota->Paginas.size(), 1u);
         }
         FJanela.reset();
@@ -245,9 +246,13 @@ TEST_F(Principal, AnotaAiOnPollsAtTheConfiguredIntervalAndNeverAtZero)
 TEST_F(Principal, AnotaAiPollsByItsTimer)
 {
     TFPrincipal& j = Inicia(false, 1);
-    QTest::qWait(2600);
-    EXPECT_GE(FAnota->Paginas.size(), 2u);
-    EXPECT_LE(FAnota->Paginas.size(), 3u);
+    ASSERT_TRUE(j.tmConsultaAnotaAi->isActive());
+    EXPECT_EQ(j.tmConsultaAnotaAi->interval(), 1000);
+    // Two ticks of the timer itself, as its interval would give them.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(QMetaObject::invokeMethod(j.tmConsultaAnotaAi, "timeout", Qt::DirectConnection));
+    EXPECT_EQ(FAnota->Paginas.size(), 2u);
+    EXPECT_TRUE(j.tmConsultaAnotaAi->isActive());
     for (bool ativo : FAnota->TimerAtivoNaConsulta)
         EXPECT_FALSE(ativo);
     EXPECT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Última Consulta: ")));
@@ -455,7 +460,7 @@ TEST_F(Principal, SecondCopyIsRefusedWithItsMessage)
     EXPECT_FALSE(segunda.isVisible());
     EXPECT_FALSE(segunda.tmAtivaApp->isActive());
     EXPECT_EQ(segunda.RxTrayIcon1, nullptr);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(FIfood->Chamadas.isEmpty());
 
     // Once the other copy has ended, a new one runs.

@@ -18,8 +18,7 @@ protected:
         BancoTeste::SetUp();
         if (HasFatalFailure())
             return;
-        if (!BancoTemporario::TemplateExiste())
-            GTEST_SKIP() << "no migrated template database (the test command makes one)";
+        QUORVANE_EXIGE_TEMPLATE();
         FConexao = ConectaBancoTeste(Banco());
         FDM1 = std::make_unique<TDM1>();
         FDM1->DefineConexaoPrincipal(FConexao.get());

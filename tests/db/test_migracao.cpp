@@ -335,8 +335,7 @@ TEST_F(Migracao, JanelaDeProgressoMostraAEtapaNaBarra)
 // The program's own collection on a company database at version 2000.
 TEST_F(BancoTeste, ColecaoDoProgramaContinuaDaVersao2000)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     Banco().Executa("update configuracao set versaobanco = '2000'");
     TzvConexao principal;
     const auto& s = Banco().Servidor();

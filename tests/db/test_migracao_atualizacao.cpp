@@ -183,8 +183,7 @@ protected:
     void SetUp() override
     {
         Atualizacao::SetUp();
-        if (!BancoTemporario::TemplateExiste())
-            GTEST_SKIP() << "no migrated template database (the test command makes one)";
+        QUORVANE_EXIGE_TEMPLATE();
         FBanco = std::make_unique<BancoTemporario>();
         const auto& s = FBanco->Servidor();
         FPrincipal.Server = QString::fromStdString(s.host);

@@ -62,8 +62,7 @@ TEST_F(SoBootstrap, ListaAsColunasQueFaltamDeUmaClasse)
 // The program's own queries of the connection module, opened on a migrated database.
 TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     TDM1 dm1;
     TDMUteis uteis;
     TDMConexao conexao;
@@ -84,8 +83,7 @@ TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
 // history, audit, tax estimate).
 TEST_F(BancoTeste, ColunasDasOutrasConsultasDoProgramaExistemNoBancoMigrado)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     std::vector<TColunaEsperada> e;
     junta(e, daConsulta("QVersaoBanco", "configuracao", {"codconfiguracao", "versaobanco"}));
     junta(e, daConsulta("QExecutavel", "executavel", {"codexecutavel", "nome", "data", "pausar", "exe"}));
@@ -108,8 +106,7 @@ TEST_F(BancoTeste, ColunasDasOutrasConsultasDoProgramaExistemNoBancoMigrado)
 // Every record class the program reads and writes on PostgreSQL. A new record class adds its line here.
 TEST_F(BancoTeste, ColunasDasClassesDeRegistroExistemNoBancoMigrado)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     std::vector<TColunaEsperada> e;
     junta(e, ColunasDe<TConfig>());
     junta(e, ColunasDe<TConfiguracao>());

@@ -111,7 +111,15 @@ TEST_F(Download, StopEndsASlowDownloadAsCancelled)
     d.Baixar(url("/pacotes/lento.zip"));
     EXPECT_TRUE(d.EmAndamento());
     EXPECT_THROW(d.Baixar(url("/pacotes/lento.zip")), zv::EDownload);
-    QTest::qWait(200);
+    // Stopped while the server holds the answer back.
+    ASSERT_TRUE(espera(
+        [&] {
+            for (const auto& r : site.Requisicoes())
+                if (r.metodo == "GET")
+                    return true;
+            return false;
+        },
+        2000));
     d.Stop();
     ASSERT_TRUE(espera([&] { return fim.chegou; }, 2000));
     EXPECT_TRUE(fim.cancelado);
