@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -66,12 +67,10 @@ protected:
     {
         return zv::TIniFile(FPasta + "/arquivo.ini").ReadBool("condicao", "naotentaratualizar", false);
     }
-    // Waits for a file the started program writes.
+    // Waits for a file the started program writes, until its one line is complete.
     static QByteArray Espera(const QString& caminho)
     {
-        for (int i = 0; i < 100 && !QFile::exists(caminho); ++i)
-            QThread::msleep(50);
-        QThread::msleep(50);
+        (void)QTest::qWaitFor([&] { return Le(caminho).endsWith('\n'); }, 5000);
         return Le(caminho);
     }
 
