@@ -1,7 +1,7 @@
 // The gzip text form of records (compress at level 9, Base64, MD5 of input and output) through the
 // chain, against the same work done by calling zlib and OpenSSL directly, on the same 1 MB of record
 // JSON in the same run. Reported as the ratio chain / direct (target: at most 1.1).
-#include "persistence/ZLibFramework.h"
+#include "persistence/compression/ZLibFramework.h"
 
 #include "RelatorMedianas.h"
 

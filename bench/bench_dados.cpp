@@ -6,8 +6,8 @@
 //   values), against prepared single-row inserts of the same records in one transaction.
 // Needs a cluster in the environment (source scripts/pg-env).
 #include "RelatorMedianas.h"
-#include "persistence/zvDAO.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/zvDAO.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 

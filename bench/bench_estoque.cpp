@@ -8,8 +8,8 @@
 // recipe) and its transaction's begin and commit are listed.
 // Needs a PostgreSQL cluster and the migrated template (scripts/pg-env, quorvane-criabanco --template).
 #include "orders/uFontesEstoquePedidos.h"
-#include "persistence/dmDM1.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "stock/zvEstoque.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"

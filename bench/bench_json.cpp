@@ -2,9 +2,9 @@
 // work in the same run: writing (build the document from the records, text as UTF-8, dump) and reading
 // (parse the text, fill new records by key). Reported as ratios ours / baseline (targets: writing at
 // most 1.2, reading at most 1.5).
-#include "persistence/TJsonBr.h"
-#include "persistence/zvJsonNumero.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/json/TJsonBr.h"
+#include "persistence/values/zvJsonNumero.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 #include "RelatorMedianas.h"
 
 #include <benchmark/benchmark.h>

@@ -5,9 +5,9 @@
 //   the same columns into the same struct with the same conversions and null rules (target: at most
 //   1.3 times the hand-written loop). The rows come from an in-memory result that keeps the server's
 //   text and converts it on every read, as a libpq result does.
-#include "persistence/test_mapeamento_resultado.h"
-#include "persistence/zvCacheMetaRTTI.h"
-#include "persistence/zvSQL.h"
+#include "persistence/mapping/test_mapeamento_resultado.h"
+#include "persistence/sql/zvCacheMetaRTTI.h"
+#include "persistence/sql/zvSQL.h"
 
 #include "RelatorMedianas.h"
 

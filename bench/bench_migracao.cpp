@@ -4,8 +4,8 @@
 //
 // Figures: razao_runner_psql = runner time / psql time (target at most 1.5);
 //          razao_noop_migracao = no-op check / full migration (target under 0.01).
-#include "app/ScriptsEmbutidos.h"
-#include "app/uDMAtualizacao.h"
+#include "migrations/ScriptsEmbutidos.h"
+#include "migrations/uDMAtualizacao.h"
 #include "platform/PastaPrograma.h"
 #include "support/BancoTeste.h"
 

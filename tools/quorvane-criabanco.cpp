@@ -13,7 +13,7 @@
 // "bd"/"senha").
 // A database that exists already is not recreated (unless --substituir): its pending scripts run and the
 // demo data is completed. Failing statements of the scripts are written to quorvane-criabanco.log.
-#include "app/uCriaBanco.h"
+#include "migrations/uCriaBanco.h"
 #include "platform/Ini.h"
 #include "platform/Log.h"
 

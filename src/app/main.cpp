@@ -1,14 +1,16 @@
 // Quorvane Integração: the program's entry point. It takes no command-line arguments.
-#include "app/uDMAtualizacao.h"
 #include "app/uPrincipal.h"
 #include "app/uPrograma.h"
 #include "app/uStatusAtualizacao.h"
-#include "app/uSuporteRemoto.h"
 #include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uCIfood.h"
+#include "migrations/uDMAtualizacao.h"
 #include "platform/Regional.h"
 #include "ui/DialogosJanela.h"
+#include "ui/TelaSom.h"
 #include "ui/uIfoodLojas.h"
+#include "update/uAtualizador.h"
+#include "update/uSuporteRemoto.h"
 
 #include <QApplication>
 
@@ -16,11 +18,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::Regional::Instala();
+    // What the headless layers reach through interfaces: dialogs, screen grab and sound, progress window.
     InstalaDialogosJanela();
+    zvui::InstalaTelaSom();
     zv::InstalaSuporteRemoto();
     InstalaClienteIfood();
     InstalaIntegracaoAnotaAI();
     InstalaJanelaLojasIfood();
     zv::DefineFabricaStatus([] { return zv::TFStatusAtualizacao::Nova(); });
+    zv::atualizacaoapi::DefineFabricaStatusAPI([] { return zv::TFStatusAtualizacao::Nova(); });
     return zv::ExecutaPrograma([] { return std::make_unique<TFPrincipal>(); });
 }

@@ -1,9 +1,9 @@
 #include "app/uLogin.h"
 
-#include "app/cFuncoesConexaoBanco.h"
-#include "app/dbDMConexao.h"
-#include "app/dmListaBancos.h"
-#include "app/uAtualizador.h"
+#include "session/cFuncoesConexaoBanco.h"
+#include "session/dbDMConexao.h"
+#include "session/dmListaBancos.h"
+#include "update/uAtualizador.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Log.h"
@@ -150,15 +150,20 @@ TFLogin::TFLogin(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { SincronizaLista(i); });
 
-    if (!FLogin)
+    if (!FLogin) {
         FLogin = this;
+        zv::DefineJanelaLogin(this);
+    }
 }
 
 TFLogin::~TFLogin()
 {
     senhaini.fill(QChar(0));
-    if (FLogin == this)
+    if (FLogin == this) {
         FLogin = nullptr;
+        if (zv::JanelaLogin() == this)
+            zv::DefineJanelaLogin(nullptr);
+    }
 }
 
 void TFLogin::showEvent(QShowEvent* e)

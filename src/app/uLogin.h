@@ -3,6 +3,8 @@
 // checks for a newer version, lists the company databases and, when arquivo.ini holds a user and a
 // password (bd/usuario, bd/senha), logs in by itself three seconds later. It closes with the OK result
 // only for a staff member whose user name and password match.
+#include "session/cFuncoesConexaoBanco.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -16,13 +18,13 @@ namespace zvui {
 class TEnterComoTab;
 }
 
-class TFLogin : public QDialog {
+class TFLogin : public QDialog, public zv::IJanelaLogin {
     Q_OBJECT
 public:
     explicit TFLogin(QWidget* parent = nullptr);
     ~TFLogin() override;
 
-    // The window while it exists (the company list fills it).
+    // The window while it exists (the company list fills it through zv::JanelaLogin).
     static TFLogin* FLogin;
 
     QLabel* Usuario = nullptr;
@@ -42,9 +44,9 @@ public:
     QString versaoatualizacao;   // nothing sets it
 
     // Fills the company box from DMListaBancos.QListaEmpresas and selects `banco` (nothing when absent).
-    void CarregaEmpresas(const QString& banco);
+    void CarregaEmpresas(const QString& banco) override;
     // The list could not be built: the window closes without OK.
-    void Encerra();
+    void Encerra() override;
 
     void FormShow();
     void BtnConfirmarClick();

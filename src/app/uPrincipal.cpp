@@ -1,12 +1,13 @@
 #include "app/uPrincipal.h"
 
-#include "app/dbDMConexao.h"
-#include "app/uFuncoesFormulariosPadrao.h"
+#include "session/dbDMConexao.h"
+#include "ui/uFuncoesFormulariosPadrao.h"
 #include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uServicosIfood.h"
 #include "integrations/ifood/uStatusLojaIfood.h"
-#include "persistence/dmDM1.h"
-#include "persistence/zvExcecao.h"
+#include "config/dmUteis.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/Dialogos.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Log.h"
@@ -273,10 +274,7 @@ void TFPrincipal::tmAtivaAppTimer()
 {
     tmAtivaApp->stop();
     try {
-        if (!TDM1::DM1)
-            throw Exception(QStringLiteral("O módulo de dados DM1 não foi criado."));
-        TDM1::DM1->QConfiguracao.Close();
-        TDM1::DM1->QConfiguracao.Open();
+        TDMUteis::NaConexaoPrincipal(TDMUteis::Instancia().QConfiguracao).Open();
         LimpaStatusLoja();
     } catch (const std::exception& e) {
         GravaErro(QStringLiteral("tmAtivaAppTimer"), e);
@@ -308,7 +306,7 @@ void TFPrincipal::IniciaAnotaAi()
     setFixedWidth(LarguraComAnotaAi);
     lnStatusAnotaAI->setText(QStringLiteral("Ativo"));
     DefineCor(lnStatusAnotaAI, palette().color(QPalette::Highlight));
-    const TzvDataSet& cfg = TDM1::DM1->QConfiguracao;
+    const TzvDataSet& cfg = TDMUteis::Instancia().QConfiguracao;
     const qint64 segundos =
         cfg.IsEmpty() ? 0 : cfg.FieldByName(QStringLiteral("tempoconsultapedidoanotaai")).AsInteger();
     tmConsultaAnotaAi->setInterval(static_cast<int>(std::clamp<qint64>(segundos * 1000, 0, INT_MAX)));
@@ -324,7 +322,7 @@ void TFPrincipal::ReiniciaConsultaAnotaAi()
 
 void TFPrincipal::IniciaIfood()
 {
-    const TzvDataSet& cfg = TDM1::DM1->QConfiguracao;
+    const TzvDataSet& cfg = TDMUteis::Instancia().QConfiguracao;
     if (cfg.IsEmpty() || !cfg.FieldByName(QStringLiteral("integracaoifood")).AsBoolean()) {
         lbStatusIfood->setText(QStringLiteral("Não Integrado"));
         DefineCor(lbStatusIfood, CorVermelha);

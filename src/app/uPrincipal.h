@@ -4,7 +4,7 @@
 // seconds after it is created it starts both integrations; it then shows the stored iFood store status
 // every ten seconds and polls Anota AI from its own timer. The integrations' work belongs to their
 // libraries (IServicosIfood, IServicosAnotaAI); this window decides when it runs and shows its outcome.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QMainWindow>
 #include <QString>

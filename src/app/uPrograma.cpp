@@ -1,14 +1,14 @@
 #include "app/uPrograma.h"
 
-#include "app/cFuncoesConexaoBanco.h"
-#include "app/dbDMConexao.h"
-#include "app/dmListaBancos.h"
-#include "app/uAtualizador.h"
-#include "app/uDMAtualizacao.h"
+#include "session/cFuncoesConexaoBanco.h"
+#include "session/dbDMConexao.h"
+#include "session/dmListaBancos.h"
+#include "update/uAtualizador.h"
+#include "migrations/uDMAtualizacao.h"
 #include "app/uLogin.h"
-#include "persistence/dmDM1.h"
-#include "persistence/dmUteis.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "config/dmUteis.h"
+#include "persistence/database/zvPoolQuery.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // The progress window of the migrations and of the update download: borderless, centred, blue, with
 // a white panel holding an image and the caption "Aguarde Realizando Atualização do Sistema.", and a
 // progress bar at the bottom on which the status text is drawn.
-#include "app/uDMAtualizacao.h"
+#include "migrations/uDMAtualizacao.h"
 
 #include <QWidget>
 

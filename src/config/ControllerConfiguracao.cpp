@@ -1,7 +1,7 @@
 #include "config/ControllerConfiguracao.h"
 
-#include "persistence/zvDataSet.h"
-#include "persistence/zvEncoding.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/values/zvEncoding.h"
 
 #define QV_CONTROLLER TController_Configuracao
 #define QV_REGISTRO TConfiguracao

@@ -1,7 +1,7 @@
 #include "config/ControllerEmitente.h"
 
 #include "config/uControllerComum.h"
-#include "persistence/zvRequest.h"
+#include "persistence/requests/zvRequest.h"
 
 namespace controller::emitente {
 

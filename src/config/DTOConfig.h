@@ -2,9 +2,9 @@
 // The key/value settings table config: a setting is named by three texts (chave, nome, identificador)
 // and holds its value as text in conteudo. The family's other programs write it; this program only
 // reads it. Some values are secrets (the Anota AI token): they are never logged or shown.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // same record maps config_empresas. Every column is the property name in lower case; the spellings
 // ultilizarestoquenegativodispositovos, perquisarporreferencia and rel_algutalogo are the schema's own.
 #include "config/uPropriedadeColuna.h"
-#include "persistence/zvEntidade.h"
+#include "persistence/mapping/zvEntidade.h"
 
 #include <QString>
 

@@ -9,9 +9,9 @@
 // Mp_Token, ApiKeyDashboard and the other payment and card-terminal credentials are secrets: nothing
 // of this program writes them to the log or shows them.
 #include "config/uPropriedadeColuna.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // The devices that run the family's apps, each identified by its IMEI, with its app mode (a receiving
 // terminal has the mode "Terminal Recebimento"), its cash register and the receiving terminal that
 // serves it (coddispositivotr, another row of the same table).
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // with config_notas. The cloud-only flags (Somentebanco, Quorvaneonline, Status, the dashboard and
 // e-commerce switches, tokenapp, Logo, the default fiscal operations) have no PostgreSQL column and
 // stay False, 0 or empty on a record read here. tokenapp is a secret: never logged or shown.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QString>
 

@@ -15,7 +15,7 @@
 // - Protegido:   as Obrigatorio, but any failure (empty table, database down) gives the initial value.
 // - Gravador:    one UPDATE that sets the column on every row (key >= 0).
 #include "config/uControllerComum.h"
-#include "persistence/zvVariant.h"
+#include "persistence/values/zvVariant.h"
 
 #include <QString>
 

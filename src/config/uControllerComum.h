@@ -1,9 +1,9 @@
 #pragma once
 // What every controller routine shares: a new data-access object on the main connection, and the
 // "element 0 of Itens" step whose range check turns an empty result into "Argument out of range".
-#include "persistence/dmDM1.h"
-#include "persistence/zvDAO.h"
-#include "persistence/zvExcecao.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvDAO.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QString>
 

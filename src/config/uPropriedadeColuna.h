@@ -1,7 +1,7 @@
 #pragma once
 // Declaration shorthand for record classes whose columns are their property names in lower case, as
 // in the two configuration tables: one line a property, the mapping derived from the name.
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 // The same lower-case column on both sides, without table alias or JSON name.
 #define QV_PROP_COLUNA(Tipo, Nome, ...)                                                                       \

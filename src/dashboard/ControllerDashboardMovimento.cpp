@@ -1,10 +1,10 @@
 #include "dashboard/ControllerDashboardMovimento.h"
 
-#include "persistence/dmDM1.h"
-#include "persistence/zvCampoValor.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvPoolQuery.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/sql/zvCampoValor.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/database/zvPoolQuery.h"
+#include "persistence/database/zvTransacao.h"
 
 namespace controller::dashboardmovimento {
 

@@ -8,8 +8,8 @@
 // newer picture wins whichever commits first. Every failure raises EDashboardGravacao, which tells the
 // caller whether trying again later can succeed.
 #include "dashboard/DTODashboardMovimento.h"
-#include "persistence/zvConexao.h"
-#include "persistence/zvDAO.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDAO.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "dashboard/DTODashboardMovimento.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <array>
 

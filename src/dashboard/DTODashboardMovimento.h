@@ -10,10 +10,10 @@
 // TDashboardMovimentoPayload holds one header with its lines. Its full JSON form (ToJSON) is what the
 // outbox stores and the sender posts; ToEnvioJSON is the same without the queue columns and the keys
 // that only the local database knows, written as ASCII JSON text.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <nlohmann/json.hpp>
 

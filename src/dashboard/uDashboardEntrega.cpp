@@ -4,7 +4,8 @@
 #include "config/ControllerDispositivos.h"
 #include "config/ControllerEmitente.h"
 #include "orders/ControllerEntrega.h"
-#include "persistence/dmDM1.h"
+#include "config/dmUteis.h"
+#include "persistence/database/dmDM1.h"
 #include "platform/Documentos.h"
 #include "registers/ControllerFuncionario.h"
 
@@ -37,12 +38,10 @@ int EmpresaIdAtual() { return 0; }
 
 TzvDataSet* LocalizarDataSetDM1(const QString& aNome)
 {
-    if (!TDM1::DM1)
-        return nullptr;
     if (aNome.compare(QLatin1String("QCaixa"), Qt::CaseInsensitive) == 0)
-        return &TDM1::DM1->QCaixa;
+        return TDM1::DM1 ? &TDM1::DM1->QCaixa : nullptr;
     if (aNome.compare(QLatin1String("QConfiguracao"), Qt::CaseInsensitive) == 0)
-        return &TDM1::DM1->QConfiguracao;
+        return TDMUteis::DMUteis ? &TDMUteis::DMUteis->QConfiguracao : nullptr;
     return nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include "orders/DTOEntrega.h"
 #include "orders/DTOPagamentoParcial.h"
 #include "orders/DTOProdutoEntrega.h"
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QString>
 

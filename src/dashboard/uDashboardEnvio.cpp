@@ -1,10 +1,10 @@
 #include "dashboard/uDashboardEnvio.h"
 
-#include "persistence/zvDataSet.h"
-#include "persistence/zvPoolQuery.h"
-#include "persistence/zvRequest.h"
-#include "persistence/zvRequestBase.h"
-#include "persistence/zvUtils.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/database/zvPoolQuery.h"
+#include "persistence/requests/zvRequest.h"
+#include "persistence/requests/zvRequestBase.h"
+#include "persistence/compression/zvUtils.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -15,7 +15,7 @@
 //   are refused.
 // - A stop request is seen between steps and between single posts, and aborts the request in flight;
 //   the rows of an interrupted batch are due again at once.
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 
 #include <QString>
 

@@ -6,9 +6,9 @@
 #include "dashboard/uDashboardMesa.h"
 #include "dashboard/uDashboardVendaPdv.h"
 #include "orders/ControllerEntrega.h"
-#include "persistence/dmDM1.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "platform/Log.h"
 
 #include <cstdio>

@@ -19,7 +19,7 @@
 // the captured connection settings; it is never held while a payload is built, stored or sent, while
 // the database is queried or while a thread is waited for.
 #include "dashboard/DTODashboardMovimento.h"
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 #include "platform/Configuracoes.h"
 
 #include <QString>

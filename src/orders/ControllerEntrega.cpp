@@ -3,8 +3,8 @@
 #include "config/ControllerConfiguracao.h"
 #include "config/uControllerComum.h"
 #include "orders/ControllerProdutoEntrega.h"
-#include "persistence/zvRTTI.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/sql/zvRTTI.h"
+#include "persistence/database/zvTransacao.h"
 #include "registers/ControllerCliente.h"
 #include "stock/zvEstoque.h"
 

@@ -8,7 +8,7 @@
 #include "orders/DTOEntrega.h"
 #include "orders/DTOPagamentoParcial.h"
 #include "orders/DTOProdutoEntrega.h"
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "orders/DTOPagamentoParcial.h"
 #include "orders/DTOPedido.h"
 #include "orders/DTOProdutoPedido.h"
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 
 #include <QString>
 

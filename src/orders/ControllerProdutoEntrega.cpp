@@ -1,8 +1,8 @@
 #include "orders/ControllerProdutoEntrega.h"
 
 #include "config/uControllerComum.h"
-#include "persistence/zvRTTI.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/sql/zvRTTI.h"
+#include "persistence/database/zvTransacao.h"
 #include "stock/zvEstoque.h"
 
 #include <algorithm>

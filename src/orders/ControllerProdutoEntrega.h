@@ -3,7 +3,7 @@
 // and the clearing of a delivery's print marks. (The items as the stock exit's source are in
 // ControllerProdutoEntregaEstoque.h.)
 #include "orders/DTOProdutoEntrega.h"
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 // One add-on of an order item (an extra product with its quantity and price). It lives only in memory,
 // inside an item's list; the import fills it and the item save turns it into an item row of its own.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QString>
 

@@ -4,10 +4,10 @@
 // Sequenciadiariabalcao are the daily numbers the shop calls out; Sequencia is a second serial of the
 // table, not the daily number. Funcionario, Entregador, Cliente and Endereco come from the joins and are
 // never written.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -7,10 +7,10 @@
 //
 // Pedido holds the open order only when the look-up was asked for it; the table owns it.
 #include "orders/DTOPedido.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 // One option chosen for an order item (a text such as "Ao ponto"). Items carry their options in memory
 // only; the kitchen note lists them.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -6,10 +6,10 @@
 //
 // The record lives with the orders because the delivery and table-order look-ups hand out lists of it;
 // the payment routines (payment methods, the save of a partial payment) build on it from above.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

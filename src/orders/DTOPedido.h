@@ -7,9 +7,9 @@
 // when asked (main items, partial payments). The order owns what is placed there.
 #include "orders/DTOPagamentoParcial.h"
 #include "orders/DTOProdutoPedido.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "config/ControllerConfiguracao2.h"
 #include "orders/uObsItens.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 
 using namespace zv::obs;
 

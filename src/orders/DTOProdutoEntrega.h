@@ -6,10 +6,10 @@
 // The stock columns (BaixouEstoque … VoltouEstoque) are written only by the stock exit.
 #include "orders/DTOAcrescimo.h"
 #include "orders/DTOOpcoesItens.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -5,10 +5,10 @@
 // access) and turns note, options and add-ons into the kitchen note text (GetObs).
 #include "orders/DTOAcrescimo.h"
 #include "orders/DTOOpcoesItens.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

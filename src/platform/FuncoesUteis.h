@@ -1,6 +1,7 @@
 #pragma once
 // Small shared routines: exact text look-up in a list, numbers written with a decimal point, and
-// working-set trimming. (SQL escaping, gzip text and the tax look-up are in persistence/uFuncoesUteis.h.)
+// working-set trimming. (SQL escaping and gzip text are in persistence/compression/uFuncoesUteis.h,
+// the tax look-up in config/dmUteis.h.)
 #include <QString>
 #include <QStringList>
 

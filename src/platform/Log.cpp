@@ -8,12 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
 #include <QMutex>
-#include <QPainter>
-#include <QPixmap>
-#include <QScreen>
 #include <QThread>
 #include <cstdio>
 #include <exception>
@@ -26,6 +21,9 @@ QMutex mutexLog;
 
 const QString Tracos = QString(70, QLatin1Char('-'));
 
+QMutex mutexCaptura;
+std::function<bool(const QString&)> capturaInstalada;
+
 void RelataFalha(const QString& texto) noexcept
 {
     try {
@@ -33,56 +31,6 @@ void RelataFalha(const QString& texto) noexcept
         std::fflush(stderr);
     } catch (...) {
     }
-}
-
-void Escreve32(QByteArray& b, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-}
-
-void Escreve16(QByteArray& b, quint16 v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
-// An uncompressed 24-bit Windows bitmap: BITMAPFILEHEADER, BITMAPINFOHEADER, rows bottom-up in BGR order,
-// each padded to 4 bytes.
-QByteArray Bitmap24(const QImage& origem)
-{
-    const QImage img = origem.convertToFormat(QImage::Format_RGB888);
-    const int largura = img.width(), altura = img.height();
-    const quint32 bytesLinha = quint32((largura * 3 + 3) & ~3);
-    const quint32 tamanhoDados = bytesLinha * quint32(altura);
-    QByteArray b;
-    b.reserve(int(54 + tamanhoDados));
-    b.append("BM", 2);
-    Escreve32(b, 54 + tamanhoDados);
-    Escreve32(b, 0);
-    Escreve32(b, 54);
-    Escreve32(b, 40);
-    Escreve32(b, quint32(largura));
-    Escreve32(b, quint32(altura));
-    Escreve16(b, 1);
-    Escreve16(b, 24);
-    Escreve32(b, 0);   // BI_RGB
-    Escreve32(b, tamanhoDados);
-    Escreve32(b, 2835);   // 72 dpi
-    Escreve32(b, 2835);
-    Escreve32(b, 0);
-    Escreve32(b, 0);
-    QByteArray linha(int(bytesLinha), '\0');
-    for (int y = altura - 1; y >= 0; --y) {
-        const uchar* px = img.constScanLine(y);
-        for (int x = 0; x < largura; ++x) {
-            linha[3 * x] = char(px[3 * x + 2]);
-            linha[3 * x + 1] = char(px[3 * x + 1]);
-            linha[3 * x + 2] = char(px[3 * x]);
-        }
-        b.append(linha);
-    }
-    return b;
 }
 
 QString Linha(const char* rotulo, const QString& valor)
@@ -117,45 +65,20 @@ void RotacionaLog(const QString& arquivo) noexcept
     }
 }
 
+void InstalaCapturaTela(std::function<bool(const QString& arquivo)> captura)
+{
+    QMutexLocker lock(&mutexCaptura);
+    capturaInstalada = std::move(captura);
+}
+
 bool CapturaTela(const QString& arquivo)
 {
-    // Screens can only be grabbed by the thread that owns the windows.
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app || QThread::currentThread() != app->thread())
-        return false;
-    QScreen* primaria = QGuiApplication::primaryScreen();
-    if (!primaria)
-        return false;
-    const QRect virtual_ = primaria->virtualGeometry();
-    if (virtual_.width() <= 0 || virtual_.height() <= 0)
-        return false;
-    QImage imagem(virtual_.size(), QImage::Format_RGB888);
-    imagem.fill(Qt::black);
-    bool copiou = false;
+    std::function<bool(const QString&)> captura;
     {
-        QPainter pintor(&imagem);
-        for (QScreen* tela : primaria->virtualSiblings()) {
-            const QPixmap foto = tela->grabWindow(0);
-            if (foto.isNull())
-                continue;
-            const QRect destino(tela->geometry().topLeft() - virtual_.topLeft(), tela->geometry().size());
-            pintor.drawPixmap(destino, foto);
-            copiou = true;
-        }
+        QMutexLocker lock(&mutexCaptura);
+        captura = capturaInstalada;
     }
-    if (!copiou)
-        return false;
-    if (!QDir().mkpath(QFileInfo(arquivo).absolutePath()))
-        return false;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bmp = Bitmap24(imagem);
-    const bool gravou = f.write(bmp) == bmp.size();
-    f.close();
-    if (!gravou)
-        QFile::remove(arquivo);
-    return gravou;
+    return captura && captura(arquivo);
 }
 
 void GravaLog(const QString& modulo, const QString& tabela, const QString& funcao, const QString& erro,

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace zv {
 
@@ -34,9 +35,12 @@ QString ArquivoLog();
 // Moves `arquivo` to `arquivo` + ".1" (replacing it) when it holds TamanhoMaximoLog bytes or more.
 // Errors are swallowed: logging then goes on into whichever file exists.
 void RotacionaLog(const QString& arquivo) noexcept;
-// Saves the whole virtual screen (every monitor) as an uncompressed 24-bit bitmap; creates the file's
-// folder. False when there is no screen to grab, the grab failed or the file could not be written.
+// Saves the screen into the file through the installed grab (the program installs the one of src/ui,
+// which writes the whole virtual screen as an uncompressed 24-bit bitmap). False when none is installed,
+// there is no screen to grab, the grab failed or the file could not be written.
 bool CapturaTela(const QString& arquivo);
+// Installs the grab CapturaTela uses; an empty function removes it.
+void InstalaCapturaTela(std::function<bool(const QString& arquivo)> captura);
 // The screenshot time stamp of a moment: "12-12-2026_23-37-02".
 QString CarimboFoto(const QDateTime& momento);
 

@@ -2,46 +2,17 @@
 
 #include "platform/PastaPrograma.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSoundEffect>
-#include <QThread>
-#include <QUrl>
 
 namespace zv {
 namespace {
 
-// Plays through Qt Multimedia. The effect object lives on the application's thread and is created on
-// first use, so a program that never plays a sound never opens the audio device.
-class TTocadorQt : public ITocadorSom {
+// Until the program installs its player, nothing is played: this layer opens no audio device.
+class TTocadorMudo : public ITocadorSom {
 public:
-    void Toca(const QString& arquivo, bool repetir) override
-    {
-        if (!NaThreadPrincipal())
-            return;
-        if (!FEfeito)
-            FEfeito = std::make_unique<QSoundEffect>();
-        FEfeito->stop();
-        FEfeito->setSource(QUrl::fromLocalFile(arquivo));
-        FEfeito->setLoopCount(repetir ? QSoundEffect::Infinite : 1);
-        FEfeito->play();
-    }
-
-    void Para() override
-    {
-        if (FEfeito && NaThreadPrincipal())
-            FEfeito->stop();
-    }
-
-private:
-    static bool NaThreadPrincipal()
-    {
-        auto* app = QCoreApplication::instance();
-        return app && QThread::currentThread() == app->thread();
-    }
-
-    std::unique_ptr<QSoundEffect> FEfeito;
+    void Toca(const QString&, bool) override {}
+    void Para() override {}
 };
 
 QMutex mutexSom;
@@ -51,7 +22,7 @@ std::shared_ptr<ITocadorSom> Tocador()
 {
     QMutexLocker lock(&mutexSom);
     if (!tocadorInstalado)
-        tocadorInstalado = std::make_shared<TTocadorQt>();
+        tocadorInstalado = std::make_shared<TTocadorMudo>();
     return tocadorInstalado;
 }
 

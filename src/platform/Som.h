@@ -1,6 +1,7 @@
 #pragma once
 // Sound playback from the "Sons" folder beside the executable. Playback goes through an installed player:
-// the default one plays with QSoundEffect; tests install a recorder (no audio device is assumed).
+// the program installs the Qt Multimedia one of src/ui at start-up, tests a recorder; until then nothing
+// is played.
 #include <QString>
 #include <memory>
 
@@ -15,7 +16,7 @@ public:
     virtual void Para() = 0;
 };
 
-// Installs the player; nullptr restores the default one. Returns the one installed before.
+// Installs the player; nullptr restores the silent one. Returns the one installed before.
 std::shared_ptr<ITocadorSom> InstalaTocadorSom(std::shared_ptr<ITocadorSom> tocador);
 
 // The file TocaSom plays: <program folder>/Sons/<arquivo>, or <program folder>/campainha.wav when

@@ -1,8 +1,8 @@
 #include "registers/ControllerCidade.h"
 
 #include "config/ControllerEmitente.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvUtils.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/compression/zvUtils.h"
 
 namespace controller::cidade {
 

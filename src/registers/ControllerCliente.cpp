@@ -1,8 +1,8 @@
 #include "registers/ControllerCliente.h"
 
 #include "config/ControllerEmitente.h"
-#include "persistence/zvTransacao.h"
-#include "persistence/zvUtils.h"
+#include "persistence/database/zvTransacao.h"
+#include "persistence/compression/zvUtils.h"
 #include "registers/ControllerCidade.h"
 
 namespace controller::cliente {

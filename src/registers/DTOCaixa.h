@@ -6,9 +6,9 @@
 // The class marks no key (the table's key is codcaixa): the data access refuses every write that would
 // locate a row by the record's key (insert-or-update, update from a record, keyless insert), so nothing
 // can touch every row of caixa by mistake. Reads use bare columns from the bare table caixa.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A city of the register (cidade): its code, which customers, the issuer and the delivery places refer
 // to, its IBGE code (the key of the mapping on both sides), name and state. This program only reads it.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

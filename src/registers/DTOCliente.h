@@ -3,10 +3,10 @@
 // data, address, phones, documents, price settings, the customer's Anota AI identity, its tax-reform
 // indicators as a service taker and a separate delivery place (entrega_*). Every select of the class
 // joins the customer's city (name, state, region, IBGE code) and route (name).
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -8,9 +8,9 @@
 // comes back once per seller row. Inativo is read from the seller row but written to funcionario's own
 // column (writes name bare columns). Senha is a secret: it stays in the record and its JSON form, and
 // nothing here puts it in a log line or a message.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // A cash session: one operator on one cash register from a start to an end time. Every read brings the
 // operator's name along through an inner join, so a session whose operator is missing from the staff
 // table (or has none) is read by nothing. Nothing in this program writes sessions.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

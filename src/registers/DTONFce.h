@@ -2,9 +2,9 @@
 // The consumer invoice (NFC-e) of one point-of-sale sale: protocol, receipt, access key, the status with
 // the tax authority's code and reason, the previous status, and the data of an invoice issued in
 // contingency. The invoice, cancellation and voiding XML columns of nfce are not mapped and never read.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

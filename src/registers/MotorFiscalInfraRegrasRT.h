@@ -9,7 +9,7 @@
 // it only for its own step and never calls out while holding it.
 #include "registers/MotorFiscalTypes.h"
 
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QHash>
 #include <QString>

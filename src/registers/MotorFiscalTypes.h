@@ -4,7 +4,7 @@
 // for a date, state and municipality. Their fields carry the columns of the same names of rt_cst,
 // rt_cclasstrib and rt_aliquota (rates in percent). Plain values: an empty record is empty texts, False
 // flags and zeros.
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Look-ups of payment methods.
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 #include "sales/DTOFormaPagamento.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 // The batches sale items consumed.
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 #include "sales/DTOLoteProdutoVendaNF.h"
 
 #include <memory>

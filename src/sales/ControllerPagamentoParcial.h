@@ -1,7 +1,7 @@
 #pragma once
 // The save of one partial payment.
 #include "orders/DTOPagamentoParcial.h"
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 
 #include <memory>
 

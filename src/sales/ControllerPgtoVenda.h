@@ -1,6 +1,6 @@
 #pragma once
 // The payments of point-of-sale sales, read only.
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 #include "sales/DTOPgtoVenda.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 // the engine's QuantidadeBaixar (quantity taken from a linked product) lives in the column
 // quantidadeproduto, and its QuantidadeProduto (the linked product's quantity per unit) in the column
 // quantidadebaixar. Stored sale items rely on it.
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 #include "sales/DTOProdutoVenda.h"
 #include "stock/DTOOperacaoSaida.h"
 

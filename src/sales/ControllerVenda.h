@@ -1,6 +1,6 @@
 #pragma once
 // Point-of-sale sales, read only.
-#include "persistence/zvInterface.h"
+#include "persistence/database/zvInterface.h"
 #include "sales/DTOVenda.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 // A payment method (cash, card, PIX, vouchers, receivables…): formapagamento on PostgreSQL,
 // forma_pagamento_apps on MySQL. This program only reads it.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 #include "sales/uTefTipos.h"
 
 #include <QString>

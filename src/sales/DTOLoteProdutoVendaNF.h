@@ -4,9 +4,9 @@
 // read from the batch row (lp). Every read joins the batch by an inner join, so a row whose batch is
 // missing is never read. Mapped on PostgreSQL only; the batch columns are read only, so a write of this
 // record names only the row's own columns.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

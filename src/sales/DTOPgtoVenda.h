@@ -5,10 +5,10 @@
 // method's NFC-e name and settings come from that row, read only. Empresa_id, Venda_Id and
 // FormaPagamentoApp_Id exist on the multi-company side only and read 0 here. This program only reads
 // sale payments.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "sales/DTOProdutoVenda.h"
 
-#include "persistence/uFuncoesUteis.h"
+#include "config/dmUteis.h"
 #include "platform/Arredondamento.h"
 
 #include <array>

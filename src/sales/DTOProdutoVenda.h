@@ -9,11 +9,11 @@
 // Stock marks: quantidadebaixar and quantidadeproduto cross over to the stock engine's fields (see the
 // sale items' stock source); a zero in either is stored as null, as is an empty tipoproduto and a false
 // statusatualizado or voltouestoque.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvExcecao.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvExcecao.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 #include "sales/DTOVTribProdutoPdv.h"
 #include "sales/uIBSCBS.h"
 

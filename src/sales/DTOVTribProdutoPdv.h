@@ -3,8 +3,8 @@
 // lists the products whose resulting output CFOP row exists): CST or CSOSN and ICMS rate by the issuer's
 // tax regime, the output CFOP row, the product's NCM, CTI, CEST and IBS/CBS classification. Only the
 // argument of TProdutoVenda::SetTributacao; no data access is made for it.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QString>
 

@@ -7,10 +7,10 @@
 //
 // DescontoAcrescimoProduto is a signed sale-level adjustment: above 0 a surcharge, below 0 a discount.
 // situacao is null for a valid sale and "Cancelado" for a cancelled one.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // regular-taxation and government-purchase groups, the monophase group, credit transfer, competence
 // adjustment, credit reversal and the presumed credits. Member names follow the invoice layout's tags.
 // Every sub-group is a plain member, so a group always has all of them.
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "stock/ControllerSaldoProduto.h"
 
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "platform/Arredondamento.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #pragma once
 // A fiscal operation code (cfop). The stock engine reads one flag of it: items under a code marked
 // naoalteraestoque leave stock alone. PostgreSQL only.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QString>
 

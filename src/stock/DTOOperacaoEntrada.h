@@ -3,8 +3,8 @@
 // three things is recorded: CodBaixar > 0 means QuantidadeBaixar went into CodBaixar; else CodProducao
 // > 0 means that production added the ingredients; else Quantidade went into CodProduto.
 // Not mapped to a table: the purchase-item source copies the fields by hand.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 struct TOperacaoEntrada : TzvEntidade {
     ZV_ENTIDADE(TOperacaoEntrada)

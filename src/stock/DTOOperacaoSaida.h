@@ -6,8 +6,8 @@
 // CodBaixar > 0 means QuantidadeBaixar of CodBaixar moved; else CodProducao > 0 means that production
 // moved the ingredients; else Quantidade of CodProduto moved.
 // Not mapped to a table: the sources copy the fields by hand.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QString>
 

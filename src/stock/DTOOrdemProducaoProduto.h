@@ -2,8 +2,8 @@
 // An item of a production order (ordemproducaoproduto): the product to make and the quantity produced,
 // with the marks of the production that made it. Every read joins the product (an item whose product
 // row is missing is never read) for its description. PostgreSQL only.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 #include "stock/DTOOperacaoSaida.h"
 
 #include <QString>

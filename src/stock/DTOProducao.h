@@ -2,9 +2,9 @@
 // A production: a stock movement of a composite product carried out through its recipe (which product,
 // what quantity, which movement item caused it, whether it still stands). Its ingredient lines are
 // TProducaoProduto rows. Link columns that hold 0 are stored as NULL. PostgreSQL only.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // One ingredient line of a production: the ingredient, its quantity per unit of the composite, and the
 // total the production moved in stock. Undoing a production moves the stored totals back, whatever the
 // recipe says by then. PostgreSQL only.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 struct TProducaoProduto : TzvEntidade {
     ZV_ENTIDADE(TProducaoProduto, Tabela("producaoproduto", "", "pp"))

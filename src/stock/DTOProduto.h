@@ -3,10 +3,10 @@
 // joins, by product code, the purchases in transit, the open sale returns and the bar codes (three views),
 // the unit of measure and, by an inner join, the product group: a product whose group has no row is
 // never read. Stock movement reads and writes the quantity through the narrower TSaldoProduto.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvNullable.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvNullable.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

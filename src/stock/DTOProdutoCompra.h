@@ -2,9 +2,9 @@
 // A purchase item (produtocompra): the product bought, its quantity and taxes, and the marks the stock
 // entry keeps on it (subiuestoque, and what moved: codbaixarnoestoque with quantidadebaixar, or
 // codproducao). PostgreSQL only.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

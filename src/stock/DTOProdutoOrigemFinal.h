@@ -5,8 +5,8 @@
 // lines are its recipe. Every read joins the origin product (alias p): its stock comes back as qtdorigem,
 // apart from the line's own quantidade, and a line whose origin product has no row is never read.
 // PostgreSQL only; the program never writes these lines.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QString>
 

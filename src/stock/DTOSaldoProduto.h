@@ -1,8 +1,8 @@
 #pragma once
 // The part of a product row that stock movement needs: code, kind text, allow-negative flag and the
 // quantity on hand. Reads touch produto alone (no join). PostgreSQL only.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 #include "platform/uTipos.h"
 
 #include <QString>

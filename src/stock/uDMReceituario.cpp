@@ -1,7 +1,7 @@
 #include "stock/uDMReceituario.h"
 
 #include "config/uControllerComum.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "platform/Dialogos.h"
 #include "platform/Log.h"
 

@@ -3,7 +3,7 @@
 // quantity given back to its batch (loteproduto.quantidadelote), through the two queries of the data
 // module TDMReceituario on the main connection. The module is made on first use and lives until the
 // program ends (LiberaDMReceituario).
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <memory>
 

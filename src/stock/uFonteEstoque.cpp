@@ -1,6 +1,6 @@
 #include "stock/uFonteEstoque.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <array>
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "stock/uInsereRegistro.h"
 
 #include "config/uControllerComum.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QByteArray>
 #include <QStringList>

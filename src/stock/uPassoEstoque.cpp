@@ -1,7 +1,7 @@
 #include "stock/uPassoEstoque.h"
 
 #include "config/uControllerComum.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 
 namespace zv::estoque {
 

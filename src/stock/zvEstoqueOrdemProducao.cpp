@@ -4,7 +4,7 @@
 #include "stock/ControllerSaldoProduto.h"
 #include "stock/uPassoEstoque.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 TzvEstoqueOrdemProducao::TzvEstoqueOrdemProducao(std::shared_ptr<izvEstoqueProducao> aProducao)
     : FProducao(std::move(aProducao))

@@ -6,7 +6,7 @@
 #include "stock/ControllerSaldoProduto.h"
 #include "stock/uPassoEstoque.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // box bound to a field of a dataset through a TDataSource. The first four carry the flags the register
 // routines read (required field, caption label, duplicate check), show the caption of the focused field
 // bold, and call the form's own enter and exit handlers (_OnEnter, _OnExit) after theirs.
-#include "persistence/zvVariant.h"
+#include "persistence/values/zvVariant.h"
 #include "ui/DataSourceC.h"
 
 #include <QCheckBox>

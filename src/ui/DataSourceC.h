@@ -1,7 +1,7 @@
 #pragma once
 // The link between a dataset and the controls that show it: the controls follow the dataset's rows and
 // state through it, and the forms ask it for the state of their register (browse, edit, insert).
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QObject>
 #include <QPointer>

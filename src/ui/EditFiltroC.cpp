@@ -1,6 +1,6 @@
 #include "ui/EditFiltroC.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QKeyEvent>
 

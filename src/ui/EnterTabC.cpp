@@ -1,6 +1,6 @@
 #include "ui/EnterTabC.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/uADM.h"
 
-#include "persistence/dmDM1.h"
-#include "persistence/dmUteis.h"
+#include "persistence/database/dmDM1.h"
+#include "config/dmUteis.h"
 #include "platform/Dialogos.h"
 #include "ui/uFuncoesJanelas.h"
 

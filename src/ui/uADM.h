@@ -1,7 +1,7 @@
 #pragma once
 // The authorisation window behind SolicitaAutorizacaoADM: an administrator (or any active user) confirms
 // with a password chosen from the staff list, or with an employee card.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A condition for a list's WHERE built from what a user typed: the SQL text names its values as
 // ":nome" parameters, and the values travel beside it, so nothing typed ever becomes SQL text.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QString>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "ui/uEditarLista.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "ui/DBGridC.h"
 
 #include <QCheckBox>

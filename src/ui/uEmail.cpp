@@ -1,6 +1,6 @@
 #include "ui/uEmail.h"
 
-#include "persistence/zvRequestBase.h"
+#include "persistence/requests/zvRequestBase.h"
 #include "platform/Dialogos.h"
 
 #include <QFile>

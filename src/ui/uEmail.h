@@ -6,7 +6,7 @@
 // refuses it gets no password and no message), on the SSL port TLS starts with the first byte. Server,
 // ports, account and recipients are settings ([email] in QuorvaneIntegracao.ini); the trusted
 // certificate authorities are those of every TLS connection ([tls] arquivo_ca).
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/Configuracoes.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "ui/uExpressaoCalculada.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <cmath>
 #include <limits>

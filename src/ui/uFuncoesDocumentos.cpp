@@ -1,6 +1,6 @@
 #include "ui/uFuncoesDocumentos.h"
 
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 #include "platform/Dialogos.h"
 #include "platform/Documentos.h"
 

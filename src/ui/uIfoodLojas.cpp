@@ -2,7 +2,7 @@
 
 #include "integrations/ifood/uCIfood.h"
 #include "integrations/ifood/uDMIfood.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "platform/Dialogos.h"
 
 #include <QApplication>

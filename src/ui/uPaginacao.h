@@ -3,7 +3,7 @@
 // (its values bound as parameters), the count of matching rows, the sort on the server and one page
 // fetched with LIMIT and OFFSET, shown through the labels, page buttons and combo boxes a list form
 // hands it.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 #include "ui/uCondicaoSQL.h"
 
 #include <QObject>

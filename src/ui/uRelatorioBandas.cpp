@@ -1,6 +1,6 @@
 #include "ui/uRelatorioBandas.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/Regional.h"
 #include "platform/Relogio.h"
 

@@ -4,7 +4,7 @@
 // last row (totals), and a page footer ("[PAGE#] de [TOTALPAGES#]") at the bottom of every page. Sizes are
 // in report units, pixels at 96 dpi, on an A4 page with 5 mm margins, in portrait or landscape. It is shown
 // in a print preview (print, PDF) or written straight to a PDF file.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 #include "ui/uExpressaoCalculada.h"
 
 #include <QFont>

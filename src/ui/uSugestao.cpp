@@ -1,6 +1,6 @@
 #include "ui/uSugestao.h"
 
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 #include "platform/Dialogos.h"
 #include "platform/Log.h"
 #include "platform/VersaoExecutavel.h"

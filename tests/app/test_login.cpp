@@ -1,13 +1,13 @@
 // The login against a real server: the company list over readable and unreadable databases, the company
 // activation, the credential check, the automatic login, and the whole run from the entry point with a
 // stand-in main window.
-#include "app/cFuncoesConexaoBanco.h"
-#include "app/dbDMConexao.h"
-#include "app/dmListaBancos.h"
+#include "session/cFuncoesConexaoBanco.h"
+#include "session/dbDMConexao.h"
+#include "session/dmListaBancos.h"
 #include "app/uLogin.h"
 #include "app/uPrograma.h"
-#include "persistence/dmDM1.h"
-#include "persistence/dmUteis.h"
+#include "persistence/database/dmDM1.h"
+#include "config/dmUteis.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"

@@ -1,12 +1,13 @@
 // The main window on the offscreen platform, on a company database of its own, with test doubles of the
 // iFood client and the Anota AI integration installed where the real ones plug in. Timers are driven by
 // calling their handlers, and the clock is fixed.
-#include "app/dbDMConexao.h"
 #include "app/uPrincipal.h"
+#include "config/dmUteis.h"
+#include "session/dbDMConexao.h"
 #include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uServicosIfood.h"
-#include "persistence/dmDM1.h"
-#include "persistence/zvExcecao.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
@@ -124,6 +125,7 @@ protected:
         FAnotaAnterior = InstalaServicosAnotaAI(FAnota);
 
         FDM1 = std::make_unique<TDM1>();
+        FUteis = std::make_unique<TDMUteis>();
         FConexao = std::make_unique<TDMConexao>();
         TzvConexao& c = FConexao->DBPostgres;
         c.Server = QString::fromStdString(Banco().Servidor().host);
@@ -180,6 +182,7 @@ protected:
     std::shared_ptr<IServicosIfood> FIfoodAnterior;
     std::shared_ptr<IServicosAnotaAI> FAnotaAnterior;
     std::unique_ptr<TDM1> FDM1;
+    std::unique_ptr<TDMUteis> FUteis;
     std::unique_ptr<TDMConexao> FConexao;
     std::unique_ptr<TFPrincipal> FJanela;
 };
@@ -231,8 +234,9 @@ TEST_F(Principal, AnotaAiOnPollsAtTheConfiguredIntervalAndNeverAtZero)
         EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
         EXPECT_EQ(j.tmConsultaAnotaAi->isActive(), c.ativo);
         if (!c.ativo) {
-            // A Qt timer of 0 ms would fire at every pass of the event loop.
-            QTest::qWait(200);
+            // A Qt timer of 0 ms would fire at the next pass of the event loop.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
             EXPECT_EQ(FAnota->Paginas.size(), 1u);
         }
         FJanela.reset();
@@ -242,9 +246,13 @@ TEST_F(Principal, AnotaAiOnPollsAtTheConfiguredIntervalAndNeverAtZero)
 TEST_F(Principal, AnotaAiPollsByItsTimer)
 {
     TFPrincipal& j = Inicia(false, 1);
-    QTest::qWait(2600);
-    EXPECT_GE(FAnota->Paginas.size(), 2u);
-    EXPECT_LE(FAnota->Paginas.size(), 3u);
+    ASSERT_TRUE(j.tmConsultaAnotaAi->isActive());
+    EXPECT_EQ(j.tmConsultaAnotaAi->interval(), 1000);
+    // Two ticks of the timer itself, as its interval would give them.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(QMetaObject::invokeMethod(j.tmConsultaAnotaAi, "timeout", Qt::DirectConnection));
+    EXPECT_EQ(FAnota->Paginas.size(), 2u);
+    EXPECT_TRUE(j.tmConsultaAnotaAi->isActive());
     for (bool ativo : FAnota->TimerAtivoNaConsulta)
         EXPECT_FALSE(ativo);
     EXPECT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Última Consulta: ")));
@@ -453,7 +461,7 @@ TEST_F(Principal, SecondCopyIsRefusedWithItsMessage)
     EXPECT_FALSE(segunda.isVisible());
     EXPECT_FALSE(segunda.tmAtivaApp->isActive());
     EXPECT_EQ(segunda.RxTrayIcon1, nullptr);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(FIfood->Chamadas.isEmpty());
 
     // Once the other copy has ended, a new one runs.

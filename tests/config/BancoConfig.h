@@ -1,8 +1,8 @@
 #pragma once
 // A clone of the migrated company database with the data module TDM1 pointed at it, as the program
 // runs the controllers of this layer.
-#include "persistence/dmDM1.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 
@@ -18,8 +18,7 @@ protected:
         BancoTeste::SetUp();
         if (HasFatalFailure())
             return;
-        if (!BancoTemporario::TemplateExiste())
-            GTEST_SKIP() << "no migrated template database (the test command makes one)";
+        QUORVANE_EXIGE_TEMPLATE();
         FConexao = ConectaBancoTeste(Banco());
         FDM1 = std::make_unique<TDM1>();
         FDM1->DefineConexaoPrincipal(FConexao.get());

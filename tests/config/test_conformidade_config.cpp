@@ -13,8 +13,7 @@ using namespace QuorvaneTest;
 
 TEST_F(BancoTeste, ColunasDosRegistrosDeConfiguracaoExistemNoBancoMigrado)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     std::vector<TColunaEsperada> e;
     for (auto&& classe : {ColunasDe<TConfiguracao2>(), ColunasDe<TConfiguracao>(), ColunasDe<TConfig>(), ColunasDe<TEmitente>(),
                           ColunasDe<TDispositivos>()})

@@ -5,7 +5,7 @@
 #include "config/ControllerDispositivos.h"
 #include "config/ControllerEmitente.h"
 #include "fakes/FakeHttpServer.h"
-#include "persistence/zvRequest.h"
+#include "persistence/requests/zvRequest.h"
 #include "platform/Configuracoes.h"
 
 #include <gtest/gtest.h>

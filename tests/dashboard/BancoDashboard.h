@@ -2,8 +2,8 @@
 // A clone of the migrated company database with TDM1 pointed at it, and small builders of dashboard
 // payloads and outbox rows for the store, service and sender tests.
 #include "dashboard/DTODashboardMovimento.h"
-#include "persistence/dmDM1.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 

@@ -3,7 +3,7 @@
 #include "BancoDashboard.h"
 #include "dashboard/ControllerDashboardMovimento.h"
 #include "db/ConformidadeBanco.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Conformance of a company database with what the program reads and writes: every PostgreSQL column of
 // a record class's mapping (its own table, and the joined tables and views its join text names) and every
 // column the program's own queries name must exist once the bootstrap and the migration scripts have run.
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 #include "support/BancoTeste.h"
 
 #include <QRegularExpression>

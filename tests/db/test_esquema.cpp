@@ -1,8 +1,8 @@
 // The schema that the program's migration scripts build on a company database: run on a database fresh
 // from the bootstrap, run again from version -1, objects at the versions the family gives them, and the
 // functions, views, triggers and rows the program relies on.
-#include "app/ScriptsEmbutidos.h"
-#include "app/uDMAtualizacao.h"
+#include "migrations/ScriptsEmbutidos.h"
+#include "migrations/uDMAtualizacao.h"
 #include "platform/PastaPrograma.h"
 #include "support/BancoTeste.h"
 

@@ -1,5 +1,5 @@
 // The migration runner on a real PostgreSQL database, with small script collections of our own.
-#include "app/uDMAtualizacao.h"
+#include "migrations/uDMAtualizacao.h"
 #include "app/uStatusAtualizacao.h"
 #include "platform/Configuracoes.h"
 #include "platform/Log.h"
@@ -298,7 +298,8 @@ TEST_F(Migracao, JanelaDeProgressoMostraAEtapaNaBarra)
 {
     zv::DefineColecaoScripts(colecao({"select 1;", "select 2;"}));
     zv::DefineConexaoPrincipal([this] { return &FPrincipal; });
-    zv::DefineFabricaStatus(nullptr);
+    // The window the program installs at start-up.
+    zv::DefineFabricaStatus([] { return zv::TFStatusAtualizacao::Nova(); });
     zv::VerificarAtualizacao(0, true, false, false);
 
     auto janela = [] {
@@ -326,6 +327,7 @@ TEST_F(Migracao, JanelaDeProgressoMostraAEtapaNaBarra)
     EXPECT_EQ(j->LbStatus->text(), "...");
     EXPECT_FALSE(j->isVisible());
 
+    zv::DefineFabricaStatus(nullptr);
     zv::DefineColecaoScripts(nullptr);
     zv::DefineConexaoPrincipal(nullptr);
 }
@@ -333,8 +335,7 @@ TEST_F(Migracao, JanelaDeProgressoMostraAEtapaNaBarra)
 // The program's own collection on a company database at version 2000.
 TEST_F(BancoTeste, ColecaoDoProgramaContinuaDaVersao2000)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     Banco().Executa("update configuracao set versaobanco = '2000'");
     TzvConexao principal;
     const auto& s = Banco().Servidor();

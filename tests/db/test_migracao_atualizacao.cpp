@@ -2,7 +2,7 @@
 // verified TLS and only whole, packages unpacked only inside the program folder, a new executable
 // started by its full path with an argument list.
 #include "fakes/FakeHttpServer.h"
-#include "app/uDMAtualizacao.h"
+#include "migrations/uDMAtualizacao.h"
 #include "platform/Configuracoes.h"
 #include "platform/Ini.h"
 #include "platform/PastaPrograma.h"
@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -66,12 +67,10 @@ protected:
     {
         return zv::TIniFile(FPasta + "/arquivo.ini").ReadBool("condicao", "naotentaratualizar", false);
     }
-    // Waits for a file the started program writes.
+    // Waits for a file the started program writes, until its one line is complete.
     static QByteArray Espera(const QString& caminho)
     {
-        for (int i = 0; i < 100 && !QFile::exists(caminho); ++i)
-            QThread::msleep(50);
-        QThread::msleep(50);
+        (void)QTest::qWaitFor([&] { return Le(caminho).endsWith('\n'); }, 5000);
         return Le(caminho);
     }
 
@@ -183,8 +182,7 @@ protected:
     void SetUp() override
     {
         Atualizacao::SetUp();
-        if (!BancoTemporario::TemplateExiste())
-            GTEST_SKIP() << "no migrated template database (the test command makes one)";
+        QUORVANE_EXIGE_TEMPLATE();
         FBanco = std::make_unique<BancoTemporario>();
         const auto& s = FBanco->Servidor();
         FPrincipal.Server = QString::fromStdString(s.host);

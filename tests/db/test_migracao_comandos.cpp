@@ -1,5 +1,5 @@
 // Splitting a migration script into statements, as the server's own client does.
-#include "app/uSQLBanco.h"
+#include "migrations/uSQLBanco.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
 // A company database made by the bootstrap and every migration script holds every column the program
 // maps or queries.
 #include "ConformidadeBanco.h"
-#include "app/ScriptsEmbutidos.h"
-#include "app/dbDMConexao.h"
+#include "migrations/ScriptsEmbutidos.h"
+#include "session/dbDMConexao.h"
+#include "config/dmUteis.h"
 #include "config/DTOConfig.h"
 #include "config/DTOConfiguracao.h"
 #include "config/DTOConfiguracao2.h"
 #include "config/DTODispositivos.h"
 #include "config/DTOEmitente.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,9 @@ TEST_F(SoBootstrap, ListaAsColunasQueFaltamDeUmaClasse)
 // The program's own queries of the connection module, opened on a migrated database.
 TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     TDM1 dm1;
+    TDMUteis uteis;
     TDMConexao conexao;
     const auto& s = Banco().Servidor();
     conexao.DBPostgres.Server = QString::fromStdString(s.host);
@@ -74,7 +75,7 @@ TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
     EXPECT_NO_THROW(conexao.AbreTabEmitente());
     EXPECT_NO_THROW(EXPECT_FALSE(conexao.VerificaFuncionario("ninguem", "nada")));
     for (TzvDataSet* q : {&conexao.QConfiguracao, &conexao.QAtivaRegras, &conexao.TabConfiguracaoBackup, &conexao.QDadosPAF,
-                          &dm1.QConfiguracao})
+                          &TDMUteis::NaConexaoPrincipal(uteis.QConfiguracao)})
         EXPECT_NO_THROW(q->Open()) << q->SQL().left(120).toStdString();
 }
 
@@ -82,8 +83,7 @@ TEST_F(BancoTeste, ConsultasDoModuloDeConexaoAbremNoBancoMigrado)
 // history, audit, tax estimate).
 TEST_F(BancoTeste, ColunasDasOutrasConsultasDoProgramaExistemNoBancoMigrado)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     std::vector<TColunaEsperada> e;
     junta(e, daConsulta("QVersaoBanco", "configuracao", {"codconfiguracao", "versaobanco"}));
     junta(e, daConsulta("QExecutavel", "executavel", {"codexecutavel", "nome", "data", "pausar", "exe"}));
@@ -106,8 +106,7 @@ TEST_F(BancoTeste, ColunasDasOutrasConsultasDoProgramaExistemNoBancoMigrado)
 // Every record class the program reads and writes on PostgreSQL. A new record class adds its line here.
 TEST_F(BancoTeste, ColunasDasClassesDeRegistroExistemNoBancoMigrado)
 {
-    if (!BancoTemporario::TemplateExiste())
-        GTEST_SKIP() << "no migrated template database (the test command makes one)";
+    QUORVANE_EXIGE_TEMPLATE();
     std::vector<TColunaEsperada> e;
     junta(e, ColunasDe<TConfig>());
     junta(e, ColunasDe<TConfiguracao>());

@@ -1,5 +1,5 @@
 // Creating a company database: bootstrap, municipalities, every migration script, demo data.
-#include "app/uCriaBanco.h"
+#include "migrations/uCriaBanco.h"
 #include "platform/PastaPrograma.h"
 #include "support/BancoTeste.h"
 

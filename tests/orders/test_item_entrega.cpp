@@ -3,7 +3,7 @@
 #include "BancoPedidos.h"
 #include "orders/ControllerEntrega.h"
 #include "orders/ControllerProdutoEntrega.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // starts this same executable a second time as the other copy of the program.
 #include "BancoPedidos.h"
 #include "orders/ControllerEntrega.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

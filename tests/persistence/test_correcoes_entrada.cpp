@@ -1,13 +1,13 @@
 // Values read from and written for outside input: MIME Base64 line breaks, money from text with ASCII
 // digits only, the JSON parser's budget, 8-bit text through every encoding path, and date steps far
 // outside the calendar.
-#include "persistence/TJsonBr.h"
-#include "persistence/zvBlob.h"
-#include "persistence/zvEncoding.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvJsonData.h"
-#include "persistence/zvTipos.h"
-#include "persistence/zvVariant.h"
+#include "persistence/json/TJsonBr.h"
+#include "persistence/mapping/zvBlob.h"
+#include "persistence/values/zvEncoding.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/json/zvJsonData.h"
+#include "persistence/values/zvTipos.h"
+#include "persistence/values/zvVariant.h"
 
 #include <gtest/gtest.h>
 

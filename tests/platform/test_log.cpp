@@ -8,11 +8,10 @@
 #include "support/DialogosRoteiro.h"
 #include "support/SomGravador.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -129,33 +128,33 @@ TEST_F(Log, AFailureToWriteNeverEscapesAndTheMessageIsStillShown)
     EXPECT_NE(stderrTexto.find("o erro original"), std::string::npos);
 }
 
-TEST_F(Log, ScreenshotNameAndLine)
+TEST_F(Log, ScreenshotNameAndLineThroughTheInstalledGrab)
 {
     EXPECT_EQ(zv::CarimboFoto(zv::Agora()), "12-12-2026_23-37-02");
-    zv::GravaLog("  ", "", "", "com foto", false, true);
     const QString esperado = FPasta.path() + "/LOG/  _12-12-2026_23-37-02.bmp";
-    if (!QFile::exists(esperado)) {
-        // Only a real display can be grabbed (the offscreen platform has none to copy): the entry is
-        // written all the same, without the picture line.
-        EXPECT_FALSE(ConteudoLog().contains("Foto"));
-        GTEST_SKIP() << "no screen can be grabbed on the platform '" << QGuiApplication::platformName().toStdString()
-                     << "'; run under xvfb-run with QT_QPA_PLATFORM=xcb to check the bitmap";
-    }
+
+    // No grab installed: the entry is written all the same, without the picture line.
+    zv::GravaLog("  ", "", "", "sem captura", false, true);
+    EXPECT_FALSE(ConteudoLog().contains("Foto"));
+    EXPECT_FALSE(QFile::exists(esperado));
+
+    QStringList pedidos;
+    zv::InstalaCapturaTela([&](const QString& arquivo) {
+        pedidos << arquivo;
+        QFile f(arquivo);
+        return f.open(QIODevice::WriteOnly) && f.write("BM") == 2;
+    });
+    zv::GravaLog("  ", "", "", "com foto", false, true);
+    zv::GravaLog("  ", "", "", "sem pedir foto", false, false);
+    zv::InstalaCapturaTela({});
+    EXPECT_EQ(pedidos, QStringList{esperado});
     EXPECT_TRUE(ConteudoLog().contains("Foto        : " + zv::Regional::ParaWindows1252(esperado) + "\r\nErro        : com foto"));
-    QFile f(esperado);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bmp = f.readAll();
-    ASSERT_GE(bmp.size(), 54);
-    auto le32 = [&](int pos) { return quint32(uchar(bmp[pos])) | quint32(uchar(bmp[pos + 1])) << 8 | quint32(uchar(bmp[pos + 2])) << 16 | quint32(uchar(bmp[pos + 3])) << 24; };
-    auto le16 = [&](int pos) { return quint16(uchar(bmp[pos]) | uchar(bmp[pos + 1]) << 8); };
-    EXPECT_EQ(bmp.left(2), "BM");
-    EXPECT_EQ(le32(2), quint32(bmp.size()));
-    EXPECT_EQ(le16(28), 24);   // bits per pixel
-    EXPECT_EQ(le32(30), 0u);   // uncompressed
-    const QRect tela = QGuiApplication::primaryScreen()->virtualGeometry();
-    EXPECT_EQ(le32(18), quint32(tela.width()));
-    EXPECT_EQ(le32(22), quint32(tela.height()));
-    EXPECT_EQ(quint32(bmp.size()), 54 + quint32((tela.width() * 3 + 3) & ~3) * quint32(tela.height()));
+
+    // A grab that fails leaves the line out.
+    zv::InstalaCapturaTela([](const QString&) { return false; });
+    zv::GravaLog("Falha", "", "", "captura falhou", false, true);
+    zv::InstalaCapturaTela({});
+    EXPECT_FALSE(ConteudoLog().contains("Falha_"));
 }
 
 TEST_F(Log, TocaSomStopsThenPlaysOnlyExistingFiles)

@@ -1,7 +1,7 @@
 // Cities from a platform's name and state, and the find-or-insert of an imported order's customer, on a
 // clone of the migrated company database with the 5,570 IBGE municipalities.
 #include "config/BancoConfig.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "registers/ControllerCidade.h"
 #include "registers/ControllerCliente.h"
 

@@ -2,7 +2,7 @@
 // consumer-invoice records map, joined tables included; on the MySQL side, which has no database here,
 // the selects name the cloud tables' columns under the right table aliases.
 #include "db/ConformidadeBanco.h"
-#include "persistence/zvSQL.h"
+#include "persistence/sql/zvSQL.h"
 #include "registers/DTOCaixa.h"
 #include "registers/DTOFuncionario.h"
 #include "registers/DTOMovimentoAcumulado.h"

@@ -2,7 +2,7 @@
 // record with and without a seller row, the password kept out of failure messages and the log, and the
 // cash-session read of the operator through the inner join with the staff table.
 #include "config/BancoConfig.h"
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "registers/ControllerFuncionario.h"

@@ -2,7 +2,7 @@
 // infinity), the taxation copied from the point-of-sale view, the IBS/CBS group loaded and cleared, the
 // stock columns read and written back crosswise, the item list of a sale and the batches of an item.
 #include "config/BancoConfig.h"
-#include "persistence/dmUteis.h"
+#include "config/dmUteis.h"
 #include "sales/ControllerLoteProdutoVendaNF.h"
 #include "sales/ControllerProdutoVenda.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A clone of the migrated company database with TDM1 pointed at it, and the rows stock tests build on:
 // one product group (code 1) and products of a kind and quantity.
-#include "persistence/dmDM1.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 

@@ -3,7 +3,7 @@
 // transaction or a savepoint of the caller's; run again after a deadlock only when it owns the
 // transaction).
 #include "BancoEstoque.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "stock/uDMReceituario.h"

@@ -1,7 +1,7 @@
 // Stock balances: the kind of a product's tipo text, the two movements with their 4-decimal ABNT
 // rounding, a missing product, and a movement that another program's concurrent change cannot undo.
 #include "BancoEstoque.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "stock/ControllerSaldoProduto.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // PostgreSQL for tests: each test gets a database of its own, cloned from the migrated template company
 // database ("quorvane_template") when the test command made one, else empty. The cluster comes from the
 // environment the test command (or scripts/pg-env) exports: PGHOST, PGPORT, PGUSER.
+#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <string>
@@ -59,3 +60,14 @@ private:
 };
 
 } // namespace QuorvaneTest
+
+// A test that needs the migrated template database. Under the test command (QUORVANE_TEST_PG set) a
+// missing template is a broken set-up and fails the test; run by hand without one, the test is skipped.
+#define QUORVANE_EXIGE_TEMPLATE()                                                                        \
+    do {                                                                                                 \
+        if (!::QuorvaneTest::BancoTemporario::TemplateExiste()) {                                       \
+            if (qEnvironmentVariableIsSet("QUORVANE_TEST_PG"))                                          \
+                GTEST_FAIL() << "no migrated template database, which the test command makes";          \
+            GTEST_SKIP() << "no migrated template database (the test command makes one)";                \
+        }                                                                                                \
+    } while (0)

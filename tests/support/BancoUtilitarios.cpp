@@ -1,6 +1,6 @@
 #include "support/BancoUtilitarios.h"
 
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/ConexaoTeste.h"
 
 namespace QuorvaneTest {

@@ -5,8 +5,8 @@
 //   1 ANA ADMIN   "123"  admin
 //   2 BRUNO       "456"  not admin
 //   3 CARLA INAT  "789"  admin, inactive
-#include "persistence/dmDM1.h"
-#include "persistence/dmUteis.h"
+#include "persistence/database/dmDM1.h"
+#include "config/dmUteis.h"
 #include "support/BancoTeste.h"
 #include "support/DialogosRoteiro.h"
 

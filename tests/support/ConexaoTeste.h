@@ -1,6 +1,6 @@
 #pragma once
 // A TzvConexao on a test database, connected.
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 #include "support/BancoTeste.h"
 
 #include <memory>

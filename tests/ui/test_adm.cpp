@@ -1,6 +1,6 @@
 // The authorisation window against staff rows in a real database: the password page, the card page,
 // the lists each kind offers and the modal round trip.
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 #include "support/BancoUtilitarios.h"
 #include "support/JanelaModal.h"
 #include "ui/DialogosJanela.h"

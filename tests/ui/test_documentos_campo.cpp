@@ -1,5 +1,5 @@
 // The document and phone checks on a register's fields, in edit, insert and browse states.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 #include "support/BancoUtilitarios.h"
 #include "ui/uFuncoesDocumentos.h"
 

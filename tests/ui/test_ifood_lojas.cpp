@@ -1,7 +1,7 @@
 // The iFood store checklist on a real database: the lines it shows, and what confirming, F9, Esc, F10 and
 // the Cancelar button write back.
 #include "integrations/ifood/uDMIfood.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 #include "support/DialogosRoteiro.h"

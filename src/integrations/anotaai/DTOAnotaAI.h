@@ -4,8 +4,8 @@
 // platform's JSON by Parse (uJsonAnotaAI.h: keys without regard to case, odd shapes tolerated); never
 // stored as such. Each record owns its nested records and lists.
 #include "integrations/anotaai/uJsonAnotaAI.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 #include "registers/DTOCliente.h"
 
 #include <QString>

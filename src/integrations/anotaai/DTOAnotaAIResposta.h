@@ -2,8 +2,8 @@
 // The envelope in which the Anota AI partner API wraps every answer: the verdict, a message and the
 // payload ("info"; an object or array there is kept as its JSON text).
 #include "integrations/anotaai/DTOAnotaAI.h"
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
 
 #include <QString>
 

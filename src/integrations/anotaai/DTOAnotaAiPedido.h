@@ -2,9 +2,9 @@
 // The local row of one Anota AI order (anotaaipedido): the partner's id and state code, a readable
 // state, the order's summary, its whole JSON as received, the warnings of a failed import and, once
 // imported, the local delivery. PostgreSQL only.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

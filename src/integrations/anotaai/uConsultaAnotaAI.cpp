@@ -3,7 +3,7 @@
 #include "config/uHelperConfig.h"
 #include "integrations/anotaai/ControllerAnotaAiPedido.h"
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/zvTransacao.h"
 #include "platform/Documentos.h"
 #include "platform/Log.h"
 

@@ -3,7 +3,7 @@
 #include "config/uHelperConfig.h"
 #include "integrations/anotaai/ControllerAnotaAiPedido.h"
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
-#include "persistence/dmDM1.h"
+#include "persistence/database/dmDM1.h"
 #include "platform/Log.h"
 #include "platform/Som.h"
 

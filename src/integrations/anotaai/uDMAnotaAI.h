@@ -3,7 +3,7 @@
 // when a new open order (state "0" or "1") shows up in the local order table while orders are not
 // accepted automatically, and the three order lists of an order panel. One instance (DMAnotaAI), made
 // by CarregarTokenAnotaAI when the integration is switched on and owned by the application object.
-#include "persistence/zvDataSet.h"
+#include "persistence/database/zvDataSet.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "config/uHelperConfig.h"
 #include "integrations/anotaai/ControllerAnotaAiPedido.h"
 #include "integrations/anotaai/uDMAnotaAI.h"
-#include "persistence/zvConexao.h"
+#include "persistence/database/zvConexao.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -15,7 +15,7 @@
 // request.
 #include "integrations/anotaai/DTOAnotaAI.h"
 #include "integrations/anotaai/DTOAnotaAIResposta.h"
-#include "persistence/zvRequest.h"
+#include "persistence/requests/zvRequest.h"
 #include "platform/Configuracoes.h"
 
 #include <QString>

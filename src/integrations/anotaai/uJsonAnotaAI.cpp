@@ -1,7 +1,7 @@
 #include "integrations/anotaai/uJsonAnotaAI.h"
 
-#include "persistence/zvRTTIHelper.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvRTTIHelper.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QDateTime>
 

@@ -12,8 +12,8 @@
 //   is 0; Boolean properties take true/false, numbers (not 0) and the texts "true"/"1";
 // - a nested record is filled from an object, a list gets one new record per object of an array;
 //   any other value leaves them empty.
-#include "persistence/zvEntidade.h"
-#include "persistence/zvTipos.h"
+#include "persistence/mapping/zvEntidade.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 #include <nlohmann/json.hpp>

@@ -2,9 +2,9 @@
 
 #include "integrations/ifood/uHttpIfood.h"
 #include "integrations/ifood/uPedidoIfood.h"
-#include "persistence/dmDM1.h"
-#include "persistence/zvRequestBase.h"
-#include "persistence/zvTransacao.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/requests/zvRequestBase.h"
+#include "persistence/database/zvTransacao.h"
 #include "platform/Dialogos.h"
 #include "platform/Log.h"
 #include "platform/Processos.h"

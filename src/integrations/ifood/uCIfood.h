@@ -10,7 +10,7 @@
 // come back for ever, and a late event never moves an order back to an earlier state.
 #include "integrations/ifood/uDMIfood.h"
 #include "integrations/ifood/uServicosIfood.h"
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QPointer>
 #include <QString>

@@ -3,9 +3,9 @@
 // token can see (ifood_loja), all on the main connection, and the two 30-second timers that drive the
 // integration. Statements take their values as parameters; every write edits or inserts the current row
 // and applies it at once.
-#include "persistence/zvConexao.h"
-#include "persistence/zvDataSet.h"
-#include "persistence/zvTipos.h"
+#include "persistence/database/zvConexao.h"
+#include "persistence/database/zvDataSet.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "integrations/ifood/uHttpIfood.h"
 
 #include "integrations/ifood/uDMIfood.h"
-#include "persistence/zvRequestBase.h"
+#include "persistence/requests/zvRequestBase.h"
 
 #include <QRegularExpression>
 #include <QUrl>

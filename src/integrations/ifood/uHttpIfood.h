@@ -8,7 +8,7 @@
 // status line and keeps the status in ResponseCode(); a connection or TLS failure raises zv::ERequisicao.
 // Header values carrying control characters are refused before anything is sent, and error texts never
 // carry a header value (the bearer token) or a form value (the client secret).
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/Configuracoes.h"
 
 #include <QByteArray>

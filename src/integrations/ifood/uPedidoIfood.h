@@ -9,7 +9,7 @@
 // ignored. What stays an error: an order text that is JSON but no object, an item, option or payment that
 // is no object, and a "total" block that lacks one of its five amounts.
 #include "integrations/ifood/uStatusLojaIfood.h"
-#include "persistence/zvTipos.h"
+#include "persistence/values/zvTipos.h"
 
 #include <QString>
 

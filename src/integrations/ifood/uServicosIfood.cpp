@@ -1,6 +1,6 @@
 #include "integrations/ifood/uServicosIfood.h"
 
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 #include "platform/ServicoInstalado.h"
 
 #include <utility>

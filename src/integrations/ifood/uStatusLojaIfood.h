@@ -2,7 +2,7 @@
 // The iFood store status as the merchant API answers it and as integracao.statusloja keeps it: a JSON
 // array whose first element carries the state, a message with title and subtitle, and the validations
 // with their own messages. The records hold copies of the values, never the JSON document.
-#include "persistence/zvExcecao.h"
+#include "persistence/values/zvExcecao.h"
 
 #include <QString>
 

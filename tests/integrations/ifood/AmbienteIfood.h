@@ -4,8 +4,8 @@
 // the addresses it is asked to open, and the log in a temporary program folder.
 #include "fakes/FakeIfood.h"
 #include "integrations/ifood/uCIfood.h"
-#include "persistence/dmDM1.h"
-#include "persistence/zvPoolQuery.h"
+#include "persistence/database/dmDM1.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "platform/Configuracoes.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"

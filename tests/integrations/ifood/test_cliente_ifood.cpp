@@ -2,7 +2,7 @@
 // selection, the store status, and the HTTP client's TLS and address rules.
 #include "integrations/ifood/AmbienteIfood.h"
 #include "integrations/ifood/uHttpIfood.h"
-#include "persistence/zvRequestBase.h"
+#include "persistence/requests/zvRequestBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,233 @@
+// The dataset's write-back: the table a statement updates, its description from the server's catalog
+// (cached per connection session), and the insert, update and delete each pending row becomes.
+#include "persistence/database/zvDataSetInterno.h"
+
+#include <cstdlib>
+#include <mutex>
+
+using namespace zv::dataset;
+
+namespace {
+
+// The first table after a top-level FROM of a statement (empty when none).
+QString primeiraTabela(const QString& sql)
+{
+    const qsizetype n = sql.size();
+    int nivel = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype f = sql.indexOf(c, i + 1);
+            i = f < 0 ? n : f;
+        } else if (c == u'(') {
+            ++nivel;
+        } else if (c == u')') {
+            --nivel;
+        } else if (nivel == 0 && (c == u'f' || c == u'F') && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == u'_'))
+                   && sql.mid(i, 4).compare(QLatin1String("from"), Qt::CaseInsensitive) == 0
+                   && (i + 4 >= n || !(sql[i + 4].isLetterOrNumber() || sql[i + 4] == u'_'))) {
+            qsizetype j = i + 4;
+            while (j < n && sql[j].isSpace())
+                ++j;
+            const qsizetype ini = j;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_' || sql[j] == u'.' || sql[j] == u'"'))
+                ++j;
+            return sql.mid(ini, j - ini);
+        }
+    }
+    return QString();
+}
+
+std::mutex mutexMetadados;
+std::map<QString, std::shared_ptr<const void>> cacheMetadados;
+
+} // namespace
+
+QString TzvDataSet::TabelaDeAtualizacao() const
+{
+    return UpdatingTable.trimmed().isEmpty() ? primeiraTabela(FSQL) : UpdatingTable.trimmed();
+}
+
+std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarregar)
+{
+    if (FMetadados && !recarregar)
+        return FMetadados;
+    const QString tabela = TabelaDeAtualizacao();
+    if (tabela.isEmpty() || !FConexao)
+        throw EzvDataSet(QStringLiteral("Table for updating is not defined"));
+    const QString chave = QStringLiteral("%1|%2|%3").arg(FConexao->Identidade()).arg(FConexao->Geracao()).arg(tabela.toLower());
+    if (!recarregar) {
+        std::lock_guard l(mutexMetadados);
+        auto it = cacheMetadados.find(chave);
+        if (it != cacheMetadados.end()) {
+            FMetadados = std::static_pointer_cast<const TMetadados>(it->second);
+            return FMetadados;
+        }
+    }
+    static const QByteArray consulta =
+        "select c.oid, c.oid::regclass::text, a.attnum, a.attname, coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
+        "a.attgenerated <> '', coalesce(a.attnum = any(i.indkey), false) "
+        "from pg_class c join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped "
+        "left join pg_attrdef d on d.adrelid = c.oid and d.adnum = a.attnum "
+        "left join pg_index i on i.indrelid = c.oid and i.indisprimary "
+        "where c.oid = to_regclass($1) order by a.attnum";
+    const QByteArray nome = tabela.toUtf8();
+    const char* valores[1] = {nome.constData()};
+    const TzvResultado r = FConexao->ExecutaParametros(consulta, 1, valores, nullptr, nullptr);
+    if (r.Linhas() == 0)
+        throw EzvDataSet(QStringLiteral("Table '%1' not found").arg(tabela));
+    auto meta = std::make_shared<TMetadados>();
+    meta->Oid = static_cast<unsigned>(std::strtoul(r.Texto(0, 0), nullptr, 10));
+    meta->Nome = r.Valor(0, 1);
+    for (int i = 0; i < r.Linhas(); ++i) {
+        TMetadados::TColuna c;
+        c.Nome = r.Valor(i, 3);
+        c.Padrao = r.Valor(i, 4);
+        c.Gerada = r.Texto(i, 5)[0] == 't';
+        c.Chave = r.Texto(i, 6)[0] == 't';
+        meta->Colunas[std::atoi(r.Texto(i, 2))] = c;
+    }
+    {
+        std::lock_guard l(mutexMetadados);
+        cacheMetadados[chave] = meta;
+    }
+    FMetadados = meta;
+    return FMetadados;
+}
+
+std::vector<const TField*> TzvDataSet::CamposChave(const TMetadados& meta) const
+{
+    std::vector<const TField*> r;
+    if (!KeyFields.trimmed().isEmpty()) {
+        for (const QString& nome : KeyFields.split(u';', Qt::SkipEmptyParts))
+            r.push_back(&FieldByName(nome.trimmed()));
+        return r;
+    }
+    int chavesNaTabela = 0;
+    for (const auto& [num, c] : meta.Colunas)
+        if (c.Chave)
+            ++chavesNaTabela;
+    for (const auto& f : FCampos) {
+        if (f->FTabelaOid != meta.Oid)
+            continue;
+        auto it = meta.Colunas.find(f->FColunaTabela);
+        if (it != meta.Colunas.end() && it->second.Chave)
+            r.push_back(f.get());
+    }
+    if (chavesNaTabela == 0 || static_cast<int>(r.size()) != chavesNaTabela)
+        r.clear();
+    return r;
+}
+
+void TzvDataSet::AplicaLinha(int indice)
+{
+    auto meta = Metadados();
+    // a column this dataset delivers that the cached description does not know: the table changed
+    for (const auto& f : FCampos)
+        if (f->FTabelaOid == meta->Oid && f->FColunaTabela > 0 && !meta->Colunas.count(f->FColunaTabela)) {
+            meta = Metadados(true);
+            break;
+        }
+    TLinha& l = FLinhas[static_cast<size_t>(indice)];
+
+    struct TColunaEscrita {
+        const TField* Campo;
+        QString Coluna;
+    };
+    std::vector<TColunaEscrita> gravaveis;
+    for (const auto& f : FCampos) {
+        if (f->FTabelaOid != meta->Oid || f->FColunaTabela <= 0 || f->ReadOnly)
+            continue;
+        auto it = meta->Colunas.find(f->FColunaTabela);
+        if (it == meta->Colunas.end() || it->second.Gerada)
+            continue;
+        gravaveis.push_back({f.get(), it->second.Nome});
+    }
+
+    std::vector<QByteArray> textos;
+    std::vector<bool> nulos;
+    textos.reserve(FCampos.size() * 2);
+    auto valor = [&](const Variant& v, TFieldType tipo) {
+        textos.emplace_back();
+        nulos.push_back(!TextoParaServidor(v, tipo, textos.back()));
+        return QStringLiteral("$%1").arg(textos.size());
+    };
+
+    auto condicaoChave = [&]() {
+        const auto chaves = CamposChave(*meta);
+        if (chaves.empty())
+            throw EzvDataSet(QStringLiteral("Não há chave para gravar na tabela %1: a alteração foi recusada").arg(meta->Nome));
+        QStringList partes;
+        for (const TField* f : chaves) {
+            const Variant antigo = ValorOriginal(indice, *f);
+            QString coluna = f->FNome;
+            if (f->FTabelaOid == meta->Oid)
+                if (auto it = meta->Colunas.find(f->FColunaTabela); it != meta->Colunas.end())
+                    coluna = it->second.Nome;
+            if (antigo.IsNullOrEmpty())
+                partes << TzvConexao::Identificador(coluna) + QStringLiteral(" is null");
+            else
+                partes << TzvConexao::Identificador(coluna) + QStringLiteral(" = ") + valor(antigo, f->FTipo);
+        }
+        return partes.join(QStringLiteral(" and "));
+    };
+
+    QString sql;
+    const bool retorna = l.Status == usInserted;
+    if (l.Status == usInserted) {
+        QStringList colunas, refs;
+        for (const auto& g : gravaveis) {
+            const Variant& v = (*l.Atual)[static_cast<size_t>(g.Campo->FIndice)];
+            if (v.IsNullOrEmpty())
+                continue;   // left to the column's default
+            colunas << TzvConexao::Identificador(g.Coluna);
+            refs << valor(v, g.Campo->FTipo);
+        }
+        sql = QStringLiteral("insert into ") + meta->Nome
+            + (colunas.isEmpty() ? QStringLiteral(" default values")
+                                 : QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") values (")
+                                       + refs.join(QStringLiteral(", ")) + u')');
+        if (!gravaveis.empty()) {
+            QStringList ret;
+            for (const auto& g : gravaveis)
+                ret << TzvConexao::Identificador(g.Coluna);
+            sql += QStringLiteral(" returning ") + ret.join(QStringLiteral(", "));
+        }
+    } else if (l.Status == usModified) {
+        QStringList sets;
+        for (const auto& g : gravaveis) {
+            const Variant atual = ValorDaLinha(indice, *g.Campo);
+            const Variant antigo = ValorOriginal(indice, *g.Campo);
+            if (atual == antigo)
+                continue;
+            sets << TzvConexao::Identificador(g.Coluna) + QStringLiteral(" = ") + valor(atual, g.Campo->FTipo);
+        }
+        if (sets.isEmpty())
+            return;
+        sql = QStringLiteral("update ") + meta->Nome + QStringLiteral(" set ") + sets.join(QStringLiteral(", "))
+            + QStringLiteral(" where ") + condicaoChave();
+    } else if (l.Status == usDeleted) {
+        sql = QStringLiteral("delete from ") + meta->Nome + QStringLiteral(" where ") + condicaoChave();
+    } else {
+        return;
+    }
+    std::vector<const char*> valores(textos.size(), nullptr);
+    for (size_t i = 0; i < textos.size(); ++i)
+        if (!nulos[i])
+            valores[i] = textos[i].constData();
+    const TzvResultado r = FConexao->ExecutaParametros(sql.toUtf8(), static_cast<int>(textos.size()), valores.data(),
+                                                      nullptr, nullptr);
+    if (retorna) {
+        if (r.Linhas() == 1)
+            for (size_t i = 0; i < gravaveis.size(); ++i) {
+                const TField* f = gravaveis[i].Campo;
+                (*l.Atual)[static_cast<size_t>(f->FIndice)] =
+                    r.EhNulo(0, static_cast<int>(i)) ? Variant::Null()
+                                                     : valorDoTexto(f->FTipo, r.Texto(0, static_cast<int>(i)), r.Tamanho(0, static_cast<int>(i)));
+            }
+    } else if (r.LinhasAfetadas() != 1) {
+        throw EzvDataSet(QStringLiteral("%1 failed. Found %2 records")
+                             .arg(l.Status == usDeleted ? QStringLiteral("Delete") : QStringLiteral("Update"))
+                             .arg(r.LinhasAfetadas()));
+    }
+}

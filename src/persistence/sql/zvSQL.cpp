@@ -1,0 +1,199 @@
+#include "persistence/sql/zvSQL.h"
+
+namespace zv {
+
+namespace {
+constexpr int kLinhasPorPagina = 300;
+}
+
+QString GeradorSQL::TabelaComAlias() const
+{
+    QString t;
+    FRtti.TableName(t, true);
+    return t;
+}
+
+QString GeradorSQL::TabelaSemAlias() const
+{
+    QString t;
+    FRtti.TableName(t, false);
+    return t;
+}
+
+QString GeradorSQL::Join() const
+{
+    QString j;
+    FRtti.JoinTables(j);
+    if (j.trimmed().isEmpty())
+        return QString();
+    return QLatin1Char(' ') + j + QLatin1Char(' ');
+}
+
+QString GeradorSQL::CondicaoEmpresa(int Empresa_Id) const
+{
+    // One local database per company on PostgreSQL; the MySQL schema holds every company.
+    if (FPg || Empresa_Id <= 0)
+        return QString();
+    return QLatin1String(" and empresa_id = ") + QString::number(Empresa_Id);
+}
+
+void GeradorSQL::Select(QString& aSQL) const
+{
+    QString campos;
+    FRtti.FieldsSelect(campos);
+    aSQL = QLatin1String("SELECT ") + campos + QLatin1String(" FROM ") + TabelaComAlias() + Join();
+}
+
+void GeradorSQL::Select(const std::vector<QString>& aCampos, QString& aSQL) const
+{
+    QString campos;
+    FRtti.FieldsSelect(aCampos, campos);
+    aSQL = QLatin1String("SELECT ") + campos + QLatin1String(" FROM ") + TabelaComAlias() + Join();
+}
+
+void GeradorSQL::SelectItem(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const
+{
+    Select(aSQL);
+    QString chave;
+    FRtti.WhereChave(aValue, true, chave, AParams);
+    if (chave.trimmed().isEmpty())
+        return;
+    if (AParams)
+        aSQL += QLatin1String(" WHERE ") + chave;
+    else
+        aSQL += QLatin1String(" where ") + chave + QLatin1Char(' ');
+}
+
+void GeradorSQL::SelectAgrupado(const std::vector<TCampoAgrupado>& aCampos, QString& aSQL) const
+{
+    QString campos, grupo;
+    FRtti.FieldsSelect(aCampos, campos);
+    aSQL = QLatin1String("SELECT ") + campos + QLatin1String(" FROM ") + TabelaComAlias() + Join();
+    FRtti.GroupFields(aCampos, grupo);
+    if (!grupo.trimmed().isEmpty())
+        aSQL += QLatin1String(" GROUP BY ") + grupo;
+}
+
+void GeradorSQL::Order(const std::vector<TCampoOrder>& aCampos, QString& aOrder) const { FRtti.FieldsOrder(aCampos, aOrder); }
+
+void GeradorSQL::Count(QString& aSQL) const
+{
+    aSQL = QLatin1String(" SELECT count(*) as qtd from ") + TabelaComAlias();
+}
+
+void GeradorSQL::MaxUpdate(QString& aSQL) const
+{
+    aSQL = QLatin1String(" SELECT max(updated_at) as max from ") + TabelaComAlias();
+}
+
+void GeradorSQL::UltimoUpdate(QString& aSQL) const
+{
+    aSQL += QLatin1String(" SELECT max(updated_at) as updated_at FROM ") + TabelaComAlias();
+}
+
+void GeradorSQL::SelectPaginado(int Pagina, QString& aSQL) const
+{
+    QString campos, ordem;
+    FRtti.FieldsSelect(campos);
+    FRtti.OrderByPKs(ordem);
+    aSQL += QLatin1String(" SELECT ") + campos + QLatin1String(" FROM ") + TabelaComAlias() + Join()
+        + QLatin1String(" ORDER BY ") + ordem;
+    const QString linhas = QString::number(kLinhasPorPagina);
+    if (FPg)
+        aSQL += QLatin1String("   LIMIT ") + linhas + QLatin1String(" OFFSET( ") + QString::number(Pagina)
+            + QLatin1String(" - 1) * ") + linhas + QLatin1String("   ");
+    else
+        aSQL += QLatin1String("   LIMIT ") + linhas + QLatin1String(" OFFSET ")
+            + QString::number(static_cast<long long>(Pagina) * kLinhasPorPagina - kLinhasPorPagina)
+            + QLatin1String("   ");
+}
+
+QString GeradorSQL::Insert(bool IgnoreAutoInc, const QString& aValores) const
+{
+    QString campos, upsert;
+    FRtti.FieldsInsert(IgnoreAutoInc, campos);
+    FRtti.FieldsUpsert(IgnoreAutoInc, upsert);
+    QString sql = QLatin1String("INSERT INTO ") + TabelaSemAlias() + QLatin1String(" (") + campos
+        + QLatin1String(") ") + QLatin1String(" VALUES ") + aValores;
+    if (!upsert.isEmpty())
+        sql += QLatin1String("  ON DUPLICATE KEY UPDATE  ") + upsert;
+    return sql;
+}
+
+void GeradorSQL::InsertItem(bool IgnoreAutoInc, const TzvEntidade& Item, QString& aSQL, TzvParams* AParams) const
+{
+    QString valores;
+    FRtti.ValuesInsert(IgnoreAutoInc, Item, valores, AParams);
+    aSQL += Insert(IgnoreAutoInc, valores);
+}
+
+void GeradorSQL::InsertList(bool IgnoreAutoInc, const std::vector<const TzvEntidade*>& Lista, QString& aSQL,
+                            TzvParams* AParams) const
+{
+    QString valores;
+    FRtti.ValuesInsert(IgnoreAutoInc, Lista, valores, AParams);
+    aSQL += Insert(IgnoreAutoInc, valores);
+}
+
+void GeradorSQL::MontaTable(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const
+{
+    QString campos, chave;
+    FRtti.FieldsInsert(false, campos);
+    FRtti.WhereChave(aValue, false, chave, AParams);
+    aSQL = QLatin1String("SELECT ") + campos + QLatin1String(" from ") + TabelaSemAlias() + QLatin1String(" WHERE ")
+        + chave;
+}
+
+void GeradorSQL::MontaVerificaExiste(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const
+{
+    QString campos, chave;
+    FRtti.FieldsChave(campos);
+    FRtti.WhereChave(aValue, true, chave, AParams);
+    aSQL = QLatin1String("SELECT ") + campos + QLatin1String(" from ") + TabelaComAlias() + QLatin1String(" WHERE ")
+        + chave;
+}
+
+void GeradorSQL::Update(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const
+{
+    QString campos, chave;
+    FRtti.FieldsUpdate(aValue, campos, AParams);
+    FRtti.WhereChave(aValue, false, chave, AParams);
+    aSQL += QLatin1String("UPDATE ") + TabelaSemAlias() + QLatin1String(" SET ") + campos + QLatin1String(" WHERE ")
+        + chave;
+}
+
+void GeradorSQL::Update(const TzvEntidade& aValue, const std::vector<QString>& aCampos, QString& aSQL,
+                        TzvParams* AParams) const
+{
+    QString campos, chave;
+    FRtti.FieldsUpdate(aValue, aCampos, campos, AParams);
+    FRtti.WhereChave(aValue, false, chave, AParams);
+    aSQL += QLatin1String("UPDATE ") + TabelaSemAlias() + QLatin1String(" SET ") + campos + QLatin1String(" WHERE ")
+        + chave;
+}
+
+void GeradorSQL::Update(const std::vector<TCampoValor>& aCampos, const std::vector<TCampoValor>& aChaves, QString& aSQL,
+                        TzvParams* AParams) const
+{
+    QString campos, chave;
+    FRtti.FieldsUpdate(aCampos, campos, AParams);
+    FRtti.WhereUpdate(aChaves, chave, AParams);
+    aSQL += QLatin1String("UPDATE ") + TabelaSemAlias() + QLatin1String(" SET ") + campos + QLatin1String(" WHERE ")
+        + chave;
+}
+
+void GeradorSQL::Delete(const QString& aField, int aValue, int Empresa_Id, QString& aSQL) const
+{
+    aSQL = QLatin1String("DELETE FROM ") + TabelaSemAlias() + QLatin1String(" WHERE ") + FRtti.GetNomeCampo(aField)
+        + QLatin1String(" = ") + QString::number(aValue) + CondicaoEmpresa(Empresa_Id);
+}
+
+void GeradorSQL::Delete(const std::vector<TCampoValor>& aCampos, int Empresa_Id, QString& aSQL, TzvParams* AParams) const
+{
+    QString condicoes;
+    FRtti.WhereUpdate(aCampos, condicoes, AParams);
+    aSQL = QLatin1String("DELETE FROM ") + TabelaSemAlias() + QLatin1String(" WHERE ") + condicoes
+        + CondicaoEmpresa(Empresa_Id);
+}
+
+} // namespace zv

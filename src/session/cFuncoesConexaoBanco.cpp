@@ -1,0 +1,201 @@
+#include "session/cFuncoesConexaoBanco.h"
+
+#include "session/dbDMConexao.h"
+#include "session/dmListaBancos.h"
+#include "migrations/uDMAtualizacao.h"
+#include "platform/Dialogos.h"
+#include "platform/Ini.h"
+#include "platform/Log.h"
+#include "platform/PastaPrograma.h"
+#include "platform/Relogio.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace zv {
+
+namespace {
+
+bool gEncerramento = false;
+IJanelaLogin* gJanelaLogin = nullptr;
+std::function<void()> gCadastroEmitente;
+
+// The company list is built in memory and handed to the server as one bound parameter, so neither a
+// database name nor a company name ever becomes part of a statement, and the list does not depend on
+// the last database visited being readable.
+const char* const TextoListaEmpresas =
+    "select cast(e.item->>0 as varchar(100)) as empresa, cast(e.item->>1 as varchar(100)) as banco "
+    "from json_array_elements(cast(:lista as json)) with ordinality as e(item, ordem) order by e.ordem";
+
+void AplicaServidor(TzvConexao& c, const TConfiguracaoBanco& cfg)
+{
+    c.Server = cfg.Host;
+    c.Username = cfg.Login;
+    c.Password = cfg.Senha;
+    c.Port = cfg.Porta;
+}
+
+void SolicitaEncerramento()
+{
+    gEncerramento = true;
+    if (gJanelaLogin)
+        gJanelaLogin->Encerra();
+}
+
+} // namespace
+
+void DefineJanelaLogin(IJanelaLogin* janela) { gJanelaLogin = janela; }
+IJanelaLogin* JanelaLogin() { return gJanelaLogin; }
+
+bool EncerramentoSolicitado() { return gEncerramento; }
+void LimpaEncerramentoSolicitado() { gEncerramento = false; }
+
+QString ArquivoIniBanco() { return CaminhoNaPasta(QStringLiteral("arquivo.ini")); }
+
+TConfiguracaoBanco LeConfiguracaoBanco()
+{
+    const TIniFile ini(ArquivoIniBanco());
+    TConfiguracaoBanco c;
+    c.Host = ini.ReadString(QStringLiteral("bd"), QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    c.Login = ini.ReadString(QStringLiteral("dadosbanco"), QStringLiteral("login"), QStringLiteral("postgres"));
+    c.Senha = ini.ReadString(QStringLiteral("dadosbanco"), QStringLiteral("senha"), cfgSenhaPadraoBanco.Valor());
+    bool ok = false;
+    const int porta = ini.ReadString(QStringLiteral("dadosbanco"), QStringLiteral("porta"), QStringLiteral("5432"))
+                          .trimmed()
+                          .toInt(&ok);
+    c.Porta = ok ? porta : 5432;
+    c.Nome = ini.ReadString(QStringLiteral("bd"), QStringLiteral("nome"), QStringLiteral("quorvane"));
+    return c;
+}
+
+void ListarBancos()
+{
+    TDMListaBancos& lista = TDMListaBancos::Instancia();
+    try {
+        TDMConexao& dm = TDMConexao::Instancia();
+        const TConfiguracaoBanco cfg = LeConfiguracaoBanco();
+
+        dm.DBPostgres.Disconnect();
+        AplicaServidor(dm.DBPostgres, cfg);
+        dm.DBPostgres.Connect();
+
+        lista.UniMetaData.Close();
+        lista.UniMetaData.SetConnection(&dm.DBPostgres);
+        lista.UniMetaData.Open();
+        QJsonArray empresas;
+        for (lista.UniMetaData.First(); !lista.UniMetaData.Eof(); lista.UniMetaData.Next()) {
+            const QString banco = lista.UniMetaData.FieldByName(QStringLiteral("database_name")).AsString();
+            try {
+                lista.DBLogin.Disconnect();
+                AplicaServidor(lista.DBLogin, cfg);
+                lista.DBLogin.Database = banco;
+                lista.DBLogin.Connect();
+                lista.QEmitenteLogin.Close();
+                lista.QEmitenteLogin.Open();
+                QString empresa = QString::fromUtf8(TextoCadastrarEmitente);
+                if (!lista.QEmitenteLogin.IsEmpty()
+                    && lista.QEmitenteLogin.FieldByName(QStringLiteral("codemitente")).AsInteger() > 0)
+                    empresa = lista.QEmitenteLogin.FieldByName(QStringLiteral("razaosocial")).AsString();
+                empresas.append(QJsonArray{empresa, banco});
+            } catch (...) {
+                // A database that cannot be opened, or that is no company database, is not listed.
+                lista.QEmitenteLogin.Close();
+            }
+        }
+        lista.UniMetaData.Close();
+        if (empresas.isEmpty())
+            throw Exception(QStringLiteral("Nenhum banco de dados do servidor pôde ser lido."));
+
+        lista.QListaEmpresas.Close();
+        lista.QListaEmpresas.SetConnection(&dm.DBPostgres);
+        lista.QListaEmpresas.SetSQL(QString::fromLatin1(TextoListaEmpresas));
+        lista.QListaEmpresas.ParamByName(QStringLiteral("lista"))
+            .SetAsString(QString::fromUtf8(QJsonDocument(empresas).toJson(QJsonDocument::Compact)));
+        lista.QListaEmpresas.Open();
+        if (gJanelaLogin)
+            gJanelaLogin->CarregaEmpresas(cfg.Nome);
+        lista.QEmitenteLogin.Close();
+    } catch (...) {
+        lista.UniMetaData.Close();
+        lista.QEmitenteLogin.Close();
+        ExibeMensagem(lista.DBLogin.Database, TAPressioneESC);
+        ExibeMensagem(QString::fromUtf8(MensagemSemConexaoBanco), TAPressioneESC);
+        SolicitaEncerramento();
+    }
+}
+
+void AtivarDB()
+{
+    TDMConexao* dm = TDMConexao::DMConexao;
+    QString banco;
+    bool temBanco = false;
+    try {
+        TDMListaBancos& lista = TDMListaBancos::Instancia();
+        dm = &TDMConexao::Instancia();
+        banco = lista.QListaEmpresas.FieldByName(QStringLiteral("banco")).AsString();
+        temBanco = true;
+        dm->DBPostgres.Disconnect();
+        dm->DBPostgres.Database = banco;
+        dm->DBPostgres.Connect();
+        VerificarAtualizacao(0, true, false, false);
+        AtivarRegrasReforma();
+        RecarregarConfiguracao();
+        if (dm->TabEmitente.IsEmpty() || dm->TabEmitente.FieldByName(QStringLiteral("codemitente")).AsInteger() < 1)
+            ChamaEmitente();
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"), QString::fromUtf8(e.what()), true, false);
+    } catch (...) {
+        GravaLog(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"),
+                 QStringLiteral("Erro desconhecido"), true, false);
+    }
+    // Whatever failed above, the credential check that follows must not run on the company that was
+    // active before: the main connection stays on the chosen database (or on none).
+    if (dm && (!temBanco || dm->DBPostgres.Database != banco)) {
+        dm->DBPostgres.Disconnect();
+        dm->DBPostgres.Database = temBanco ? banco : QString();
+    }
+}
+
+void AtivarRegrasReforma()
+{
+    TzvDataSet& q = TDMConexao::Instancia().QAtivaRegras;
+    q.Close();
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    if (q.FieldByName(QStringLiteral("ativourtautomatico")).AsBoolean())
+        return;
+    if (Agora().date() < InicioRegrasReforma)
+        return;
+    if (q.FieldByName(QStringLiteral("ativaregrasreforma")).AsBoolean())
+        return;
+    q.Edit();
+    q.FieldByName(QStringLiteral("ativaregrasreforma")).SetAsBoolean(true);
+    q.FieldByName(QStringLiteral("ativourtautomatico")).SetAsBoolean(true);
+    q.Post();
+    q.ApplyUpdates();
+}
+
+void RecarregarConfiguracao()
+{
+    TDMConexao& dm = TDMConexao::Instancia();
+    dm.QConfiguracao.Close();
+    dm.QConfiguracao.Open();
+    dm.AbreTabEmitente();
+}
+
+void DefineCadastroEmitente(std::function<void()> cadastro) { gCadastroEmitente = std::move(cadastro); }
+
+void ChamaEmitente()
+{
+    if (gCadastroEmitente) {
+        gCadastroEmitente();
+        return;
+    }
+    GravaLog(QStringLiteral("ConexaoBanco"), QStringLiteral("emitente"), QStringLiteral("ChamaEmitente"),
+             QStringLiteral("Esta empresa não tem emitente cadastrado. Cadastre o emitente no Retaguarda: "
+                            "o cadastro de emitente ainda não está disponível neste programa."),
+             true, false);
+}
+
+} // namespace zv

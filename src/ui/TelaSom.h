@@ -1,0 +1,19 @@
+#pragma once
+// The screen grab and the sound player of a program with a display: the lower layers reach them through
+// zv::CapturaTela (platform/Log.h) and zv::TocaSom (platform/Som.h), and the program installs them at
+// start-up.
+#include "platform/Som.h"
+
+#include <QString>
+
+namespace zvui {
+
+// The whole virtual screen (every monitor) as an uncompressed 24-bit Windows bitmap; creates the file's
+// folder. False off the application's thread, without a screen, when the grab failed or the file could
+// not be written.
+bool CapturaTelaQt(const QString& arquivo);
+
+// Installs the grab and a player that plays through Qt Multimedia on the application's thread.
+void InstalaTelaSom();
+
+} // namespace zvui
