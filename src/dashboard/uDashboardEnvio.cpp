@@ -68,24 +68,6 @@ QString ErroHttp(const TRespostaDashboard& r, const QString& aChave)
 
 bool Sucesso(const TRespostaDashboard& r) { return r.StatusCode >= 200 && r.StatusCode <= 299; }
 
-bool HostLocal(const QString& aHost)
-{
-    if (aHost.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (aHost == QLatin1String("::1"))
-        return true;
-    const QStringList partes = aHost.split(QLatin1Char('.'));
-    if (partes.size() != 4 || partes.front() != QLatin1String("127"))
-        return false;
-    for (const QString& p : partes) {
-        bool ok = false;
-        const int n = p.toInt(&ok);
-        if (!ok || n < 0 || n > 255)
-            return false;
-    }
-    return true;
-}
-
 bool TemControle(const QString& s)
 {
     for (const QChar c : s)
@@ -149,10 +131,7 @@ QString EnderecoDashboard()
     QString base = zv::cfgZvApiUrl.Valor().trimmed();
     if (base.isEmpty())
         throw Exception(QStringLiteral("Endereço da API da nuvem não configurado (QuorvaneIntegracao.ini, [zvapi] url_base)."));
-    const QUrl url(base);
-    const QString esquema = url.scheme().toLower();
-    const bool permitido = esquema == QLatin1String("https") || (esquema == QLatin1String("http") && HostLocal(url.host()));
-    if (!url.isValid() || url.host().isEmpty() || !permitido)
+    if (!zv::BaseUrlPermitida(QUrl(base)))
         throw Exception(QStringLiteral("Endereço do dashboard recusado: a chave só é enviada por HTTPS (HTTP apenas para este computador)."));
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');

@@ -59,27 +59,7 @@ QString ProblemaIdPedido(const QString& Id)
 
 bool EnderecoBasePermitido(const QString& aUrl)
 {
-    const QUrl url(aUrl.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString esquema = url.scheme().toLower();
-    if (esquema == QLatin1String("https"))
-        return true;
-    if (esquema != QLatin1String("http"))
-        return false;
-    const QString host = url.host().toLower();
-    if (host == QLatin1String("localhost") || host == QLatin1String("::1"))
-        return true;
-    const QStringList partes = host.split(QLatin1Char('.'));
-    if (partes.size() != 4 || partes.first() != QLatin1String("127"))
-        return false;
-    for (const QString& p : partes) {
-        bool ok = false;
-        const int n = p.toInt(&ok);
-        if (!ok || n < 0 || n > 255)
-            return false;
-    }
-    return true;
+    return zv::BaseUrlPermitida(QUrl(aUrl.trimmed(), QUrl::StrictMode));
 }
 
 } // namespace zv::anotaai

@@ -3,7 +3,6 @@
 #include "integrations/ifood/uDMIfood.h"
 #include "persistence/requests/zvRequestBase.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -70,19 +69,8 @@ QUrl Base(const char*& protocolos)
         throw zv::ERequisicao(QStringLiteral(
             "A integração Ifood não está configurada: informe [ifood] url_base em QuorvaneIntegracao.ini."));
     const QUrl base(texto, QUrl::StrictMode);
-    const QString esquema = base.scheme().toLower();
-    const QString host = base.host();
-    bool aceita = base.isValid() && !host.isEmpty() && base.userInfo().isEmpty();
-    if (aceita && esquema == QLatin1String("https")) {
-        protocolos = "https";
-    } else if (aceita && esquema == QLatin1String("http")) {
-        static const QRegularExpression local(QStringLiteral(R"(^(localhost|127(\.\d{1,3}){3}|::1)$)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-        aceita = local.match(host).hasMatch();
-        protocolos = "http";
-    } else {
-        aceita = false;
-    }
+    const bool aceita = zv::BaseUrlPermitida(base) && base.userInfo().isEmpty();
+    protocolos = base.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? "https" : "http";
     if (!aceita)
         throw zv::ERequisicao(QString::fromUtf8(MensagemBase()));
     return base;

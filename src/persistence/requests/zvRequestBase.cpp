@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 #include <csignal>
 #include <curl/curl.h>
@@ -148,6 +149,30 @@ TCurl NovoCurl(const char* protocolos)
         throw ERequisicao(QStringLiteral("Não foi possível criar uma conexão HTTP."));
     AplicaSegurancaCurl(h.get(), protocolos);
     return h;
+}
+
+bool HostLocal(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
+        return true;
+    const QStringList partes = host.split(QLatin1Char('.'));
+    if (partes.size() != 4 || partes.front() != QLatin1String("127"))
+        return false;
+    for (const QString& p : partes) {
+        bool ok = false;
+        const int n = p.toInt(&ok);
+        if (!ok || n < 0 || n > 255)
+            return false;
+    }
+    return true;
+}
+
+bool BaseUrlPermitida(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString esquema = url.scheme().toLower();
+    return esquema == QLatin1String("https") || (esquema == QLatin1String("http") && HostLocal(url.host()));
 }
 
 QString CodificaSegmentoUrl(const QString& segmento)

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 typedef void CURL;
@@ -53,6 +54,13 @@ TCurl NovoCurl(const char* protocolos = "http,https");
 // Refuses (ERequisicao) a header name or value carrying CR, LF or another control character, and a
 // name that is not an HTTP token; the message names the header, never its value.
 void ValidaCabecalho(const QString& nome, const QString& valor);
+
+// Whether a host names this computer: localhost, ::1 or an address of 127.0.0.0/8.
+bool HostLocal(const QString& host);
+// Whether an outside service's base address may carry its credentials: https to any host, plain http
+// only to this computer (the test servers). Each caller parses the address its own way and words its
+// own refusal.
+bool BaseUrlPermitida(const QUrl& url);
 
 // Outside data (an order id) placed in a resource path as one segment: "/", "?", "#", "..", blanks
 // and the rest percent-encoded, so it cannot reach another resource.

@@ -334,4 +334,22 @@ TEST_F(Requisicao, CloudApiSetUp)
     }
 }
 
+// The rule every outside service's base address goes through before a credential is sent.
+TEST(BaseUrl, HttpsAnywherePlainHttpOnlyToThisComputer)
+{
+    struct Caso {
+        const char* url;
+        bool permitida;
+    };
+    for (const Caso& c : {Caso{"https://api.exemplo.com/v1", true}, Caso{"HTTPS://api.exemplo.com", true},
+                          Caso{"http://127.0.0.1:8080/", true}, Caso{"http://127.255.0.9/", true},
+                          Caso{"http://LOCALHOST:1/", true}, Caso{"http://[::1]:9000/", true},
+                          Caso{"http://[0:0:0:0:0:0:0:1]/", true}, Caso{"http://127.0.0.999/", false},
+                          Caso{"http://128.0.0.1/", false}, Caso{"http://127.0.0.1.exemplo.com/", false},
+                          Caso{"http://localhost.exemplo.com/", false}, Caso{"ftp://127.0.0.1/", false},
+                          Caso{"https://", false}, Caso{"", false}}) {
+        EXPECT_EQ(zv::BaseUrlPermitida(QUrl(QString::fromUtf8(c.url), QUrl::StrictMode)), c.permitida) << c.url;
+    }
+}
+
 } // namespace
