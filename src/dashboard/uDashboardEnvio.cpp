@@ -76,16 +76,6 @@ bool TemControle(const QString& s)
     return false;
 }
 
-size_t RecebeCorpo(char* dados, size_t tamanho, size_t n, void* destino)
-{
-    auto* corpo = static_cast<QByteArray*>(destino);
-    const size_t total = tamanho * n;
-    if (corpo->size() + qsizetype(total) > 4 * 1024 * 1024)
-        return 0;   // an answer this large is not the dashboard's
-    corpo->append(dados, qsizetype(total));
-    return total;
-}
-
 int Progresso(void* parada, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return parada && static_cast<const std::atomic<bool>*>(parada)->load() ? 1 : 0;
@@ -144,51 +134,28 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
     const QByteArray url = (EnderecoDashboard() + QStringLiteral("dashboard/Receber")).toUtf8();
     zv::ValidaCabecalho(QStringLiteral("cnpj_emitente"), aCnpjEmitente);
     zv::ValidaCabecalho(QStringLiteral("apikeydashboard"), aChave);
-    const zv::TCurl curl = zv::NovoCurl("http,https");
-    CURL* h = curl.get();
-
-    struct Lista {
-        curl_slist* l = nullptr;
-        ~Lista() { curl_slist_free_all(l); }
-        void add(const QByteArray& s) { l = curl_slist_append(l, s.constData()); }
-    } cab;
-    cab.add("Expect:");
-    cab.add("Content-Type: text/plain");
-    cab.add("Accept: application/json");
-    cab.add("cnpj_emitente: " + aCnpjEmitente.toUtf8());
-    cab.add("dados_emitente: 0");
-    cab.add("testar_imei: nao");
-    cab.add("apikeydashboard: " + aChave.toUtf8());
-    const QByteArray corpo = aCorpo.toUtf8();
-    QByteArray resposta;
-    char erro[CURL_ERROR_SIZE] = {};
-
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(TimeoutEnvioMs));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutEnvioMs));
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    // An answer this large is not the dashboard's.
+    zv::TTrocaCurl troca(url, TimeoutEnvioMs, TimeoutEnvioMs, 4 * 1024 * 1024);
+    troca.AdicionaCabecalho("Expect:");
+    troca.AdicionaCabecalho("Content-Type: text/plain");
+    troca.AdicionaCabecalho("Accept: application/json");
+    troca.AdicionaCabecalho("cnpj_emitente: " + aCnpjEmitente.toUtf8());
+    troca.AdicionaCabecalho("dados_emitente: 0");
+    troca.AdicionaCabecalho("testar_imei: nao");
+    troca.AdicionaCabecalho("apikeydashboard: " + aChave.toUtf8());
+    troca.EnviaCorpo(aCorpo.toUtf8());
+    CURL* h = troca.Handle();
     curl_easy_setopt(h, CURLOPT_USERAGENT, "QuorvaneIntegracao/1.0");
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab.l);
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo.constData());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo.size()));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, RecebeCorpo);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &resposta);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progresso);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(aParada));
 
-    const CURLcode rc = curl_easy_perform(h);
+    const int rc = troca.Realiza();
     if (rc == CURLE_ABORTED_BY_CALLBACK)
         throw EEnvioInterrompido();
-    if (rc == CURLE_OPERATION_TIMEDOUT)
-        throw zv::ERequisicao(QStringLiteral("Tempo esgotado (%1 ms) no envio ao dashboard.").arg(TimeoutEnvioMs), true);
     if (rc != CURLE_OK)
-        throw zv::ERequisicao(QStringLiteral("Falha no envio ao dashboard: %1").arg(QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc))));
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    return TRespostaDashboard{int(status), QString::fromUtf8(resposta)};
+        troca.LancaFalha(rc, QStringLiteral("no envio ao dashboard"));
+    return TRespostaDashboard{troca.StatusCode(), QString::fromUtf8(troca.Corpo)};
 }
 
 TLoteDashboard ReservarLote(TzvConexao& aConexao)

@@ -15,46 +15,6 @@ constexpr long ConexaoMaximaMs = 10000;
 constexpr qsizetype TamanhoMaximoResposta = 64 * 1024 * 1024;
 const char* const AgenteUsuario = "Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0; MAAU)";
 
-struct Recepcao {
-    QByteArray corpo;
-    QByteArray linhaStatus;
-    bool excedeu = false;
-};
-
-size_t RecebeCorpo(char* dados, size_t tam, size_t n, void* user)
-{
-    auto* r = static_cast<Recepcao*>(user);
-    const size_t total = tam * n;
-    if (r->corpo.size() + qsizetype(total) > TamanhoMaximoResposta) {
-        r->excedeu = true;
-        return 0;
-    }
-    r->corpo.append(dados, qsizetype(total));
-    return total;
-}
-
-size_t RecebeCabecalho(char* dados, size_t tam, size_t n, void* user)
-{
-    auto* r = static_cast<Recepcao*>(user);
-    const size_t total = tam * n;
-    const QByteArray linha = QByteArray(dados, qsizetype(total)).trimmed();
-    if (linha.startsWith("HTTP/"))
-        r->linhaStatus = linha;   // the last one wins (after a 100 Continue)
-    return total;
-}
-
-struct ListaCabecalhos {
-    curl_slist* l = nullptr;
-    ~ListaCabecalhos() { curl_slist_free_all(l); }
-    void Adiciona(const QByteArray& linha)
-    {
-        curl_slist* n = curl_slist_append(l, linha.constData());
-        if (!n)
-            throw zv::ERequisicao(QStringLiteral("Memória insuficiente para montar a requisição."));
-        l = n;
-    }
-};
-
 const char* MensagemBase()
 {
     return "Endereço da API do Ifood inválido (QuorvaneIntegracao.ini, [ifood] url_base): use https, ou http "
@@ -122,8 +82,6 @@ QString TCIdHTTP::Executa(const char* metodo, const QString& caminho, const QByt
     const QByteArray url = Endereco(caminho);
     const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(metodo), caminho.section(QLatin1Char('?'), 0, 0));
 
-    ListaCabecalhos cab;
-    cab.Adiciona("Expect:");
     QString tipo = ContentType;
     if (!tipo.isEmpty() && !CharSet.isEmpty())
         tipo += QStringLiteral("; charset=") + CharSet;
@@ -139,60 +97,24 @@ QString TCIdHTTP::Executa(const char* metodo, const QString& caminho, const QByt
         else
             cabecalhos.append({nome, valor});
     }
-    for (const auto& [nome, valor] : cabecalhos) {
+    for (const auto& [nome, valor] : cabecalhos)
         zv::ValidaCabecalho(nome, valor);
-        if (!valor.isEmpty())
-            cab.Adiciona(nome.toUtf8() + ": " + valor.toUtf8());
-    }
 
-    const zv::TCurl curl = zv::NovoCurl(protocolos);
-    CURL* h = curl.get();
     const long limite = std::max(1000, cfgIfoodTempoLimite.ValorInteiro());
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(limite, ConexaoMaximaMs));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limite);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(TamanhoMaximoResposta));
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab.l);
-    if (corpo) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo->constData());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo->size()));
-    } else {
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    }
-    Recepcao rec;
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, RecebeCorpo);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &rec);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, RecebeCabecalho);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &rec);
-    char erro[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
+    zv::TTrocaCurl troca(url, std::min(limite, ConexaoMaximaMs), limite, TamanhoMaximoResposta, protocolos);
+    troca.AdicionaCabecalho("Expect:");
+    for (const auto& [nome, valor] : cabecalhos)
+        if (!valor.isEmpty())
+            troca.AdicionaCabecalho(nome.toUtf8() + ": " + valor.toUtf8());
 
-    const CURLcode rc = curl_easy_perform(h);
-    if (rc != CURLE_OK) {
-        const QString detalhe = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
-        switch (rc) {
-        case CURLE_OPERATION_TIMEDOUT:
-            throw zv::ERequisicao(QStringLiteral("Tempo esgotado (%1 ms) na requisição %2.").arg(limite).arg(onde), true);
-        case CURLE_PEER_FAILED_VERIFICATION:
-            throw zv::ERequisicao(QStringLiteral("Certificado do servidor não confiável na requisição %1: %2").arg(onde, detalhe));
-        case CURLE_FILESIZE_EXCEEDED:
-        case CURLE_WRITE_ERROR:
-            if (rc == CURLE_FILESIZE_EXCEEDED || rec.excedeu)
-                throw zv::ERequisicao(QStringLiteral("Resposta grande demais na requisição %1.").arg(onde));
-            [[fallthrough]];
-        default:
-            throw zv::ERequisicao(QStringLiteral("Falha na requisição %1: %2").arg(onde, detalhe));
-        }
-    }
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    FResponseCode = int(status);
-    const QString texto = QString::fromUtf8(rec.corpo);
-    if (status < 200 || status > 299) {
-        const QString linha = rec.linhaStatus.isEmpty() ? QStringLiteral("HTTP/1.1 %1").arg(status) : QString::fromLatin1(rec.linhaStatus);
+    curl_easy_setopt(troca.Handle(), CURLOPT_ACCEPT_ENCODING, "");
+    if (corpo)
+        troca.EnviaCorpo(*corpo);
+    FResponseCode = troca.Executa(QStringLiteral("na requisição ") + onde);
+    const QString texto = QString::fromUtf8(troca.Corpo);
+    if (FResponseCode < 200 || FResponseCode > 299) {
+        const QString linha = troca.LinhaStatus.isEmpty() ? QStringLiteral("HTTP/1.1 %1").arg(FResponseCode)
+                                                          : QString::fromLatin1(troca.LinhaStatus);
         throw EIdHTTPProtocolException(linha, FResponseCode, texto);
     }
     return texto;

@@ -16,49 +16,6 @@ namespace {
 // Answers above this size are refused: a platform that streams without end must not exhaust memory.
 constexpr qsizetype TamanhoMaximoResposta = 256 * 1024 * 1024;
 
-struct Recepcao {
-    QByteArray corpo;
-    QList<QPair<QString, QString>> cabecalhos;
-    bool excedeu = false;
-};
-
-size_t recebeCorpo(char* dados, size_t tam, size_t n, void* user)
-{
-    auto* r = static_cast<Recepcao*>(user);
-    const size_t total = tam * n;
-    if (r->corpo.size() + qsizetype(total) > TamanhoMaximoResposta) {
-        r->excedeu = true;
-        return 0; // makes curl stop with a write error
-    }
-    r->corpo.append(dados, qsizetype(total));
-    return total;
-}
-
-size_t recebeCabecalho(char* dados, size_t tam, size_t n, void* user)
-{
-    auto* r = static_cast<Recepcao*>(user);
-    const size_t total = tam * n;
-    const QByteArray linha = QByteArray(dados, qsizetype(total)).trimmed();
-    if (linha.startsWith("HTTP/")) {
-        r->cabecalhos.clear(); // a new response (after 100 Continue) starts over
-    } else if (const qsizetype p = linha.indexOf(':'); p > 0) {
-        r->cabecalhos.append({QString::fromLatin1(linha.left(p).trimmed()), QString::fromUtf8(linha.mid(p + 1).trimmed())});
-    }
-    return total;
-}
-
-struct Lista {
-    curl_slist* l = nullptr;
-    ~Lista() { curl_slist_free_all(l); }
-    void add(const QByteArray& linha)
-    {
-        curl_slist* n = curl_slist_append(l, linha.constData());
-        if (!n)
-            throw ERequisicao(QStringLiteral("Memória insuficiente para montar a requisição."));
-        l = n;
-    }
-};
-
 QByteArray codifica(const QString& s) { return QUrl::toPercentEncoding(s); }
 
 QByteArray codificaPares(const QList<QPair<QString, QString>>& pares)
@@ -173,6 +130,121 @@ bool BaseUrlPermitida(const QUrl& url)
         return false;
     const QString esquema = url.scheme().toLower();
     return esquema == QLatin1String("https") || (esquema == QLatin1String("http") && HostLocal(url.host()));
+}
+
+namespace {
+
+size_t recebeCorpo(char* dados, size_t tam, size_t n, void* user)
+{
+    auto* t = static_cast<TTrocaCurl*>(user);
+    const size_t total = tam * n;
+    if (t->Corpo.size() + qsizetype(total) > t->Limite()) {
+        t->Excedeu = true;
+        return 0; // makes curl stop with a write error
+    }
+    t->Corpo.append(dados, qsizetype(total));
+    return total;
+}
+
+size_t recebeCabecalho(char* dados, size_t tam, size_t n, void* user)
+{
+    auto* t = static_cast<TTrocaCurl*>(user);
+    const size_t total = tam * n;
+    const QByteArray linha = QByteArray(dados, qsizetype(total)).trimmed();
+    if (linha.startsWith("HTTP/")) {
+        // A new answer (after 100 Continue) starts over.
+        t->LinhaStatus = linha;
+        t->Cabecalhos.clear();
+    } else if (const qsizetype p = linha.indexOf(':'); p > 0) {
+        t->Cabecalhos.append({QString::fromLatin1(linha.left(p).trimmed()), QString::fromUtf8(linha.mid(p + 1).trimmed())});
+    }
+    return total;
+}
+
+} // namespace
+
+TTrocaCurl::TTrocaCurl(const QByteArray& url, long conexaoMs, long totalMs, qsizetype limiteResposta, const char* protocolos)
+    : FCurl(NovoCurl(protocolos)), FUrl(url), FTotalMs(totalMs), FLimite(limiteResposta)
+{
+    static_assert(sizeof(FErro) >= CURL_ERROR_SIZE);
+    CURL* h = FCurl.get();
+    curl_easy_setopt(h, CURLOPT_URL, FUrl.constData());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, conexaoMs);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, totalMs);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteResposta));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, recebeCorpo);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, recebeCabecalho);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, FErro);
+}
+
+TTrocaCurl::~TTrocaCurl()
+{
+    FCurl.reset(); // the handle still points at the list
+    curl_slist_free_all(FCabecalhos);
+}
+
+void TTrocaCurl::AdicionaCabecalho(const QByteArray& linha)
+{
+    curl_slist* n = curl_slist_append(FCabecalhos, linha.constData());
+    if (!n)
+        throw ERequisicao(QStringLiteral("Memória insuficiente para montar a requisição."));
+    FCabecalhos = n;
+    curl_easy_setopt(FCurl.get(), CURLOPT_HTTPHEADER, FCabecalhos);
+}
+
+void TTrocaCurl::EnviaCorpo(const QByteArray& corpo, const char* metodo)
+{
+    FCorpoEnviado = corpo;
+    CURL* h = FCurl.get();
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, FCorpoEnviado.constData());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(FCorpoEnviado.size()));
+    if (qstrcmp(metodo, "POST") != 0)
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, metodo);
+}
+
+int TTrocaCurl::Realiza()
+{
+    FErro[0] = 0;
+    return int(curl_easy_perform(FCurl.get()));
+}
+
+void TTrocaCurl::LancaFalha(int codigoCurl, const QString& contexto) const
+{
+    const auto rc = CURLcode(codigoCurl);
+    const QString detalhe = QString::fromUtf8(FErro[0] ? FErro : curl_easy_strerror(rc));
+    switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT:
+        throw ERequisicao(QStringLiteral("Tempo esgotado (%1 ms) %2.").arg(FTotalMs).arg(contexto), true);
+    case CURLE_PEER_FAILED_VERIFICATION:
+        throw ERequisicao(QStringLiteral("Certificado do servidor não confiável %1: %2").arg(contexto, detalhe));
+    case CURLE_FILESIZE_EXCEEDED:
+        throw ERequisicao(QStringLiteral("Resposta grande demais %1.").arg(contexto));
+    case CURLE_WRITE_ERROR:
+        if (Excedeu)
+            throw ERequisicao(QStringLiteral("Resposta grande demais %1.").arg(contexto));
+        [[fallthrough]];
+    default:
+        throw ERequisicao(QStringLiteral("Falha %1: %2").arg(contexto, detalhe));
+    }
+}
+
+int TTrocaCurl::Executa(const QString& contexto)
+{
+    const int rc = Realiza();
+    if (rc != CURLE_OK)
+        LancaFalha(rc, contexto);
+    return StatusCode();
+}
+
+int TTrocaCurl::StatusCode() const
+{
+    long status = 0;
+    curl_easy_getinfo(FCurl.get(), CURLINFO_RESPONSE_CODE, &status);
+    return int(status);
 }
 
 QString CodificaSegmentoUrl(const QString& segmento)
@@ -294,14 +366,8 @@ TResponse TRequest::executa(const char* metodo)
     // Messages name the address without its query string, which may carry identifiers of the shop.
     const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(metodo), endereco.section(QLatin1Char('?'), 0, 0));
 
-    const TCurl curl = NovoCurl();
-    CURL* h = curl.get();
-
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(FTimeoutMs));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(FTimeoutMs));
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(TamanhoMaximoResposta));
+    TTrocaCurl troca(url, FTimeoutMs, FTimeoutMs, TamanhoMaximoResposta);
+    CURL* h = troca.Handle();
     curl_easy_setopt(h, CURLOPT_USERAGENT, "QuorvaneIntegracao/1.0");
     const QByteArray encoding = FAcceptEncoding.toUtf8();
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, encoding.constData()); // "" offers what curl can undo
@@ -315,59 +381,21 @@ TResponse TRequest::executa(const char* metodo)
         curl_easy_setopt(h, CURLOPT_PASSWORD, senha.constData());
     }
 
-    Lista cab;
-    cab.add("Expect:");
+    troca.AdicionaCabecalho("Expect:");
     const QString contentType = temCorpo ? tipoCorpo : FContentType;
-    cab.add(contentType.isEmpty() ? QByteArray("Content-Type:") : "Content-Type: " + contentType.toUtf8());
+    troca.AdicionaCabecalho(contentType.isEmpty() ? QByteArray("Content-Type:") : "Content-Type: " + contentType.toUtf8());
     if (!FAccept.isEmpty())
-        cab.add("Accept: " + FAccept.toUtf8());
+        troca.AdicionaCabecalho("Accept: " + FAccept.toUtf8());
     for (const auto& [nome, valor] : FHeaders)
-        cab.add(nome.toUtf8() + ": " + valor.toUtf8());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab.l);
+        troca.AdicionaCabecalho(nome.toUtf8() + ": " + valor.toUtf8());
 
-    if (ehGet) {
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    } else {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo.constData());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo.size()));
-        if (qstrcmp(metodo, "POST") != 0)
-            curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, metodo);
-    }
-
-    Recepcao rec;
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, recebeCorpo);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &rec);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, recebeCabecalho);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &rec);
-    char erro[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
-
-    const CURLcode rc = curl_easy_perform(h);
-    if (rc != CURLE_OK) {
-        const QString detalhe = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
-        switch (rc) {
-        case CURLE_OPERATION_TIMEDOUT:
-            throw ERequisicao(QStringLiteral("Tempo esgotado (%1 ms) na requisição %2.").arg(FTimeoutMs).arg(onde), true);
-        case CURLE_PEER_FAILED_VERIFICATION:
-            throw ERequisicao(QStringLiteral("Certificado do servidor não confiável na requisição %1: %2").arg(onde, detalhe));
-        case CURLE_FILESIZE_EXCEEDED:
-            throw ERequisicao(QStringLiteral("Resposta grande demais na requisição %1.").arg(onde));
-        case CURLE_WRITE_ERROR:
-            if (rec.excedeu)
-                throw ERequisicao(QStringLiteral("Resposta grande demais na requisição %1.").arg(onde));
-            [[fallthrough]];
-        default:
-            throw ERequisicao(QStringLiteral("Falha na requisição %1: %2").arg(onde, detalhe));
-        }
-    }
+    if (!ehGet)
+        troca.EnviaCorpo(corpo, metodo);
 
     TResponse r;
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    r.StatusCode = int(status);
-    r.Content = std::move(rec.corpo);
-    r.Headers = std::move(rec.cabecalhos);
+    r.StatusCode = troca.Executa(QStringLiteral("na requisição ") + onde);
+    r.Content = std::move(troca.Corpo);
+    r.Headers = std::move(troca.Cabecalhos);
     r.ContentType = r.Header(QStringLiteral("Content-Type"));
     if (FRaise500 && r.StatusCode == 500)
         throw ERequisicao(QStringLiteral("A requisição %1 recebeu o erro 500 do servidor: %2").arg(onde, r.ContentText().left(500)), false, 500);

@@ -20,6 +20,7 @@
 #include <memory>
 
 typedef void CURL;
+struct curl_slist;
 
 namespace zv {
 
@@ -50,6 +51,48 @@ void AplicaSegurancaCurl(CURL* curl, const char* protocolos = "http,https");
 // when libcurl cannot make one. Every libcurl user of the program starts here.
 using TCurl = std::unique_ptr<CURL, void (*)(CURL*)>;
 TCurl NovoCurl(const char* protocolos = "http,https");
+
+// One libcurl exchange set up the way every request of the program makes it: NovoCurl's TLS rules, the
+// address, a connect and a total time-out, no redirects, a limit on the answer's size, the body and the
+// headers of the final answer received here, and a transport failure raised as ERequisicao. Callers add
+// their own headers, body and options on Handle().
+class TTrocaCurl {
+public:
+    TTrocaCurl(const QByteArray& url, long conexaoMs, long totalMs, qsizetype limiteResposta,
+               const char* protocolos = "http,https");
+    ~TTrocaCurl();
+    TTrocaCurl(const TTrocaCurl&) = delete;
+    TTrocaCurl& operator=(const TTrocaCurl&) = delete;
+
+    CURL* Handle() const { return FCurl.get(); }
+    // "Nome: valor", or "Nome:" to keep libcurl from sending one of its own.
+    void AdicionaCabecalho(const QByteArray& linha);
+    // Sends `corpo` (a copy is kept) with POST, or with the given method.
+    void EnviaCorpo(const QByteArray& corpo, const char* metodo = "POST");
+
+    // Runs the exchange and answers the status code; a failure raises ERequisicao whose message places
+    // it with `contexto` ("na requisição GET /x", "no envio ao dashboard").
+    int Executa(const QString& contexto);
+    // The same in two steps, for a caller that handles some libcurl codes itself: Realiza answers the
+    // CURLcode, LancaFalha raises what Executa would for it.
+    int Realiza();
+    [[noreturn]] void LancaFalha(int codigoCurl, const QString& contexto) const;
+    int StatusCode() const;
+    qsizetype Limite() const { return FLimite; }
+
+    QByteArray Corpo;
+    QByteArray LinhaStatus;                        // "HTTP/1.1 200 OK" of the final answer
+    QList<QPair<QString, QString>> Cabecalhos;     // of the final answer
+    bool Excedeu = false;                          // the body passed the limit
+
+private:
+    TCurl FCurl;
+    curl_slist* FCabecalhos = nullptr;
+    QByteArray FUrl, FCorpoEnviado;
+    long FTotalMs;
+    qsizetype FLimite;
+    char FErro[256] = {};
+};
 
 // Refuses (ERequisicao) a header name or value carrying CR, LF or another control character, and a
 // name that is not an HTTP token; the message names the header, never its value.
