@@ -20,6 +20,8 @@ namespace {
 
 QMutex mutexSuporte;
 std::function<void(const QString&)> baixaSuporte;
+QMutex mutexObservador;
+std::function<void(const QString&, const QStringList&)> observadorInicio;
 
 // The executable of a running process; empty when it cannot be read (another user's, a kernel thread).
 // A file replaced while the process runs is reported by the kernel with " (deleted)" after its name;
@@ -65,7 +67,22 @@ bool IniciaProcesso(const QString& programa, const QStringList& argumentos, cons
     if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
         return false;
     const QString pasta = pastaTrabalho.isEmpty() ? PastaPrograma() : pastaTrabalho;
-    return QProcess::startDetached(info.absoluteFilePath(), argumentos, pasta, pid);
+    if (!QProcess::startDetached(info.absoluteFilePath(), argumentos, pasta, pid))
+        return false;
+    std::function<void(const QString&, const QStringList&)> observador;
+    {
+        const QMutexLocker l(&mutexObservador);
+        observador = observadorInicio;
+    }
+    if (observador)
+        observador(info.absoluteFilePath(), argumentos);
+    return true;
+}
+
+void DefineObservadorInicioProcesso(std::function<void(const QString&, const QStringList&)> observador)
+{
+    const QMutexLocker l(&mutexObservador);
+    observadorInicio = std::move(observador);
 }
 
 QList<TProcesso> ProcessosDaPasta(const QString& pasta)

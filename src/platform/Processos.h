@@ -20,6 +20,9 @@ inline constexpr const char* NomeSuporteRemoto = "Ravelink";
 // (empty: the program's folder). False when it is not such a file or could not be started.
 bool IniciaProcesso(const QString& programa, const QStringList& argumentos = {}, const QString& pastaTrabalho = {},
                     qint64* pid = nullptr);
+// Told of every program IniciaProcesso started (path and arguments), on the starting thread, so that a
+// test knows at once what was started and what was not. Empty: nobody is told.
+void DefineObservadorInicioProcesso(std::function<void(const QString& programa, const QStringList& argumentos)> observador);
 
 struct TProcesso {
     qint64 Pid = 0;

@@ -144,7 +144,14 @@ bool BaixaAtualizador(const QString& Url)
     }
     if (endereco.trimmed().isEmpty() || !gDM)
         return false;
-    gDM->CDownload1.Baixar(endereco);
+    try {
+        gDM->CDownload1.Baixar(endereco);
+    } catch (const EDownloadRecusado& e) {
+        // Where program files may come from is our rule, not the package's fault: the login must go on
+        // to the company list, so the refusal is only written down.
+        registra(QStringLiteral("BaixaAtualizador"), e.Message());
+        return false;
+    }
     return true;
 }
 

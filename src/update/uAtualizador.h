@@ -70,10 +70,11 @@ std::unique_ptr<TPrograma> ConsultaVersao(const QString& Projeto);
 // True when the service lists a newer major version of the running executable. Never raises.
 bool ExisteNovaVersao();
 // Renews the updater when needed, else starts it ("/FORCAR:<path>" as its one argument when a path
-// was ever handed in). Raises zv::EDownload when the package address is refused.
+// was ever handed in). Raises zv::EDownload when the package address gives no usable file name.
 void ExecutaAtualizador(const QString& Caminho);
 // Starts the background download of the updater package (the service's address for the updater when
-// `Url` is blank). False when there is no address. Raises zv::EDownload when the address is refused.
+// `Url` is blank). False when there is no address, or when the address is not one program files may
+// come from (logged). Raises zv::EDownload when the address gives no usable file name.
 bool BaixaAtualizador(const QString& Url);
 // Creates the module once.
 void CriaDMAtualizacaoAPI();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -27,6 +28,7 @@ constexpr long TempoConexaoMs = TimeoutPadraoMs;
 constexpr long TempoTotalMs = 30L * 60 * 1000;
 constexpr long TempoSemDadosS = 60;
 constexpr int TamanhoMaximoNome = 255;
+constexpr int MaximoRedirecionamentos = 5;
 
 QString semConsulta(const QUrl& u) { return u.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment); }
 
@@ -70,20 +72,37 @@ int acompanha(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 } // namespace
 
-TEnderecoDownload ValidaEnderecoDownload(const QString& url)
+namespace {
+
+// The download site's address; raises EDownloadRecusado when it is not configured as https.
+QUrl siteDownload()
 {
     const QString site = cfgDownloadUrl.Valor().trimmed();
     const QUrl base(site, QUrl::StrictMode);
     if (site.isEmpty() || !base.isValid() || base.scheme().toLower() != QLatin1String("https") || base.host().isEmpty())
-        throw EDownload(QStringLiteral("Site de downloads não configurado: informe um endereço https em "
-                                       "QuorvaneIntegracao.ini, [download] url_base."));
+        throw EDownloadRecusado(QStringLiteral("Site de downloads não configurado: informe um endereço https em "
+                                               "QuorvaneIntegracao.ini, [download] url_base."));
+    return base;
+}
+
+// `url` when it is an https address of the download site; raises EDownloadRecusado otherwise.
+QUrl doSite(const QString& url)
+{
+    const QUrl base = siteDownload();
     const QUrl u(url.trimmed(), QUrl::StrictMode);
     if (url.trimmed().isEmpty() || !u.isValid() || u.host().isEmpty())
-        throw EDownload(QStringLiteral("Endereço de download inválido: %1").arg(semConsulta(u)));
+        throw EDownloadRecusado(QStringLiteral("Endereço de download inválido: %1").arg(semConsulta(u)));
     if (u.scheme().toLower() != QLatin1String("https") || !u.userInfo().isEmpty()
         || u.host().compare(base.host(), Qt::CaseInsensitive) != 0 || u.port(443) != base.port(443))
-        throw EDownload(QStringLiteral("Download recusado: %1 não é do site de downloads configurado.").arg(semConsulta(u)));
+        throw EDownloadRecusado(QStringLiteral("Download recusado: %1 não é do site de downloads configurado.").arg(semConsulta(u)));
+    return u;
+}
 
+} // namespace
+
+TEnderecoDownload ValidaEnderecoDownload(const QString& url)
+{
+    const QUrl u = doSite(url);
     const QString caminho = u.path(QUrl::FullyEncoded);
     const QString segmento = caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1);
     const QString nome = QUrl::fromPercentEncoding(segmento.toUtf8());
@@ -97,7 +116,10 @@ qint64 TamanhoDownload(const TEnderecoDownload& endereco)
     const TCurl curl = NovoCurl("https");
     CURL* h = curl.get();
     char erro[CURL_ERROR_SIZE] = {0};
+    struct curl_slist* cab = curl_slist_append(nullptr, "Cache-Control: no-cache");
+    const auto liberaCab = qScopeGuard([cab] { curl_slist_free_all(cab); });
     curl_easy_setopt(h, CURLOPT_URL, endereco.Url.constData());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, TempoConexaoMs);
@@ -113,7 +135,8 @@ qint64 TamanhoDownload(const TEnderecoDownload& endereco)
 }
 
 TResultadoDownload BaixaArquivo(const TEnderecoDownload& endereco, const QString& arquivo,
-                                const std::atomic<bool>* cancelar, const std::function<void(qint64)>& progresso)
+                                const std::atomic<bool>* cancelar, const std::function<void(qint64)>& progresso,
+                                const TOpcoesDownload& opcoes)
 {
     TResultadoDownload r;
     const QFileInfo alvo(arquivo);
@@ -135,27 +158,47 @@ TResultadoDownload BaixaArquivo(const TEnderecoDownload& endereco, const QString
     CURLcode rc = CURLE_FAILED_INIT;
     char erro[CURL_ERROR_SIZE] = {0};
     try {
-        const TCurl curl = NovoCurl("https");
-        CURL* h = curl.get();
-        struct curl_slist* cab = curl_slist_append(nullptr, "Cache-Control: no-cache");
-        curl_easy_setopt(h, CURLOPT_URL, endereco.Url.constData());
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, TempoConexaoMs);
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, TempoTotalMs);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, TempoSemDadosS);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, grava);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &ctx);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, acompanha);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &ctx);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
-        rc = curl_easy_perform(h);
-        curl_slist_free_all(cab);
-        long status = 0;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-        r.StatusCode = static_cast<int>(status);
+        QByteArray url = endereco.Url;
+        for (int saltos = 0;; ++saltos) {
+            if (saltos > 0) {
+                // The body of a redirect is not the file.
+                if (std::fflush(f) != 0 || ::ftruncate(fd, 0) != 0 || std::fseek(f, 0, SEEK_SET) != 0)
+                    throw EDownload(QStringLiteral("Falha ao gravar o arquivo baixado."));
+                ctx.recebidos = 0;
+            }
+            const TCurl curl = NovoCurl("https");
+            CURL* h = curl.get();
+            struct curl_slist* cab = curl_slist_append(nullptr, "Cache-Control: no-cache");
+            if (!opcoes.Aceita.isEmpty())
+                cab = curl_slist_append(cab, ("Accept: " + opcoes.Aceita).constData());
+            const auto liberaCab = qScopeGuard([cab] { curl_slist_free_all(cab); });
+            curl_easy_setopt(h, CURLOPT_URL, url.constData());
+            curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
+            if (!opcoes.AgenteUsuario.isEmpty())
+                curl_easy_setopt(h, CURLOPT_USERAGENT, opcoes.AgenteUsuario.constData());
+            curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+            curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, TempoConexaoMs);
+            curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, TempoTotalMs);
+            curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, TempoSemDadosS);
+            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, grava);
+            curl_easy_setopt(h, CURLOPT_WRITEDATA, &ctx);
+            curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, acompanha);
+            curl_easy_setopt(h, CURLOPT_XFERINFODATA, &ctx);
+            curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
+            rc = curl_easy_perform(h);
+            long status = 0;
+            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+            r.StatusCode = static_cast<int>(status);
+            char* destino = nullptr;
+            if (rc != CURLE_OK || !opcoes.SegueRedirecionamentos || status < 300 || status > 399
+                || curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &destino) != CURLE_OK || !destino)
+                break;
+            if (saltos >= MaximoRedirecionamentos)
+                throw EDownload(QStringLiteral("Redirecionamentos demais em %1.").arg(semConsulta(QUrl(QString::fromUtf8(endereco.Url)))));
+            url = doSite(QString::fromUtf8(destino)).toEncoded(QUrl::RemoveFragment);
+        }
     } catch (const std::exception& e) {
         r.Erro = QString::fromUtf8(e.what());
     }
@@ -243,7 +286,7 @@ void TCDownload::recolheTerminadas()
 void TCDownload::Baixar(const QString& url)
 {
     if (EmAndamento())
-        throw zv::EDownload(QStringLiteral("Já existe um download em andamento."));
+        throw zv::EDownloadRecusado(QStringLiteral("Já existe um download em andamento."));
     recolheTerminadas();
 
     const zv::TEnderecoDownload endereco = zv::ValidaEnderecoDownload(url);
@@ -271,6 +314,7 @@ void TCDownload::Baixar(const QString& url)
         zv::GravaLog(QStringLiteral("Download"), QString(), QStringLiteral("Baixar"), QString::fromUtf8(ex.what()), false, false);
         if (OnTerminarDownload)
             OnTerminarDownload(false, false, QString());
+        emit Terminado();
     }
 }
 
@@ -327,6 +371,7 @@ void TCDownload::trabalha(std::shared_ptr<Execucao> e)
                 e->Entregue = true;
             }
             e->cv.notify_all();
+            emit Terminado();
         },
         Qt::QueuedConnection);
     {

@@ -31,13 +31,21 @@ class EDownload : public Exception {
 public:
     using Exception::Exception;
 };
+// Refused by our own rules on where program files may come from (no download site configured, not
+// https, another host, a download already running), not by the address's file name: a caller that can
+// do without the file logs it and goes on.
+class EDownloadRecusado : public EDownload {
+public:
+    using EDownload::EDownload;
+};
 
 struct TEnderecoDownload {
     QByteArray Url;       // as sent
     QString NomeArquivo;  // the last path segment, decoded
     QString Host;         // lower case
 };
-// Checks an address against the download site and takes its file name; raises EDownload.
+// Checks an address against the download site and takes its file name; raises EDownloadRecusado for
+// an address that is not the site's, EDownload for one that gives no usable file name.
 TEnderecoDownload ValidaEnderecoDownload(const QString& url);
 
 // Size announced by the server for a HEAD request; -1 when unknown. Raises ERequisicao when the
@@ -50,11 +58,18 @@ struct TResultadoDownload {
     int StatusCode = 0;
     QString Erro;   // why it failed (for the log); empty on success
 };
-// Fetches the address into `arquivo` on the calling thread. `progresso` gets the bytes received so far
-// (from the calling thread); `cancelar`, when given, stops the transfer once it turns true.
+struct TOpcoesDownload {
+    QByteArray AgenteUsuario;   // empty: curl's own
+    QByteArray Aceita;          // the Accept header; empty: none
+    // Redirects are followed only to https addresses of the download site, at most a few times.
+    bool SegueRedirecionamentos = false;
+};
+// Fetches the address into `arquivo` on the calling thread, always with "Cache-Control: no-cache".
+// `progresso` gets the bytes received so far (from the calling thread); `cancelar`, when given, stops the
+// transfer once it turns true.
 TResultadoDownload BaixaArquivo(const TEnderecoDownload& endereco, const QString& arquivo,
                                 const std::atomic<bool>* cancelar = nullptr,
-                                const std::function<void(qint64)>& progresso = {});
+                                const std::function<void(qint64)>& progresso = {}, const TOpcoesDownload& opcoes = {});
 
 } // namespace zv
 
@@ -81,6 +96,10 @@ public:
     void Stop();
     // True from Baixar until the end event has been handed to the main thread.
     bool EmAndamento() const;
+
+signals:
+    // A download ended and its OnTerminarDownload has run (whatever it did).
+    void Terminado();
 
 private:
     struct Execucao;

@@ -20,7 +20,12 @@ QString EnderecoSuporteRemoto()
 void BaixaSuporteRemoto(const QString& arquivo)
 {
     try {
-        const TResultadoDownload r = BaixaArquivo(ValidaEnderecoDownload(EnderecoSuporteRemoto()), arquivo);
+        // The maker's site answers the tool to the client it was written for, and may move it within the site.
+        TOpcoesDownload opcoes;
+        opcoes.AgenteUsuario = "Mozilla/5.0 (compatible; Test)";
+        opcoes.Aceita = "text/html, */*";
+        opcoes.SegueRedirecionamentos = true;
+        const TResultadoDownload r = BaixaArquivo(ValidaEnderecoDownload(EnderecoSuporteRemoto()), arquivo, nullptr, {}, opcoes);
         if (!r.Sucesso)
             throw EDownload(r.Erro);
         QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);

@@ -9,8 +9,8 @@ namespace zv {
 // The tool's address on the maker's download site ([download] url_base): the path
 // "/uploads/fileLink/Ravelink" on its host. Empty when the site is not configured.
 QString EnderecoSuporteRemoto();
-// Downloads the tool into `arquivo` and makes it executable. Every failure is logged and swallowed;
-// a failed download leaves no file.
+// Downloads the tool into `arquivo` and makes it executable, following redirects within the download
+// site. Every failure is logged and swallowed; a failed download leaves no file.
 void BaixaSuporteRemoto(const QString& arquivo);
 // Makes BaixaSuporteRemoto the fetch step of zv::AbreSuporteRemoto.
 void InstalaSuporteRemoto();

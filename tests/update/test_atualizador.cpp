@@ -5,6 +5,7 @@
 
 #include "update/uArquivoInfo.h"
 #include "platform/PastaPrograma.h"
+#include "platform/Processos.h"
 
 #include <QElapsedTimer>
 #include <gmock/gmock.h>
@@ -36,6 +37,15 @@ protected:
         AmbienteAtualizacao::SetUp();
         api::DefineFabricaStatusAPI([this] { return std::make_unique<StatusGravado>(&status); });
         pacote = site.Url() + "/pacotes/QuorvaneAtualizacao.zip";
+        // Every start is known at once, so a check that nothing was started needs no waiting.
+        zv::DefineObservadorInicioProcesso([this](const QString& programa, const QStringList&) { iniciados << programa; });
+        api::CriaDMAtualizacaoAPI();
+        QObject::connect(&api::DMAtualizacaoAPI()->CDownload1, &TCDownload::Terminado, [this] { ++terminados; });
+    }
+    void TearDown() override
+    {
+        zv::DefineObservadorInicioProcesso({});
+        AmbienteAtualizacao::TearDown();
     }
 
     QString atualizador() const { return caminho(QStringLiteral("QuorvaneAtualizacao")); }
@@ -61,10 +71,14 @@ protected:
     {
         return espera([&] { return QFileInfo::exists(caminho(QString::fromLatin1(marca))); }, ms);
     }
-    // Lets queued events and started scripts run, for checks that nothing happened.
-    void assenta() { QTest::qWait(300); }
+    // The download ended and its end event (unpacking, renaming, starting) has run.
+    bool terminou() { return espera([&] { return terminados > 0; }); }
+    bool baixando() const { return api::DMAtualizacaoAPI() && api::DMAtualizacaoAPI()->CDownload1.EmAndamento(); }
+    QString log() const { return QString::fromLatin1(LeArquivo(zv::ArquivoLog())); }
 
     QStringList status;
+    QStringList iniciados;
+    int terminados = 0;
     std::string pacote;
 };
 
@@ -219,9 +233,12 @@ TEST_F(Atualizador, APackageThatBringsNoNewerUpdaterIsFetchedOnlyOncePerRun)
     respondeVersao("QuorvaneAtualizacao", 15, pacote);
     publicaPacote(QStringLiteral("14.0.0.0"));   // still below the listed version
     api::ExecutaAtualizador(QString());
-    ASSERT_TRUE(marcou("novo"));
-    assenta();
+    ASSERT_TRUE(terminou());
+    // The renewed updater was started, and no second download began.
+    EXPECT_EQ(iniciados, QStringList{atualizador()});
+    EXPECT_FALSE(baixando());
     EXPECT_EQ(downloads(), 1u);
+    EXPECT_TRUE(marcou("novo"));
 }
 
 TEST_F(Atualizador, WithoutAnUpdaterTheRenewalInstallsOne)
@@ -236,7 +253,8 @@ TEST_F(Atualizador, WithoutAnUpdaterTheRenewalInstallsOne)
 TEST_F(Atualizador, WithoutAnUpdaterAndWithoutAnAnswerNothingHappens)
 {
     api::ExecutaAtualizador(QString());
-    assenta();
+    EXPECT_THAT(iniciados, IsEmpty());
+    EXPECT_FALSE(baixando());
     EXPECT_THAT(arquivos(), IsEmpty());
     EXPECT_EQ(site.TotalRequisicoes(), 0u);
 }
@@ -248,8 +266,9 @@ TEST_F(Atualizador, ABrokenPackageGivesTheOldUpdaterItsNameBackAndStartsNothing)
     respondeVersao("QuorvaneAtualizacao", 14, pacote);
     site.Responde("GET", "/pacotes/QuorvaneAtualizacao.zip", {200, "<html>erro</html>", "text/html"});
     api::ExecutaAtualizador(QString());
-    ASSERT_TRUE(espera([&] { return downloads() == 1 && QFileInfo::exists(atualizador()); }));
-    assenta();
+    ASSERT_TRUE(terminou());
+    EXPECT_THAT(iniciados, IsEmpty());
+    EXPECT_EQ(downloads(), 1u);
     EXPECT_EQ(LeArquivo(atualizador()), antigo);
     EXPECT_EQ(TArquivoInfo(atualizador()).Versao(), 12);
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("velho"))));
@@ -266,8 +285,8 @@ TEST_F(Atualizador, APackageWithAnEntryOutsideTheFolderIsRefusedAndTheOldUpdater
                              {"../QuorvaneFora", "x", 0100755}})
                        .toStdString()});
     api::ExecutaAtualizador(QString());
-    ASSERT_TRUE(espera([&] { return downloads() == 1 && QFileInfo::exists(atualizador()); }));
-    assenta();
+    ASSERT_TRUE(terminou());
+    EXPECT_THAT(iniciados, IsEmpty());
     EXPECT_EQ(TArquivoInfo(atualizador()).Versao(), 12);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(pasta.path()).dir().filePath(QStringLiteral("QuorvaneFora"))));
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("novo"))));
@@ -279,18 +298,54 @@ TEST_F(Atualizador, AFailedDownloadLeavesTheUpdaterAsItWasAndSaysSoInTheStatusWi
     respondeVersao("QuorvaneAtualizacao", 14, pacote);
     site.Responde("GET", "/pacotes/QuorvaneAtualizacao.zip", {404, ""});
     api::ExecutaAtualizador(QString());
-    ASSERT_TRUE(espera([&] { return status.contains(QStringLiteral("Falha ao baixar a atualização.")); }));
-    assenta();
+    ASSERT_TRUE(terminou());
+    EXPECT_TRUE(status.contains(QStringLiteral("Falha ao baixar a atualização.")));
+    EXPECT_THAT(iniciados, IsEmpty());
     EXPECT_THAT(arquivos(), ElementsAre("QuorvaneAtualizacao", "QuorvaneAtualizacao.versao"));
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("velho"))));
 }
 
-TEST_F(Atualizador, APackageAddressOnAnotherHostIsRefusedToTheCaller)
+// Where program files may come from is our rule: a package address that breaks it is written down, and
+// the installed updater starts as when no renewal was needed; the caller (the login) goes on.
+TEST_F(Atualizador, APackageAddressOffTheDownloadSiteIsLoggedAndTheInstalledUpdaterStarts)
 {
     instalaAtualizador(QStringLiteral("12.0.0.0"));
-    respondeVersao("QuorvaneAtualizacao", 14, "https://localhost:" + std::to_string(site.Porta()) + "/pacotes/QuorvaneAtualizacao.zip");
+    const std::string porta = std::to_string(site.Porta());
+    struct Caso {
+        const char* nome;
+        std::string url;
+        QString site;   // [download] url_base
+    };
+    const std::vector<Caso> casos = {
+        {"another host", "https://localhost:" + porta + "/pacotes/QuorvaneAtualizacao.zip", qs(site.Url())},
+        {"plain http", "http://127.0.0.1:" + porta + "/pacotes/QuorvaneAtualizacao.zip", qs(site.Url())},
+        {"no download site", pacote, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        api::FinalizaAtualizacaoAPI();   // a new run
+        iniciados.clear();
+        zv::DefineConfiguracaoTeste(QStringLiteral("download"), QStringLiteral("url_base"), c.site);
+        respondeVersao("QuorvaneAtualizacao", 14, c.url);
+        EXPECT_NO_THROW(api::ExecutaAtualizador(QString()));
+        EXPECT_EQ(iniciados, QStringList{atualizador()});
+        EXPECT_FALSE(baixando());
+        EXPECT_TRUE(log().contains(QStringLiteral("BaixaAtualizador")));
+        ASSERT_TRUE(marcou("velho"));
+        QFile::remove(caminho(QStringLiteral("velho")));
+    }
+    EXPECT_EQ(site.TotalRequisicoes(), 0u);
+    EXPECT_EQ(TArquivoInfo(atualizador()).Versao(), 12);
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("QuorvaneAtualizacao.zip"))));
+}
+
+// An address of the site that gives no file name to write is the package's fault: it reaches the caller.
+TEST_F(Atualizador, APackageAddressWithoutAUsableFileNameIsRaisedToTheCaller)
+{
+    instalaAtualizador(QStringLiteral("12.0.0.0"));
+    respondeVersao("QuorvaneAtualizacao", 14, site.Url() + "/pacotes/");
     EXPECT_THROW(api::ExecutaAtualizador(QString()), zv::EDownload);
-    assenta();
+    EXPECT_THAT(iniciados, IsEmpty());
     EXPECT_EQ(site.TotalRequisicoes(), 0u);
     EXPECT_THAT(arquivos(), ElementsAre("QuorvaneAtualizacao", "QuorvaneAtualizacao.versao"));
 }

@@ -80,6 +80,8 @@ TEST_F(Download, WritesTheFileUnderItsNameAndReportsStartProgressAndEndOnTheMain
     EXPECT_EQ(log[0].metodo, "HEAD");
     EXPECT_EQ(log[1].metodo, "GET");
     EXPECT_EQ(log[1].query, "token=abc");
+    // No cache between us and the site may answer with an older package, whichever the request.
+    EXPECT_EQ(log[0].Cabecalho("Cache-Control"), "no-cache");
     EXPECT_EQ(log[1].Cabecalho("Cache-Control"), "no-cache");
 }
 
@@ -421,6 +423,52 @@ TEST_F(Processos, RemoteSupportIsFetchedFromTheDownloadSiteWhenMissingAndStarted
     zv::AbreSuporteRemoto();
     ASSERT_TRUE(espera([&] { return QFileInfo::exists(caminho(QStringLiteral("suporte"))); }));
     EXPECT_EQ(site.TotalRequisicoes(), 0u);
+}
+
+// The site serves the tool to the client it expects and may move it: redirects are followed within the
+// download site only.
+TEST_F(Processos, RemoteSupportIsAskedForAsTheSiteExpectsAndFollowedOnlyWithinIt)
+{
+    const std::string porta = std::to_string(site.Porta());
+    struct Caso {
+        const char* nome;
+        std::string destino;   // where the tool's address redirects to
+        bool baixa;
+    };
+    const std::vector<Caso> casos = {
+        {"within the site", site.Url() + "/arquivos/Ravelink-2", true},
+        {"relative", "/arquivos/Ravelink-2", true},
+        {"another host", "https://localhost:" + porta + "/arquivos/Ravelink-2", false},
+        {"plain http", "http://127.0.0.1:" + porta + "/arquivos/Ravelink-2", false},
+    };
+    site.Responde("GET", "/arquivos/Ravelink-2", {200, ScriptMarca(QStringLiteral("suporte")).toStdString(), "application/octet-stream"});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(caminho(QStringLiteral("Ravelink")));
+        site.LimpaRequisicoes();
+        fake::Resposta movido(302, "<html>movido</html>", "text/html");
+        movido.cabecalhos.emplace("Location", c.destino);
+        site.Responde("GET", "/uploads/fileLink/Ravelink", movido);
+        zv::BaixaSuporteRemoto(caminho(QStringLiteral("Ravelink")));
+        EXPECT_EQ(LeArquivo(caminho(QStringLiteral("Ravelink"))),
+                  c.baixa ? ScriptMarca(QStringLiteral("suporte")) : QByteArray());
+        const auto log = site.Requisicoes();
+        ASSERT_EQ(log.size(), c.baixa ? 2u : 1u);
+        for (const auto& r : log) {
+            EXPECT_EQ(r.Cabecalho("User-Agent"), "Mozilla/5.0 (compatible; Test)");
+            EXPECT_EQ(r.Cabecalho("Accept"), "text/html, */*");
+        }
+    }
+    EXPECT_THAT(arquivos(), IsEmpty());
+
+    // A redirect that never ends stops after a few hops and leaves nothing.
+    fake::Resposta circulo(302, "");
+    circulo.cabecalhos.emplace("Location", "/uploads/fileLink/Ravelink");
+    site.Responde("GET", "/uploads/fileLink/Ravelink", circulo);
+    site.LimpaRequisicoes();
+    zv::BaixaSuporteRemoto(caminho(QStringLiteral("Ravelink")));
+    EXPECT_THAT(arquivos(), IsEmpty());
+    EXPECT_LE(site.Requisicoes().size(), 10u);
 }
 
 TEST_F(Processos, AFailedRemoteSupportDownloadLeavesNoFileAndReportsNothing)
