@@ -10,7 +10,7 @@ TDMListaBancos::TDMListaBancos()
 
     UniMetaData.SetSQL(QStringLiteral(
         "select datname as database_name from pg_database "
-        "where datname not in ('postgres','template0','template1') and datname <> ''"));
+        "where lower(datname) not in ('postgres','template0','template1') and datname <> ''"));
     QEmitenteLogin.SetSQL(QStringLiteral(
         "select codemitente, cast(razaosocial as varchar(41)) as razaosocial from emitente"));
     QEmitenteLogin.SetConnection(&DBLogin);

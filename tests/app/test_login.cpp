@@ -6,10 +6,14 @@
 #include "session/dmListaBancos.h"
 #include "app/uLogin.h"
 #include "app/uPrograma.h"
+#include "update/uAtualizador.h"
+#include "fakes/FakeHttpServer.h"
 #include "persistence/database/dmDM1.h"
 #include "config/dmUteis.h"
+#include "platform/Configuracoes.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
+#include "platform/VersaoExecutavel.h"
 #include "platform/Regional.h"
 #include "platform/Relogio.h"
 #include "support/BancoTeste.h"
@@ -18,6 +22,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -344,6 +349,10 @@ TEST(ConfiguracaoBanco, DefaultsAndPortOfArquivoIni)
 TEST_F(Login, ListsEveryReadableCompanyWhateverThePositionOfUnreadableOnes)
 {
     const auto [Beta, Vazia, SemTabela] = ListaCompleta();
+    // A readable company database under a system database's name in other letter case.
+    Banco sistema("Postgres");
+    sistema.Executa("create table emitente (codemitente serial primary key, razaosocial varchar(60));"
+                    "insert into emitente (razaosocial) values ('NAO LISTADA')");
     EscreveIni(Beta->Nome(), QString(), QString());
     Lista();
     // The box preselects bd/nome, and the list's current row is that company.
@@ -358,8 +367,8 @@ TEST_F(Login, ListsEveryReadableCompanyWhateverThePositionOfUnreadableOnes)
     EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("BETA COMERCIO"), Beta->Nome())));
     EXPECT_TRUE(listadas.contains(qMakePair(QStringLiteral("CADASTRAR EMITENTE"), Vazia->Nome())));
     // The system databases are never listed.
-    for (const char* sistema : {"postgres", "template0", "template1"})
-        EXPECT_FALSE(q.Locate(QStringLiteral("banco"), Variant(QString::fromLatin1(sistema))));
+    for (const char* nome : {"postgres", "template0", "template1", "Postgres"})
+        EXPECT_FALSE(q.Locate(QStringLiteral("banco"), Variant(QString::fromLatin1(nome)))) << nome;
 
     // The box shows every company, and the list's current row follows the box.
     EXPECT_EQ(FLogin->DBLookupComboBox1->count(), q.RecordCount());
@@ -563,6 +572,49 @@ TEST_F(Login, DBPostgresErrorIsLoggedAndStillRaised)
     EXPECT_TRUE(FDialogos->Mensagens().front().startsWith("Erro de Conexão com o Banco de Dados\r\n"));
 }
 
+// A newer version is listed, but the updater's package address is not one we fetch program files from:
+// that is written down and the companies are still listed. An address of the download site that gives
+// no file name stops the window before the list, and says why.
+TEST_F(Login, ARefusedUpdaterDownloadStillListsTheCompanies)
+{
+    const auto limpa = qScopeGuard([] {
+        zv::atualizacaoapi::FinalizaAtualizacaoAPI();
+        zv::DefineExecutavelAtual(QString());
+        zv::LimpaConfiguracoesTeste();
+    });
+    const QString exe = FPasta.filePath(QStringLiteral("QuorvaneIntegracao"));
+    QFile programa(exe);
+    ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    programa.write("#!/bin/sh\n");
+    programa.close();
+    QFile registro(zv::ArquivoRegistroVersao(exe));
+    ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
+    registro.write("CompanyName=Ferivon\nProductName=QuorvaneIntegracao\nInternalName=QuorvaneIntegracao\nFileVersion=1.0.0.0\n");
+    registro.close();
+    zv::DefineExecutavelAtual(exe);
+    fake::FakeHttpServer versoes;
+    zv::DefineConfiguracaoTeste(QStringLiteral("atualizacao"), QStringLiteral("url_versao"), QString::fromStdString(versoes.Url()));
+    zv::DefineConfiguracaoTeste(QStringLiteral("download"), QStringLiteral("url_base"), QStringLiteral("https://127.0.0.1:1"));
+    EscreveIni(A().Nome(), QString(), QString());
+    Modulos();
+
+    versoes.Responde("GET", "/getversao", {200, R"({"versao":99,"url":"http://127.0.0.1:1/QuorvaneAtualizacao.zip"})"});
+    FLogin->FormShow();
+    EXPECT_EQ(FLogin->DBLookupComboBox1->currentText(), "ALFA D'OESTE LTDA");
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_TRUE(Log().contains("BaixaAtualizador"));
+    EXPECT_FALSE(zv::EncerramentoSolicitado());
+
+    zv::atualizacaoapi::FinalizaAtualizacaoAPI();   // a new run
+    versoes.Responde("GET", "/getversao", {200, R"({"versao":99,"url":"https://127.0.0.1:1/pacotes/"})"});
+    FLogin.reset();
+    FLogin = std::make_unique<TFLogin>();
+    FLogin->FormShow();
+    EXPECT_EQ(FLogin->DBLookupComboBox1->count(), 0);
+    ASSERT_EQ(FDialogos->Mensagens().size(), 1);
+    EXPECT_TRUE(FDialogos->Mensagens().front().contains("não dá um nome de arquivo utilizável"));
+}
+
 // ----------------------------------------------------------------------------- the whole run
 
 TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
@@ -571,12 +623,25 @@ TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
     RedeDeSeguranca();
     QString banco, nome;
     int criadas = 0;
-    QElapsedTimer relogio;
-    relogio.start();
-    qint64 aposMs = 0;
+    // The automatic login waits for the window's one-shot timer of 3 s: once it runs, the test fires it
+    // instead of waiting for the clock.
+    int intervalo = 0, criadasAntes = -1;
+    bool unico = false, disparou = false;
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, &FContexto, [&] {
+        TFLogin* login = TFLogin::FLogin;
+        if (!login || !login->Timer1->isActive())
+            return;
+        intervalo = login->Timer1->interval();
+        unico = login->Timer1->isSingleShot();
+        criadasAntes = criadas;
+        vigia.stop();
+        disparou = QMetaObject::invokeMethod(login->Timer1, "timeout");
+    });
+    vigia.start();
     const int codigo = zv::ExecutaPrograma([&] {
         ++criadas;
-        aposMs = relogio.elapsed();
         banco = TDMConexao::Instancia().DBPostgres.Database;
         nome = TDMConexao::Instancia().QFuncionarioLogado.FieldByName("nomefuncionario").AsString();
         EXPECT_EQ(TFLogin::FLogin, nullptr);   // the login window is gone
@@ -588,7 +653,10 @@ TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(criadas, 1);
-    EXPECT_GE(aposMs, 3000);
+    EXPECT_TRUE(disparou);
+    EXPECT_EQ(intervalo, 3000);
+    EXPECT_TRUE(unico);
+    EXPECT_EQ(criadasAntes, 0);   // nothing logged in before the timer's time
     EXPECT_EQ(banco, A().Nome());
     EXPECT_EQ(nome, "DEMO");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
@@ -602,10 +670,23 @@ TEST_F(Login, RunWithWrongPasswordTellsOnceEmptiesTheEditsAndCancelEndsIt)
     RedeDeSeguranca();
     QString titulo, usuario, senha;
     int mensagensAntes = -1;
-    // Once the automatic login has failed, 3.5 s more without a second attempt; then Cancelar.
+    bool timerArmado = true, disparou = false;
+    // Fires the automatic login's timer as soon as it runs, instead of waiting 3 s for it.
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, &FContexto, [&] {
+        if (TFLogin::FLogin && TFLogin::FLogin->Timer1->isActive()) {
+            vigia.stop();
+            disparou = QMetaObject::invokeMethod(TFLogin::FLogin->Timer1, "timeout");
+        }
+    });
+    vigia.start();
+    // Once the automatic login has failed, its timer is no longer armed (no second attempt can come);
+    // then Cancelar.
     FDialogos->AoExibir = [&](const QString&) {
-        QTimer::singleShot(3500, &FContexto, [&] {
+        QTimer::singleShot(0, &FContexto, [&] {
             ASSERT_NE(TFLogin::FLogin, nullptr);
+            timerArmado = TFLogin::FLogin->Timer1->isActive() || TFLogin::FLogin->Confirmando();
             titulo = TFLogin::FLogin->windowTitle();
             usuario = TFLogin::FLogin->EdtUsuario->text();
             senha = TFLogin::FLogin->EdtSenha->text();
@@ -622,6 +703,8 @@ TEST_F(Login, RunWithWrongPasswordTellsOnceEmptiesTheEditsAndCancelEndsIt)
     EXPECT_EQ(titulo, "Quorvane Integração");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{MsgSenhaIncorreta});
     EXPECT_EQ(mensagensAntes, 1);
+    EXPECT_TRUE(disparou);
+    EXPECT_FALSE(timerArmado);
     EXPECT_TRUE(usuario.isEmpty());
     EXPECT_TRUE(senha.isEmpty());
     EXPECT_EQ(TDMConexao::DMConexao, nullptr);
