@@ -207,14 +207,11 @@ bool EnviarEmail(const QString& destinatario1, const QString& destinatario2, con
     m.NomeDe = QString::fromUtf8(NomeRemetenteEmail);
     m.Assunto = assunto;
     m.Texto = mensagem;
-    QStringList destinatarios;
-    for (const QString& d : {destinatario1, destinatario2, destinatario3, destinatario4})
+    // A copy is never promoted to the main recipient: without one the mail is not sent at all.
+    m.Para = destinatario1.trimmed();
+    for (const QString& d : {destinatario2, destinatario3, destinatario4})
         if (!d.trimmed().isEmpty())
-            destinatarios << d.trimmed();
-    if (!destinatarios.isEmpty()) {
-        m.Para = destinatarios.takeFirst();
-        m.Copias = destinatarios;
-    }
+            m.Copias << d.trimmed();
     for (const QString& a : {Anexo, Anexo2})
         if (!a.trimmed().isEmpty() && QFileInfo(a).isFile())
             m.Anexos << a;

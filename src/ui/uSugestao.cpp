@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -156,8 +157,12 @@ void TFSugestao::BitBtn1Click()
                          zv::cfgEmailPorta.Valor(), zv::cfgEmailUsuario.Valor(), zv::cfgEmailSenha.Valor(), false))
         return;
     zv::ExibeMensagem(QStringLiteral("Mensagem enviada com sucesso!"), zv::TAPressioneESC);
-    if (zv::ExibeMensagem(QStringLiteral("Você deseja enviar outra mensagem?"), zv::TASimNao, QStringLiteral("Sim"),
-                          QStringLiteral("Não"))) {
+    QMessageBox pergunta(QMessageBox::Question, QStringLiteral("Confirmar"), QStringLiteral("Você deseja enviar outra mensagem?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    pergunta.setObjectName(QStringLiteral("PerguntaOutraMensagem"));
+    pergunta.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+    pergunta.button(QMessageBox::No)->setText(QStringLiteral("Não"));
+    if (pergunta.exec() == QMessageBox::Yes) {
         MSugestao->clear();
         MSugestao->setFocus();
     } else {

@@ -8,12 +8,15 @@
 #include "fakes/FakeSmtpServer.h"
 #include "platform/Configuracoes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -177,9 +180,8 @@ TEST_F(Email, AnUnconfiguredServerOrRecipientSaysSo)
     zv::DefineConfiguracaoTeste(QStringLiteral("email"), QStringLiteral("servidor"), QString());
     EXPECT_FALSE(envia(QString::number(submissao.Porta())));
     zv::DefineConfiguracaoTeste(QStringLiteral("email"), QStringLiteral("servidor"), QStringLiteral("127.0.0.1"));
+    // The copies stay configured: none of them becomes the main recipient.
     zv::DefineConfiguracaoTeste(QStringLiteral("email"), QStringLiteral("destinatario"), QString());
-    zv::DefineConfiguracaoTeste(QStringLiteral("email"), QStringLiteral("copia1"), QString());
-    zv::DefineConfiguracaoTeste(QStringLiteral("email"), QStringLiteral("copia3"), QString());
     EXPECT_FALSE(envia(QString::number(submissao.Porta())));
     const QStringList msgs = dialogos->Mensagens();
     ASSERT_EQ(msgs.size(), 2);
@@ -216,7 +218,26 @@ protected:
         Email::SetUp();
         TFSugestao::DefineFonteDados([this] { return dados; });
     }
+    // Answers the next yes/no question box as soon as it is open (it is modal: the click waits for it),
+    // noting its title and text.
+    void respondePergunta(bool sim)
+    {
+        auto* vigia = new QTimer(&contexto);
+        vigia->setInterval(1);
+        QObject::connect(vigia, &QTimer::timeout, vigia, [this, vigia, sim] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa)
+                return;
+            perguntas << caixa->windowTitle() + QStringLiteral(": ") + caixa->text();
+            vigia->stop();
+            vigia->deleteLater();
+            caixa->button(sim ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        vigia->start();
+    }
     TDadosSugestao dados{QStringLiteral("Padaria São João"), QStringLiteral("12.345.678/0001-95"), QString()};
+    QObject contexto;
+    QStringList perguntas;
 };
 
 TEST_F(Sugestao, AComplaintIsMailedWithTheSubjectAndBodyOfTheWindow)
@@ -231,7 +252,7 @@ TEST_F(Sugestao, AComplaintIsMailedWithTheSubjectAndBodyOfTheWindow)
     janela.Edit5->setText(QStringLiteral("(11)99999-0000"));
     janela.MSugestao->setPlainText(QStringLiteral("O pedido demorou.\nSegunda linha."));
     dialogos->RespondeMensagem(true);    // "Mensagem enviada com sucesso!"
-    dialogos->RespondeMensagem(true);    // another message: yes
+    respondePergunta(true);              // another message: yes
     QTest::mouseClick(janela.BitBtn1, Qt::LeftButton);
 
     const auto m = submissao.Mensagens();
@@ -240,7 +261,8 @@ TEST_F(Sugestao, AComplaintIsMailedWithTheSubjectAndBodyOfTheWindow)
               QStringLiteral("MSG: Reclamação Padaria São João CNPJ: 12.345.678/0001-95 NOME: José da Silva"));
     EXPECT_EQ(qs(m[0].Corpo()), QStringLiteral("O pedido demorou.\r\nSegunda linha.\r\nTelefone / WhatsApp: (11)99999-0000\r\n"
                                                "Versão Quorvane:  Versão PDV: "));
-    EXPECT_EQ(dialogos->Mensagens(), (QStringList{"Mensagem enviada com sucesso!", "Você deseja enviar outra mensagem?"}));
+    EXPECT_EQ(dialogos->Mensagens(), QStringList{"Mensagem enviada com sucesso!"});
+    EXPECT_EQ(perguntas, QStringList{"Confirmar: Você deseja enviar outra mensagem?"});
     EXPECT_TRUE(janela.isVisible());
     EXPECT_TRUE(janela.MSugestao->toPlainText().isEmpty());
     EXPECT_EQ(janela.Edit1->text(), QStringLiteral("José da Silva"));
@@ -248,7 +270,7 @@ TEST_F(Sugestao, AComplaintIsMailedWithTheSubjectAndBodyOfTheWindow)
     // Answering no closes the window.
     janela.MSugestao->setPlainText(QStringLiteral("Outra"));
     dialogos->RespondeMensagem(true);
-    dialogos->RespondeMensagem(false);
+    respondePergunta(false);
     janela.BitBtn1Click();
     EXPECT_EQ(submissao.Mensagens().size(), 2u);
     EXPECT_FALSE(janela.isVisible());
