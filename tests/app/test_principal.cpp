@@ -40,7 +40,7 @@ const QDateTime Momento(QDate(2026, 3, 14), QTime(9, 5, 7));
 
 QColor CorTexto(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
-// The iFood client as subsystem 8 will be seen by the window: every call recorded, answers scripted. Its
+// The iFood client as the window sees it: every call recorded, answers scripted. Its
 // status download stores the scripted answer in integracao.statusloja, as the real client does.
 struct IfoodDuble : IServicosIfood {
     const BancoTemporario* Banco = nullptr;
