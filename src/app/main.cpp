@@ -1,11 +1,14 @@
 // Quorvane Integração: the program's entry point. It takes no command-line arguments.
+#include "app/uEncerramentoSessao.h"
 #include "app/uPrincipal.h"
 #include "app/uPrograma.h"
 #include "app/uStatusAtualizacao.h"
 #include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uCIfood.h"
 #include "migrations/uDMAtualizacao.h"
+#include "orders/uFontesEstoquePedidos.h"
 #include "platform/Regional.h"
+#include "sales/uFonteEstoqueVenda.h"
 #include "ui/DialogosJanela.h"
 #include "ui/TelaSom.h"
 #include "ui/uIfoodLojas.h"
@@ -18,6 +21,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::Regional::Instala();
+    zv::InstalaEncerramentoSessao();
+    // The stock engine knows every item it moves before any integration runs.
+    zv::orders::RegistraFontesEstoque();
+    zv::sales::RegistraFonteEstoqueVenda();
     // What the headless layers reach through interfaces: dialogs, screen grab and sound, progress window.
     InstalaDialogosJanela();
     zvui::InstalaTelaSom();

@@ -1,5 +1,7 @@
 #include "app/uPrograma.h"
 
+#include "app/uEncerramentoSessao.h"
+#include "dashboard/uDashboardSync.h"
 #include "session/cFuncoesConexaoBanco.h"
 #include "session/dbDMConexao.h"
 #include "session/dmListaBancos.h"
@@ -30,20 +32,25 @@ int ExecutaPrograma(const TCriaJanelaPrincipal& criaPrincipal)
     auto login = std::make_unique<TFLogin>();
     login->setWindowTitle(titulo);
 
-    const bool ok = login->exec() == QDialog::Accepted && !EncerramentoSolicitado() && !TerminoSolicitado();
+    const bool ok = login->exec() == QDialog::Accepted && !EncerramentoSolicitado() && !TerminoSolicitado()
+                    && !EncerramentoSessaoSolicitado();
     int codigo = 0;
     if (ok) {
         // Normally nothing is left pending: the company activation has just run the scripts.
         VerificarAtualizacao(0, true, false, false);
         login.reset();
+        // Rows left pending by an earlier run or by the family's other programs go out from now on.
+        TDashboardSync::Iniciar();
         std::unique_ptr<QWidget> principal = criaPrincipal ? criaPrincipal() : nullptr;
         if (principal) {
             QPointer<QWidget> janela(principal.get());
             principal->show();
             // The loop ends when the main window closes (it may already have ended the run itself).
-            if (!TerminoSolicitado() && janela && janela->isVisible())
+            if (!TerminoSolicitado() && !EncerramentoSessaoSolicitado() && janela && janela->isVisible())
                 codigo = QApplication::exec();
         }
+        // Its threads store what is still queued while the main connection's settings are still there.
+        TDashboardSync::Finalizar();
         atualizacaoapi::FinalizaAtualizacaoAPI();
         TzvPoolQuery::Finaliza();
         principal.reset();

@@ -1,7 +1,6 @@
 #include "integrations/anotaai/uServicosAnotaAI.h"
 
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
-#include "orders/uFontesEstoquePedidos.h"
 #include "platform/ServicoInstalado.h"
 
 #include <utility>
@@ -38,6 +37,5 @@ std::shared_ptr<IServicosAnotaAI> ServicosAnotaAI() { return Instalado().Atual()
 
 void InstalaIntegracaoAnotaAI()
 {
-    zv::orders::RegistraFontesEstoque();
     InstalaServicosAnotaAI(std::make_shared<TServicosAnotaAI>());
 }

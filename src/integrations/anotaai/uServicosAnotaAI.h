@@ -20,8 +20,9 @@ public:
     virtual void ConsultarPedidosAnotaAI(int Pagina) = 0;
 };
 
-// Installs the integration of this library (the partner API client, the poll and the import) and plugs
-// the delivery items into the stock engine, which the import moves. Called once at start-up.
+// Installs the integration of this library (the partner API client, the poll and the import). Called once
+// at start-up, after the program has plugged the item sources into the stock engine, which the import
+// moves.
 void InstalaIntegracaoAnotaAI();
 
 // Installs the integration the main window uses; nullptr restores the inactive one. Returns the one

@@ -306,8 +306,8 @@ bool TCIfood::PollingAtivo() const { return FDM && FDM->PollingAtivo; }
 void TCIfood::AtivaPolling()
 {
     TDMIfood& dm = GaranteDM();
-    dm.Polling.start(TDMIfood::IntervaloTimers);
-    dm.StatusLoja.start(TDMIfood::IntervaloTimers);
+    dm.Polling.start(TDMIfood::Intervalo());
+    dm.StatusLoja.start(TDMIfood::Intervalo());
     dm.PollingAtivo = true;
 }
 

@@ -1,5 +1,7 @@
 #include "integrations/ifood/uDMIfood.h"
 
+#include <algorithm>
+
 TDMIfood::TDMIfood(TzvConexao* conexao, QObject* dono) : QObject(dono), FConexao(conexao)
 {
     QIntegracao.SetSQL(QStringLiteral(
@@ -16,11 +18,17 @@ TDMIfood::TDMIfood(TzvConexao* conexao, QObject* dono) : QObject(dono), FConexao
         ds->SetConnection(conexao);
     }
 
-    Polling.setInterval(IntervaloTimers);
-    StatusLoja.setInterval(IntervaloTimers);
+    Polling.setInterval(Intervalo());
+    StatusLoja.setInterval(Intervalo());
     connect(&Polling, &QTimer::timeout, this, [this] { PollingTimer(); });
     connect(&StatusLoja, &QTimer::timeout, this, [this] { StatusLojaTimer(); });
     PollingAtivo = false;
+}
+
+int TDMIfood::Intervalo()
+{
+    const int ms = cfgIfoodIntervaloTimers.ValorInteiro();
+    return ms > 0 ? std::max(ms, 1000) : IntervaloTimers;
 }
 
 TDMIfood::~TDMIfood()

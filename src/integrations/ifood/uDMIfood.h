@@ -6,6 +6,7 @@
 #include "persistence/database/zvConexao.h"
 #include "persistence/database/zvDataSet.h"
 #include "persistence/values/zvTipos.h"
+#include "platform/Configuracoes.h"
 
 #include <QObject>
 #include <QString>
@@ -13,9 +14,15 @@
 
 #include <functional>
 
+// The interval of both timers. The shop never changes it; tests of the whole program shorten it so a
+// few cycles do not take minutes.
+inline const zv::Configuracao cfgIfoodIntervaloTimers{"ifood", "intervalo_ms", "30000"};
+
 class TDMIfood : public QObject {
 public:
     static constexpr int IntervaloTimers = 30000;
+    // [ifood] intervalo_ms, never below one second; IntervaloTimers when absent or not a number.
+    static int Intervalo();
 
     // The datasets work on `conexao`; the module is a child of `dono` (the application object).
     TDMIfood(TzvConexao* conexao, QObject* dono = nullptr);
