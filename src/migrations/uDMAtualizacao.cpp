@@ -31,6 +31,27 @@ namespace {
 
 const QString ModuloLog = QStringLiteral("AtualizacaoBanco");
 
+// Another copy kept the database's migration lock longer than we wait.
+class ETravaAtualizacao : public Exception {
+public:
+    using Exception::Exception;
+};
+std::function<qint64()> gRelogioEspera;
+
+qint64 relogioEspera()
+{
+    if (gRelogioEspera)
+        return gRelogioEspera();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+QString textoEspera(qint64 segundos)
+{
+    if (segundos % 60 == 0)
+        return segundos == 60 ? QStringLiteral("1 minuto") : QStringLiteral("%1 minutos").arg(segundos / 60);
+    return segundos == 1 ? QStringLiteral("1 segundo") : QStringLiteral("%1 segundos").arg(segundos);
+}
+
 // State of the unit.
 TDMAtualizacao* gModulo = nullptr;              // replaced by every check; the last one lives to the end
 std::shared_ptr<IStatusAtualizacao> gStatus;
@@ -265,10 +286,22 @@ void TDMAtualizacao::ExecutaScript(int numero)
 bool TDMAtualizacao::TravaAtualizacao()
 {
     const QString sql = QStringLiteral("select pg_try_advisory_lock(%1)").arg(ChaveTravaAtualizacao);
+    const qint64 limite = std::max(1, cfgEsperaTravaAtualizacao.ValorInteiro());
+    const qint64 inicio = relogioEspera();
     bool avisado = false;
     for (;;) {
         if (ConnectLocal.Executa(sql).Valor(0, 0) == QLatin1String("t"))
             return true;
+        // A copy that stopped half-way (or hangs) must not keep this start waiting for ever.
+        if (relogioEspera() - inicio >= limite * 1000) {
+            if (avisado)
+                StatusAtualizacao->Fechar();
+            throw ETravaAtualizacao(
+                QStringLiteral("Outra cópia do programa está atualizando o banco de dados %1 há mais de %2. O banco não "
+                               "foi atualizado nesta abertura: quando a outra cópia terminar, feche o programa e abra-o "
+                               "de novo.")
+                    .arg(ConnectLocal.Database, textoEspera(limite)));
+        }
         // Another copy is migrating this database: wait for it, keeping the window painted.
         if (StatusAtualizacao) {
             if (!avisado) {
@@ -353,6 +386,9 @@ void TDMAtualizacao::AtualizarBanco(TzvConexao& principal, bool pdvOffline, bool
                     GravarIni(QStringLiteral("PDVOFFLINE"), QStringLiteral("VERSAOBANCO"), QString::number(i));
             }
         }
+    } catch (const ETravaAtualizacao& e) {
+        // The user works on a database this start did not bring up to date: told, not only logged.
+        GravaLog(ModuloLog, QString(), QStringLiteral("AtualizarBanco"), e.Message(), true, false);
     } catch (const std::exception& e) {
         registraErro(QStringLiteral("AtualizarBanco"), QString::fromUtf8(e.what()));
     } catch (...) {
@@ -378,6 +414,7 @@ bool TerminoSolicitado() { return gTerminoSolicitado; }
 
 void DefineConexaoPrincipal(std::function<TzvConexao*()> fonte) { gFonteConexao = std::move(fonte); }
 void DefineColecaoScripts(std::shared_ptr<const TAtualizacaoBanco> colecao) { gColecao = std::move(colecao); }
+void DefineRelogioEspera(std::function<qint64()> relogio) { gRelogioEspera = std::move(relogio); }
 void DefineFabricaStatus(std::function<std::unique_ptr<IStatusAtualizacao>()> fabrica) { gFabricaStatus = std::move(fabrica); }
 
 namespace {

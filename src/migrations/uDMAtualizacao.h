@@ -23,6 +23,9 @@ inline const Configuracao cfgNuvemPorta{"nuvem", "porta", "3306"};
 inline const Configuracao cfgNuvemUsuario{"nuvem", "usuario", ""};
 inline const Configuracao cfgNuvemSenha{"nuvem", "senha", ""};
 inline const Configuracao cfgNuvemBanco{"nuvem", "banco", ""};
+// Longest wait, in seconds, for another copy that is migrating the same company database. After it this
+// start goes on without migrating and says so.
+inline const Configuracao cfgEsperaTravaAtualizacao{"migracao", "espera_trava_s", "1800"};
 
 // The cloud connection: a MySQL client session, opened and closed, never queried by this program.
 class TConexaoNuvem {
@@ -127,6 +130,9 @@ int VersaoAtual();
 void DefineConexaoPrincipal(std::function<TzvConexao*()> fonte);
 void DefineColecaoScripts(std::shared_ptr<const TAtualizacaoBanco> colecao);
 void DefineFabricaStatus(std::function<std::unique_ptr<IStatusAtualizacao>()> fabrica);
+// The monotonic clock, in milliseconds, that bounds the wait for another copy's migration; empty: the
+// system's. Tests drive it.
+void DefineRelogioEspera(std::function<qint64()> relogio);
 // The program asked to end (an update started a new version).
 bool TerminoSolicitado();
 

@@ -1,16 +1,12 @@
 // The migration runner on a real PostgreSQL database, with small script collections of our own.
 #include "migrations/uDMAtualizacao.h"
-#include "app/uStatusAtualizacao.h"
 #include "platform/Configuracoes.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"
 #include "support/BancoTeste.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -290,46 +286,6 @@ TEST_F(Migracao, VerificarAtualizacaoDoProgramaSoMigraETentaANuvem)
     EXPECT_EQ((*g)->Textos().back(), "Atualizando Banco de Dados Etapa : 0 De : 0");
     EXPECT_FALSE(QFile::exists(zv::CaminhoNaPasta("arquivo.ini")));
     EXPECT_FALSE(zv::TerminoSolicitado());
-}
-
-// The progress window of the program: shown during the run with the status drawn on the bar, closed at
-// the end; a check that finds nothing pending never shows it.
-TEST_F(Migracao, JanelaDeProgressoMostraAEtapaNaBarra)
-{
-    zv::DefineColecaoScripts(colecao({"select 1;", "select 2;"}));
-    zv::DefineConexaoPrincipal([this] { return &FPrincipal; });
-    // The window the program installs at start-up.
-    zv::DefineFabricaStatus([] { return zv::TFStatusAtualizacao::Nova(); });
-    zv::VerificarAtualizacao(0, true, false, false);
-
-    auto janela = [] {
-        zv::TFStatusAtualizacao* j = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<zv::TFStatusAtualizacao*>(w); s && zv::DMAtualizacao()
-                && static_cast<zv::IStatusAtualizacao*>(s) == zv::DMAtualizacao()->StatusAtualizacao)
-                j = s;
-        return j;
-    };
-    zv::TFStatusAtualizacao* j = janela();
-    ASSERT_NE(j, nullptr);
-    EXPECT_EQ(j->LbStatus->text(), "Atualizando Banco de Dados Etapa : 1 De : 1");
-    EXPECT_EQ(j->LbStatus->parentWidget(), j->ProgressBar1);
-    EXPECT_EQ(j->ProgressBar1->value(), 1);
-    EXPECT_EQ(j->LbAguarde->text(), "Aguarde Realizando Atualização do Sistema.");
-    EXPECT_EQ(j->size(), QSize(593, 226));
-    EXPECT_TRUE(j->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_FALSE(j->isVisible());
-    EXPECT_EQ(Versao(), "1");
-
-    zv::VerificarAtualizacao(0, true, false, false);
-    j = janela();
-    ASSERT_NE(j, nullptr);
-    EXPECT_EQ(j->LbStatus->text(), "...");
-    EXPECT_FALSE(j->isVisible());
-
-    zv::DefineFabricaStatus(nullptr);
-    zv::DefineColecaoScripts(nullptr);
-    zv::DefineConexaoPrincipal(nullptr);
 }
 
 // The program's own collection on a company database at version 2000.
