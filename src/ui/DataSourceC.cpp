@@ -7,7 +7,9 @@ TDataSource::TDataSource(QObject* parent, TzvDataSet* dataSet) : QObject(parent)
 
 TDataSource::~TDataSource()
 {
-    SetDataSet(nullptr);
+    // Whoever listens may be going away with us (a form deleting its children): nobody is told.
+    if (FDataSet && FObservador)
+        FDataSet->RemoveObservador(FObservador);
 }
 
 void TDataSource::SetDataSet(TzvDataSet* dataSet)
