@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv::excel {
@@ -73,8 +74,10 @@ namespace {
 
 using zv::excel::FormatoEhData;
 
-// No part of a spreadsheet we read may unpack beyond this: a crafted file must not exhaust memory.
+// No part of a spreadsheet we read may unpack beyond this, nor all the parts we read together: a small
+// crafted file must not exhaust memory or time by inflating several parts each just under the limit.
 constexpr zip_uint64_t TamanhoMaximoParte = 256ull * 1024 * 1024;
+constexpr zip_uint64_t TamanhoMaximoPasta = 256ull * 1024 * 1024;
 constexpr int MaxLinhas = 1048576;
 constexpr int MaxColunas = 16384;
 
@@ -119,8 +122,26 @@ public:
 
     bool Existe(const QString& nome) const { return zip_name_locate(FZip, nome.toUtf8().constData(), 0) >= 0; }
 
+    // Refuses at once a workbook whose parts still to be read declare more than the budget left, so a
+    // bomb is turned away before anything is inflated (a part that lies about its size is still
+    // stopped while it is read).
+    void VerificaTamanhos(const QStringList& nomes) const
+    {
+        zip_uint64_t total = 0;
+        for (const QString& nome : nomes) {
+            const zip_int64_t idx = zip_name_locate(FZip, nome.toUtf8().constData(), 0);
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (idx < 0 || zip_stat_index(FZip, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+                continue;
+            total += std::min<zip_uint64_t>(st.size, TamanhoMaximoPasta + 1);
+            if (total > TamanhoMaximoPasta - FLidos)
+                throw Danificado(QStringLiteral("a pasta de trabalho é grande demais"));
+        }
+    }
+
     // The whole part, by its name inside the package; an absent optional part gives an empty array.
-    QByteArray Le(const QString& nome, bool obrigatoria) const
+    QByteArray Le(const QString& nome, bool obrigatoria)
     {
         const zip_int64_t idx = zip_name_locate(FZip, nome.toUtf8().constData(), 0);
         if (idx < 0) {
@@ -132,7 +153,7 @@ public:
         zip_stat_init(&st);
         if (zip_stat_index(FZip, zip_uint64_t(idx), 0, &st) != 0)
             throw Danificado(QStringLiteral("parte %1 ilegível").arg(nome));
-        if ((st.valid & ZIP_STAT_SIZE) && st.size > TamanhoMaximoParte)
+        if ((st.valid & ZIP_STAT_SIZE) && (st.size > TamanhoMaximoParte || st.size > TamanhoMaximoPasta - FLidos))
             throw Danificado(QStringLiteral("parte %1 grande demais").arg(nome));
         zip_file_t* f = zip_fopen_index(FZip, zip_uint64_t(idx), 0);
         if (!f)
@@ -141,10 +162,12 @@ public:
         char buf[65536];
         zip_int64_t n = 0;
         while ((n = zip_fread(f, buf, sizeof buf)) > 0) {
-            if (zip_uint64_t(dados.size()) + zip_uint64_t(n) > TamanhoMaximoParte) {
+            if (zip_uint64_t(dados.size()) + zip_uint64_t(n) > TamanhoMaximoParte
+                || zip_uint64_t(n) > TamanhoMaximoPasta - FLidos) {
                 zip_fclose(f);
                 throw Danificado(QStringLiteral("parte %1 grande demais").arg(nome));
             }
+            FLidos += zip_uint64_t(n);
             dados.append(buf, qsizetype(n));
         }
         const QString erro = n < 0 ? QString::fromUtf8(zip_file_strerror(f)) : QString();
@@ -157,6 +180,7 @@ public:
 private:
     QString FArquivo;
     zip_t* FZip = nullptr;
+    zip_uint64_t FLidos = 0;   // bytes inflated so far, over every part read
 };
 
 // Text of the package's XML: "_x000D_" style escapes carry characters XML cannot.
@@ -270,7 +294,7 @@ struct Estilos {
     bool data(int s) const { return s >= 0 && size_t(s) < ehData.size() && ehData[size_t(s)]; }
 };
 
-Estilos LeEstilos(const Pacote& p)
+Estilos LeEstilos(Pacote& p)
 {
     Estilos e;
     const QString parte = QStringLiteral("xl/styles.xml");
@@ -306,7 +330,7 @@ Estilos LeEstilos(const Pacote& p)
     return e;
 }
 
-QStringList LeTextosCompartilhados(const Pacote& p)
+QStringList LeTextosCompartilhados(Pacote& p)
 {
     QStringList textos;
     const QString parte = QStringLiteral("xl/sharedStrings.xml");
@@ -321,7 +345,7 @@ QStringList LeTextosCompartilhados(const Pacote& p)
 }
 
 // The first worksheet in the workbook's order, and whether its dates count from 1904.
-QString LocalizaPrimeiraPlanilha(const Pacote& p, bool& sistema1904)
+QString LocalizaPrimeiraPlanilha(Pacote& p, bool& sistema1904)
 {
     const QString parteLivro = QStringLiteral("xl/workbook.xml");
     if (!p.Existe(parteLivro))
@@ -369,9 +393,10 @@ QString LocalizaPrimeiraPlanilha(const Pacote& p, bool& sistema1904)
 
 TzvExcelReader::TzvExcelReader(const QString& AFileName)
 {
-    const Pacote p(AFileName);
+    Pacote p(AFileName);
     bool sistema1904 = false;
     const QString partePlanilha = LocalizaPrimeiraPlanilha(p, sistema1904);
+    p.VerificaTamanhos({QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/styles.xml"), partePlanilha});
     const QStringList compartilhados = LeTextosCompartilhados(p);
     const Estilos estilos = LeEstilos(p);
 
@@ -390,7 +415,8 @@ TzvExcelReader::TzvExcelReader(const QString& AFileName)
         if (nome == QLatin1String("row")) {
             const QString r = l.atributo(QLatin1String("r"));
             if (r.isEmpty()) {
-                ++linha;
+                if (++linha > MaxLinhas)
+                    throw l.Danificado(QStringLiteral("linhas demais na planilha"));
             } else {
                 bool ok = false;
                 linha = r.toInt(&ok);
@@ -472,9 +498,17 @@ TzvExcelReader::TzvExcelReader(const QString& AFileName)
         if (FLinhas.size() < size_t(linha))
             FLinhas.resize(size_t(linha));
         auto& cells = FLinhas[size_t(linha - 1)];
-        if (cells.size() < size_t(coluna))
-            cells.resize(size_t(coluna));
-        cells[size_t(coluna - 1)] = std::move(valor);
+        if (cells.empty() || cells.back().first < coluna) {
+            cells.emplace_back(coluna, std::move(valor));
+        } else {
+            // a cell out of column order (or written twice): the later one holds, as before
+            auto it = std::lower_bound(cells.begin(), cells.end(), coluna,
+                                       [](const std::pair<int, Variant>& c, int col) { return c.first < col; });
+            if (it != cells.end() && it->first == coluna)
+                it->second = std::move(valor);
+            else
+                cells.emplace(it, coluna, std::move(valor));
+        }
         FRowCount = std::max(FRowCount, linha);
         FColCount = std::max(FColCount, coluna);
     }
@@ -491,7 +525,9 @@ Variant TzvExcelReader::Cell(int row, int col) const
     if (row < 1 || col < 1 || size_t(row) > FLinhas.size())
         return Variant();
     const auto& cells = FLinhas[size_t(row - 1)];
-    return size_t(col) > cells.size() ? Variant() : cells[size_t(col - 1)];
+    auto it = std::lower_bound(cells.begin(), cells.end(), col,
+                               [](const std::pair<int, Variant>& c, int coluna) { return c.first < coluna; });
+    return it != cells.end() && it->first == col ? it->second : Variant();
 }
 
 int TzvExcelReader::indiceColuna(const QString& nome) const

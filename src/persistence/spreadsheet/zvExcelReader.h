@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A spreadsheet that is missing, is not an .xlsx file, or is damaged.
@@ -62,7 +63,10 @@ public:
 private:
     int indiceColuna(const QString& nome) const;
 
-    std::vector<std::vector<Variant>> FLinhas;
+    // Rows hold only their used cells, by column, in column order: a row with one cell far to the right
+    // costs one cell, not the columns before it.
+    using TLinha = std::vector<std::pair<int, Variant>>;
+    std::vector<TLinha> FLinhas;
     int FRowCount = 0;
     int FColCount = 0;
     int FCurrentRow = 2;

@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using ::testing::HasSubstr;
 using namespace QuorvaneTest::planilha;
 
@@ -288,6 +291,81 @@ TEST_F(Planilhas, RowsBecomeRecordsThroughTheColumnMap)
     EXPECT_EQ(parcial[0]->Qtd.Value(), 7);
 
     EXPECT_THROW(zv::LoadFromExcel<TProdutoPlanilha>(pasta.filePath(QStringLiteral("nada.xlsx")), mapa), EzvExcel);
+}
+
+// What a small file may cost: sparse rows hold only their cells, parts that inflate beyond the
+// workbook's budget together are refused, and rows without a number still count to the last row.
+// An address-space ceiling during the read turns a per-column reservation into a failure instead of
+// a machine out of memory.
+class LimiteMemoria {
+public:
+    explicit LimiteMemoria(rlim_t folga)
+    {
+        getrlimit(RLIMIT_AS, &FAntes);
+        rlimit novo = FAntes;
+        novo.rlim_cur = std::min<rlim_t>(FAntes.rlim_max, usoAtual() + folga);
+        setrlimit(RLIMIT_AS, &novo);
+    }
+    ~LimiteMemoria() { setrlimit(RLIMIT_AS, &FAntes); }
+
+private:
+    static rlim_t usoAtual()
+    {
+        QFile f(QStringLiteral("/proc/self/statm"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return rlim_t(f.readAll().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+    }
+    rlimit FAntes{};
+};
+
+TEST_F(Planilhas, SmallFilesStaySmallInMemory)
+{
+    // 3000 rows with one cell in the last column (XFD) each: a row reserved per column would need
+    // 3000 x 16384 cells.
+    std::string linhas = R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>codigo</t></is></c></row>)";
+    for (int i = 2; i <= 3001; ++i)
+        linhas += "<row r=\"" + std::to_string(i) + "\"><c r=\"XFD" + std::to_string(i) + "\"><v>" + std::to_string(i) + "</v></c></row>";
+    linhas += "</sheetData></worksheet>";
+    const QString esparsa = grava(Planilha(linhas), QStringLiteral("esparsa.xlsx"));
+    {
+        LimiteMemoria limite(512ull * 1024 * 1024);
+        TzvExcelReader r(esparsa);
+        EXPECT_EQ(r.RowCount(), 3001);
+        EXPECT_EQ(r.ColCount(), 16384);
+        EXPECT_EQ(VarToStr(r.Cell(3001, 16384)), QStringLiteral("3001"));
+        EXPECT_TRUE(r.Cell(3001, 16383).IsEmpty());
+        EXPECT_EQ(r.Header().value(0), QStringLiteral("CODIGO"));
+    }
+
+    // Cells out of column order in a row are kept by their column; the later of two holds.
+    const QString desordem = grava(Planilha(R"(<worksheet><sheetData><row r="1"><c r="C1"><v>3</v></c><c r="A1"><v>1</v></c>
+<c r="B1"><v>2</v></c><c r="A1"><v>9</v></c></row></sheetData></worksheet>)"), QStringLiteral("desordem.xlsx"));
+    TzvExcelReader d(desordem);
+    EXPECT_EQ(d.Header(), (QStringList{QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("3")}));
+
+    // A row without its number after the last row the format allows.
+    const QString alem = grava(Planilha(R"(<worksheet><sheetData><row r="1048576"><c><v>1</v></c></row><row><c><v>2</v></c></row></sheetData></worksheet>)"),
+                               QStringLiteral("alem.xlsx"));
+    try {
+        TzvExcelReader r(alem);
+        ADD_FAILURE() << "read " << r.RowCount() << " rows";
+    } catch (const EzvExcel& e) {
+        EXPECT_THAT(e.Message().toStdString(), HasSubstr("linhas demais"));
+    }
+
+    // Two parts each well under the per-part limit that together inflate beyond the workbook's budget.
+    Partes bomba = Planilha();
+    bomba["xl/sharedStrings.xml"] = "<sst>" + std::string(150u * 1024 * 1024, ' ') + "</sst>";
+    bomba["xl/styles.xml"] = "<styleSheet>" + std::string(150u * 1024 * 1024, ' ') + "</styleSheet>";
+    const QString arquivoBomba = grava(bomba, QStringLiteral("bomba.xlsx"));
+    bomba.clear();
+    try {
+        TzvExcelReader r(arquivoBomba);
+        ADD_FAILURE() << "read without error";
+    } catch (const EzvExcel& e) {
+        EXPECT_THAT(e.Message().toStdString(), HasSubstr("grande demais"));
+    }
 }
 
 } // namespace
