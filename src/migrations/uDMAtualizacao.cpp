@@ -12,6 +12,7 @@
 #include "platform/Regional.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <map>
 
 namespace zv {
 
@@ -314,6 +316,58 @@ bool TDMAtualizacao::TravaAtualizacao()
     }
 }
 
+std::vector<std::pair<int, QByteArray>> TDMAtualizacao::ImpressoesRepetiveis() const
+{
+    std::vector<std::pair<int, QByteArray>> r;
+    const int n = AtualizacaoBanco1->ListaAtualizacoes.Count();
+    for (int i = std::max(PrimeiroScriptRepetivel, 0); i < n; ++i) {
+        const std::string texto = AtualizacaoBanco1->ListaAtualizacoes.SQLBanco(i).Texto();
+        r.emplace_back(i, QCryptographicHash::hash(QByteArray::fromStdString(texto), QCryptographicHash::Sha256).toHex());
+    }
+    return r;
+}
+
+namespace {
+// Where the fingerprints of the catch-up scripts are kept: a setting of `config` per script number.
+constexpr const char* ChaveImpressao = "ATUALIZACAOBANCO";
+constexpr const char* NomeImpressao = "IMPRESSAOSCRIPT";
+} // namespace
+
+std::vector<std::pair<int, QByteArray>> TDMAtualizacao::RepetiveisMudados(TzvConexao& c, int versao)
+{
+    std::vector<std::pair<int, QByteArray>> mudados;
+    auto impressoes = ImpressoesRepetiveis();
+    if (impressoes.empty() || impressoes.front().first > versao)
+        return mudados;
+    // Catalog first: a database without `config` (older than the family's script that makes it) has no
+    // place for them, and a failure must not reach the main connection's error handler.
+    if (c.Executa(QStringLiteral("select to_regclass('config') is not null")).Valor(0, 0) != QLatin1String("t"))
+        return mudados;
+    const char* valores[2] = {ChaveImpressao, NomeImpressao};
+    const auto r = c.ExecutaParametros("select identificador, conteudo from config where chave = $1 and nome = $2", 2,
+                                       valores, nullptr, nullptr);
+    std::map<int, QByteArray> gravadas;
+    for (int i = 0; i < r.Linhas(); ++i)
+        gravadas[r.Valor(i, 0).trimmed().toInt()] = r.Valor(i, 1).trimmed().toLatin1();
+    for (auto& [numero, impressao] : impressoes)
+        if (numero <= versao && gravadas[numero] != impressao)
+            mudados.emplace_back(numero, std::move(impressao));
+    return mudados;
+}
+
+void TDMAtualizacao::GravaImpressao(int numero, const QByteArray& impressao)
+{
+    if (ConnectLocal.Executa(QStringLiteral("select to_regclass('config') is not null")).Valor(0, 0) != QLatin1String("t"))
+        return;
+    const QByteArray id = QByteArray::number(numero);
+    const char* valores[4] = {ChaveImpressao, NomeImpressao, id.constData(), impressao.constData()};
+    const auto r = ConnectLocal.ExecutaParametros(
+        "update config set conteudo = $4 where chave = $1 and nome = $2 and identificador = $3", 4, valores, nullptr, nullptr);
+    if (r.LinhasAfetadas() == 0)
+        ConnectLocal.ExecutaParametros("insert into config (chave, nome, identificador, conteudo) values ($1, $2, $3, $4)", 4,
+                                       valores, nullptr, nullptr);
+}
+
 bool TDMAtualizacao::JaAtualizado(TzvConexao& principal, int ultima)
 {
     if (!principal.Connected() || principal.InTransaction())
@@ -328,7 +382,7 @@ bool TDMAtualizacao::JaAtualizado(TzvConexao& principal, int ultima)
         const auto r = principal.Executa(QStringLiteral("select versaobanco from configuracao"));
         bool ok = false;
         const int v = r.Linhas() ? r.Valor(0, 0).trimmed().toInt(&ok) : -1;
-        if (!ok || v < ultima)
+        if (!ok || v < ultima || !RepetiveisMudados(principal, v).empty())
             return false;
         VersaoAtual = v;
         return true;
@@ -347,7 +401,7 @@ void TDMAtualizacao::AtualizarBanco(TzvConexao& principal, bool pdvOffline, bool
             return;
         if (!jaConectado && !ConectarBancoLocal(principal, pdvOffline))
             return;
-        if (VersaoAtual >= n - 1)
+        if (VersaoAtual >= n - 1 && RepetiveisMudados(ConnectLocal, VersaoAtual).empty())
             return;
 
         travado = TravaAtualizacao();
@@ -384,7 +438,30 @@ void TDMAtualizacao::AtualizarBanco(TzvConexao& principal, bool pdvOffline, bool
                 VersaoAtual = i;
                 if (pdvOffline)
                     GravarIni(QStringLiteral("PDVOFFLINE"), QStringLiteral("VERSAOBANCO"), QString::number(i));
+                if (i >= PrimeiroScriptRepetivel)
+                    GravaImpressao(i, QCryptographicHash::hash(
+                                          QByteArray::fromStdString(AtualizacaoBanco1->ListaAtualizacoes.SQLBanco(i).Texto()),
+                                          QCryptographicHash::Sha256).toHex());
             }
+        }
+        // Catch-up scripts that ran here with another text (a newer program adds what it maps): again.
+        for (const auto& [i, impressao] : RepetiveisMudados(ConnectLocal, VersaoAtual)) {
+            if (StatusAtualizacao) {
+                if (!jaConectado && !mostrado) {
+                    StatusAtualizacao->Mostrar();
+                    mostrado = true;
+                }
+                StatusAtualizacao->Status(TextoEtapa(i, n - 1));
+            }
+            try {
+                ExecutaScript(i);
+            } catch (const EzvErroBanco& e) {
+                if (e.FalhaDeConexao())
+                    throw;
+                registraErro(QStringLiteral("AtualizarBanco"), QStringLiteral("Script %1: %2").arg(i).arg(e.Message()));
+            }
+            ++FResumo.Scripts;
+            GravaImpressao(i, impressao);
         }
     } catch (const ETravaAtualizacao& e) {
         // The user works on a database this start did not bring up to date: told, not only logged.

@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace zv {
 
@@ -69,6 +71,11 @@ public:
     // The version read by the last ConectarBancoLocal (-1: no version yet).
     int VersaoAtual = -1;
 
+    // The catch-up scripts, written to be run again, go from this number to the last script. The
+    // fingerprint of each one's text is kept in `config` once it has run; a catch-up script whose text
+    // is not the one that ran here runs again, also on a database already at the last version.
+    int PrimeiroScriptRepetivel = 2336;
+
     // Copies server, password, user, database and port of `principal` into ConnectLocal, connects it and
     // reads the version. False (not connected) when `pdvOffline` and the server already is 127.0.0.1.
     // Raises on failure.
@@ -95,6 +102,12 @@ private:
     void GravaVersao(int versao);
     void ExecutaScript(int numero);
     bool TravaAtualizacao();
+    // (number, fingerprint) of the catch-up scripts of the collection.
+    std::vector<std::pair<int, QByteArray>> ImpressoesRepetiveis() const;
+    // The catch-up scripts at or below the version whose stored fingerprint differs (none when the
+    // database has no place to keep them).
+    std::vector<std::pair<int, QByteArray>> RepetiveisMudados(TzvConexao& c, int versao);
+    void GravaImpressao(int numero, const QByteArray& impressao);
 
     TResumo FResumo;
     int FCodConfiguracao = 0;

@@ -145,6 +145,48 @@ TEST_F(Migracao, ComecaNoScriptSeguinteAVersaoGravada)
     EXPECT_EQ(dm.Resumo().Scripts, 339);
 }
 
+TEST_F(Migracao, ScriptsDeRecuperacaoRodamDeNovoQuandoOTextoMuda)
+{
+    Banco().Executa("create table config (codconfig serial primary key, chave varchar(255), nome varchar(255), "
+                    "identificador varchar(255) default '', conteudo text)");
+    std::vector<std::string> textos = {"create table t (a int);", "insert into execucao (script) values (1);",
+                                       "insert into execucao (script) values (2);"};
+    auto roda = [&] {
+        zv::TDMAtualizacao dm(colecao(textos));
+        dm.PrimeiroScriptRepetivel = 1;
+        Gravador g;
+        dm.StatusAtualizacao = &g;
+        Roda(dm);
+        return std::make_pair(dm.Resumo().Scripts, g.Textos());
+    };
+    auto execucoes = [&] { return Banco().Coluna("select script from execucao order by momento, script"); };
+
+    EXPECT_EQ(roda().first, 3);
+    EXPECT_EQ(execucoes(), (std::vector<std::string>{"1", "2"}));
+
+    // The same texts: a current database runs nothing.
+    EXPECT_EQ(roda().first, 0);
+
+    // A newer program's catch-up script: it alone runs again, and only once; the version stays.
+    textos[2] = "insert into execucao (script) values (22);";
+    const auto [scripts, etapas] = roda();
+    EXPECT_EQ(scripts, 1);
+    EXPECT_EQ(etapas, (std::vector<QString>{"Atualizando Banco de Dados Etapa : 2 De : 2"}));
+    EXPECT_EQ(roda().first, 0);
+    EXPECT_EQ(execucoes(), (std::vector<std::string>{"1", "2", "22"}));
+    EXPECT_EQ(Versao(), "2");
+
+    // A script before the catch-up ones never runs twice, whatever its text.
+    textos[0] = "create table t2 (a int);";
+    EXPECT_EQ(roda().first, 0);
+    EXPECT_EQ(Banco().Valor("select count(*) from pg_tables where tablename = 't2'"), "0");
+
+    // A database that went through the catch-up scripts before their fingerprints were kept.
+    Banco().Executa("delete from config");
+    EXPECT_EQ(roda().first, 2);
+    EXPECT_EQ(execucoes(), (std::vector<std::string>{"1", "2", "22", "1", "22"}));
+}
+
 TEST_F(Migracao, VersaoVaziaOuSemLinhaRodaDesdeOZero)
 {
     auto scripts = colecao({"insert into execucao (script) values (0);", "insert into execucao (script) values (1);"});
