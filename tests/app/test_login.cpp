@@ -648,7 +648,7 @@ TEST_F(Login, RunLogsInByItselfAndOpensTheMainWindow)
         EXPECT_EQ(TDM1::DM1->GetConn(), &TDMConexao::Instancia().DBPostgres);
         EXPECT_FALSE(TDMListaBancos::Instancia().DBLogin.Connected());
         auto w = std::make_unique<QWidget>();
-        QTimer::singleShot(50, w.get(), &QWidget::close);
+        QTimer::singleShot(0, w.get(), &QWidget::close);
         return w;
     });
     EXPECT_EQ(codigo, 0);
