@@ -9,8 +9,6 @@
 #include "platform/Documentos.h"
 #include "registers/ControllerFuncionario.h"
 
-#include <map>
-
 using nlohmann::ordered_json;
 
 namespace dashboard {
@@ -27,6 +25,10 @@ QString MaiusculoSemEspacos(const QString& aTexto)
             c = QChar(c.unicode() - 32);
     return r.trimmed();
 }
+
+bool Preenchido(const QString& aTexto) { return !aTexto.trimmed().isEmpty(); }
+
+QString TextoOu(const QString& aTexto, const QString& aPadrao) { return Preenchido(aTexto) ? aTexto.trimmed() : aPadrao; }
 
 Nullable<int> InteiroOuNulo(int aValor) { return aValor > 0 ? Nullable<int>(aValor) : Nullable<int>(); }
 
@@ -161,7 +163,7 @@ void PreencherPgtoParcial(const QString& aImei, const TPagamentoParcial& p, TDas
     l.Troco = p.Troco;
     l.Data_pagamento = DataOuNula(p.Datahorainsercao);
     l.Cancelado = p.Cancelado;
-    l.Imei = p.Imei.trimmed().isEmpty() ? aImei : p.Imei.trimmed();
+    l.Imei = TextoOu(p.Imei, aImei);
     const int operador = CodFuncionarioAtual();
     l.Cod_funcionario = operador > 0 ? Nullable<int>(operador) : aCodFuncionario;
     const QString nome = NomeFuncionarioAtual();
@@ -172,10 +174,20 @@ void PreencherPgtoParcial(const QString& aImei, const TPagamentoParcial& p, TDas
     l.Tipo_operacao = p.Pay_tipo_operacao;
     l.Documento_vinculado = p.Pay_DocumentoVinculado;
     l.Tef = p.Tef;
-    const int parcela = PrimeiroNumero(p.Pay_parcelas);
-    l.Numero_parcela = parcela > 0 ? Nullable<int>(parcela) : Nullable<int>();
+    l.Numero_parcela = InteiroOuNulo(PrimeiroNumero(p.Pay_parcelas));
     l.Data_vencimento.Clear();
     l.Extras = ExtrasPagamentoParcial(p);
+}
+
+void AdicionarPgtosParciais(TDashboardMovimentoPayload& aPayload, const TObjectList<TPagamentoParcial>& aPagamentos,
+                            const QString& aImei)
+{
+    const TDashboardMovimento& m = *aPayload.Movimento;
+    for (const auto& p : aPagamentos) {
+        auto l = std::make_unique<TDashboardMovimentoPgto>();
+        PreencherPgtoParcial(aImei, *p, *l, m.Cod_funcionario, m.Funcionario);
+        aPayload.Pagamentos.push_back(std::move(l));
+    }
 }
 
 QString TipoEntregaDashboard(const TEntrega& e)
@@ -220,16 +232,9 @@ QString StatusMovimentoEntrega(const TEntrega& e, const QString& aOrigem)
 
 QString ImeiDaEntrega(const TEntrega& e, const TObjectList<TProdutoEntrega>* aItens, const TObjectList<TPagamentoParcial>* aPagamentos)
 {
-    if (!e.Imei.trimmed().isEmpty())
-        return e.Imei.trimmed();
-    if (aItens)
-        for (const auto& i : *aItens)
-            if (!i->Imei.trimmed().isEmpty())
-                return i->Imei.trimmed();
-    if (aPagamentos)
-        for (const auto& p : *aPagamentos)
-            if (!p->Imei.trimmed().isEmpty())
-                return p->Imei.trimmed();
+    for (const QString& imei : {e.Imei.trimmed(), PrimeiroImei(aItens), PrimeiroImei(aPagamentos)})
+        if (!imei.isEmpty())
+            return imei;
     return ImeiDoCaixa(e.Codcaixa);
 }
 
@@ -315,23 +320,12 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadEntrega(int CodEntrega,
     m.Extras = ExtrasEntrega(*e);
 
     // Add-on rows fold into their main row's surcharge; a cancelled one adds nothing.
-    std::map<int, double> acrescimos;
-    for (const auto& i : itens)
-        if (i->Sequenciaacrescimo > 0) {
-            double& total = acrescimos[i->Sequenciaacrescimo];
-            if (!i->Cancelado)
-                total += i->Valortotal;
-        }
+    const std::map<int, double> acrescimos = AcrescimosDosAdicionais(itens, [](const TProdutoEntrega& i) { return i.Cancelado; });
     for (const auto& i : itens) {
         if (i->Sequenciaacrescimo > 0)
             continue;
         auto l = std::make_unique<TDashboardMovimentoItem>();
-        l->Sequencia = i->Sequencia;
-        l->Cod_produto = i->Codproduto;
-        l->Cod_grupo = InteiroOuNulo(i->Codgrupo);
-        l->Grupo = i->Grupo.trimmed();
-        l->Descricao = i->Descricao;
-        l->Quantidade = i->Quantidade;
+        PreencherItemProduto(*i, *l);
         l->Valor_unitario = i->Valorunitario;
         l->Valor_total = i->Valortotal;
         l->Desconto = 0.0;
@@ -342,15 +336,11 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadEntrega(int CodEntrega,
         l->Cancelado = i->Cancelado;
         l->Cod_funcionario = m.Cod_funcionario;
         l->Funcionario = m.Funcionario;
-        l->Imei = i->Imei.trimmed().isEmpty() ? imei : i->Imei.trimmed();
+        l->Imei = TextoOu(i->Imei, imei);
         l->Extras = ExtrasItemEntrega(*i);
         payload->Itens.push_back(std::move(l));
     }
-    for (const auto& p : pagamentos) {
-        auto l = std::make_unique<TDashboardMovimentoPgto>();
-        PreencherPgtoParcial(imei, *p, *l, m.Cod_funcionario, m.Funcionario);
-        payload->Pagamentos.push_back(std::move(l));
-    }
+    AdicionarPgtosParciais(*payload, pagamentos, imei);
     return payload;
 }
 

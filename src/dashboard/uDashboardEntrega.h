@@ -12,12 +12,15 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 
 namespace dashboard {
 
 // ---- shared ----
 QString MaiusculoSemEspacos(const QString& aTexto);   // a-z to A-Z only, then trimmed
+bool Preenchido(const QString& aTexto);               // something besides blanks
+QString TextoOu(const QString& aTexto, const QString& aPadrao);  // trimmed, or aPadrao when blank
 Nullable<int> InteiroOuNulo(int aValor);              // no value for 0 or less
 Nullable<TDateTime> DataOuNula(TDateTime aValor);     // no value for 0 or less
 QString IntToStrOuZero(int aValor);                   // "0" for 0 or less
@@ -33,9 +36,47 @@ QString ImeiDoCaixa(int aCodCaixa);
 QString CnpjEmitenteAtual();
 // The first run of digits of a text (3 for "3x10"); 0 without digits or beyond a 32-bit integer.
 int PrimeiroNumero(const QString& aTexto);
+// The first filled IMEI of a list of order lines or payments, trimmed; "" without one.
+template <class T>
+QString PrimeiroImei(const TObjectList<T>* aLista)
+{
+    if (aLista)
+        for (const auto& x : *aLista)
+            if (Preenchido(x->Imei))
+                return x->Imei.trimmed();
+    return QString();
+}
+// What each main line gains from its add-on lines, by the main line's sequence; a cancelled add-on
+// adds nothing.
+template <class T, class FCancelado>
+std::map<int, double> AcrescimosDosAdicionais(const TObjectList<T>& aItens, FCancelado aCancelado)
+{
+    std::map<int, double> r;
+    for (const auto& i : aItens)
+        if (i->Sequenciaacrescimo > 0) {
+            double& total = r[i->Sequenciaacrescimo];
+            if (!aCancelado(*i))
+                total += i->Valortotal;
+        }
+    return r;
+}
+// The product part of an item line: sequence, product, group, description and quantity.
+template <class T>
+void PreencherItemProduto(const T& aItem, TDashboardMovimentoItem& aLinha)
+{
+    aLinha.Sequencia = aItem.Sequencia;
+    aLinha.Cod_produto = aItem.Codproduto;
+    aLinha.Cod_grupo = InteiroOuNulo(aItem.Codgrupo);
+    aLinha.Grupo = aItem.Grupo.trimmed();
+    aLinha.Descricao = aItem.Descricao;
+    aLinha.Quantidade = aItem.Quantidade;
+}
 void PreencherPgtoParcial(const QString& aImei, const TPagamentoParcial& aPagamento, TDashboardMovimentoPgto& aLinha,
                           const Nullable<int>& aCodFuncionario, const QString& aFuncionario);
 QString ExtrasPagamentoParcial(const TPagamentoParcial& aPagamento);
+// One payment line per partial payment, the movement's operator standing in for a missing one.
+void AdicionarPgtosParciais(TDashboardMovimentoPayload& aPayload, const TObjectList<TPagamentoParcial>& aPagamentos,
+                            const QString& aImei);
 
 // ---- deliveries and counter orders ----
 // A new payload of the delivery; raises "Entrega nao localizada para dashboard" when there is none.

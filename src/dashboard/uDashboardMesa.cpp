@@ -4,15 +4,11 @@
 #include "orders/ControllerMesa.h"
 #include "platform/Regional.h"
 
-#include <map>
-
 using nlohmann::ordered_json;
 
 namespace dashboard {
 
 namespace {
-
-bool Preenchido(const QString& t) { return !t.trimmed().isEmpty(); }
 
 // "dd/mm/yyyy hh:nn" with the shop's separators.
 QString DataHoraCurta(TDateTime aValor)
@@ -44,11 +40,7 @@ QString StatusMovimentoMesa(const TPedido& p)
 
 bool ItemPedidoCancelado(const TProdutoPedido& i)
 {
-    QString s = i.Situacao;
-    for (QChar& c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return s.contains(QLatin1String("CANCEL"));
+    return MaiusculoSemEspacos(i.Situacao).contains(QLatin1String("CANCEL"));
 }
 
 int CodCaixaDosPagamentos(const TObjectList<TPagamentoParcial>* aPagamentos)
@@ -62,14 +54,9 @@ int CodCaixaDosPagamentos(const TObjectList<TPagamentoParcial>* aPagamentos)
 
 QString ImeiDaMesa(const TObjectList<TPagamentoParcial>* aPagamentos, const TObjectList<TProdutoPedido>* aItens, int aCodCaixa)
 {
-    if (aPagamentos)
-        for (const auto& p : *aPagamentos)
-            if (Preenchido(p->Imei))
-                return p->Imei.trimmed();
-    if (aItens)
-        for (const auto& i : *aItens)
-            if (Preenchido(i->Imei))
-                return i->Imei.trimmed();
+    for (const QString& imei : {PrimeiroImei(aPagamentos), PrimeiroImei(aItens)})
+        if (!imei.isEmpty())
+            return imei;
     return ImeiDoCaixa(aCodCaixa);
 }
 
@@ -169,23 +156,12 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadMesa(int CodMesa, int C
     m.Extras = ExtrasMesa(*mesa, p);
 
     // Add-on lines fold into their main line's surcharge; a cancelled one adds nothing.
-    std::map<int, double> acrescimos;
-    for (const auto& i : itens)
-        if (i->Sequenciaacrescimo > 0) {
-            double& total = acrescimos[i->Sequenciaacrescimo];
-            if (!ItemPedidoCancelado(*i))
-                total += i->Valortotal;
-        }
+    const std::map<int, double> acrescimos = AcrescimosDosAdicionais(itens, ItemPedidoCancelado);
     for (const auto& i : itens) {
         if (i->Sequenciaacrescimo > 0)
             continue;
         auto l = std::make_unique<TDashboardMovimentoItem>();
-        l->Sequencia = i->Sequencia;
-        l->Cod_produto = i->Codproduto;
-        l->Cod_grupo = InteiroOuNulo(i->Codgrupo);
-        l->Grupo = i->Grupo.trimmed();
-        l->Descricao = i->Descricao;
-        l->Quantidade = i->Quantidade;
+        PreencherItemProduto(*i, *l);
         l->Valor_unitario = i->Valorunitario;
         l->Valor_total = i->Valortotal;
         l->Desconto = i->Desconto;
@@ -195,16 +171,12 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadMesa(int CodMesa, int C
         l->Situacao = i->Situacao;
         l->Cancelado = ItemPedidoCancelado(*i);
         l->Cod_funcionario = i->Codvendedor > 0 ? Nullable<int>(i->Codvendedor) : m.Cod_funcionario;
-        l->Funcionario = Preenchido(i->Garcon) ? i->Garcon.trimmed() : m.Funcionario;
-        l->Imei = Preenchido(i->Imei) ? i->Imei.trimmed() : imei;
+        l->Funcionario = TextoOu(i->Garcon, m.Funcionario);
+        l->Imei = TextoOu(i->Imei, imei);
         l->Extras = ExtrasItemMesa(*i);
         payload->Itens.push_back(std::move(l));
     }
-    for (const auto& pg : pagamentos) {
-        auto l = std::make_unique<TDashboardMovimentoPgto>();
-        PreencherPgtoParcial(imei, *pg, *l, m.Cod_funcionario, m.Funcionario);
-        payload->Pagamentos.push_back(std::move(l));
-    }
+    AdicionarPgtosParciais(*payload, pagamentos, imei);
     return payload;
 }
 

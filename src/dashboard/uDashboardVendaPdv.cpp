@@ -19,8 +19,6 @@ namespace dashboard {
 
 namespace {
 
-bool Preenchido(const QString& t) { return !t.trimmed().isEmpty(); }
-
 bool IgualSemCaixa(const QString& a, std::initializer_list<const char16_t*> aLista)
 {
     for (const char16_t* p : aLista)
@@ -107,10 +105,9 @@ QString StatusMovimentoVendaPdv(const QString& aOperacao, const TVenda* aVenda, 
 
 QString ImeiDaVendaPdv(const TVenda* aVenda, const TObjectList<TPgtoVenda>* aPagamentos)
 {
-    if (aPagamentos)
-        for (const auto& p : *aPagamentos)
-            if (Preenchido(p->Imei))
-                return p->Imei.trimmed();
+    const QString imei = PrimeiroImei(aPagamentos);
+    if (!imei.isEmpty())
+        return imei;
     return aVenda ? ImeiDoCaixa(aVenda->CodCaixa) : QString();
 }
 
@@ -235,11 +232,7 @@ QString ClienteDaVendaPdv(const TVenda* aVenda)
 {
     if (!aVenda)
         return QString();
-    if (Preenchido(aVenda->Cli_RazaoSocialNome))
-        return aVenda->Cli_RazaoSocialNome.trimmed();
-    if (Preenchido(aVenda->Nome))
-        return aVenda->Nome.trimmed();
-    return QStringLiteral("Consumidor Final");
+    return TextoOu(aVenda->Cli_RazaoSocialNome, TextoOu(aVenda->Nome, QStringLiteral("Consumidor Final")));
 }
 
 int CodPedidoDaVenda(const TVenda* aVenda)
@@ -345,7 +338,7 @@ void PreencherPgtoVenda(const QString& aImei, const TPgtoVenda& p, TDashboardMov
     l.Troco = p.Troco;
     l.Data_pagamento = DataOuNula(p.Datahora);
     l.Cancelado = aVendaCancelada || p.Cancelado || p.CanceladoPos;
-    l.Imei = Preenchido(p.Imei) ? p.Imei.trimmed() : aImei;
+    l.Imei = TextoOu(p.Imei, aImei);
     if (aCodFuncionario.HasValue() && aCodFuncionario.Value() > 0) {
         l.Cod_funcionario = aCodFuncionario;
     } else {
@@ -364,8 +357,7 @@ void PreencherPgtoVenda(const QString& aImei, const TPgtoVenda& p, TDashboardMov
     l.Tipo_operacao = Preenchido(p.Pay_tipo_operacao) ? p.Pay_tipo_operacao : p.pay_operacao;
     l.Documento_vinculado = p.pay_documentovinculado;
     l.Tef = p.Tef;
-    const int parcela = PrimeiroNumero(p.pay_parcelas);
-    l.Numero_parcela = parcela > 0 ? Nullable<int>(parcela) : Nullable<int>();
+    l.Numero_parcela = InteiroOuNulo(PrimeiroNumero(p.pay_parcelas));
     l.Data_vencimento.Clear();
     l.Extras = ExtrasPgtoVenda(p);
 }
@@ -448,12 +440,7 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadVendaPdv(int CodVenda, 
         auto l = std::make_unique<TDashboardMovimentoItem>();
         const bool itemCancelado = cancelada || i->StatusAtualizado;
         l->Cancelado = itemCancelado;
-        l->Sequencia = i->Sequencia;
-        l->Cod_produto = i->Codproduto;
-        l->Cod_grupo = InteiroOuNulo(i->Codgrupo);
-        l->Grupo = i->Grupo.trimmed();
-        l->Descricao = i->Descricao;
-        l->Quantidade = i->Quantidade;
+        PreencherItemProduto(*i, *l);
         l->Valor_unitario = i->UnitarioNFE();
         l->Valor_total = i->TotalNFE();
         l->Desconto = i->DescontoTotal();
@@ -462,8 +449,7 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadVendaPdv(int CodVenda, 
         l->Situacao = itemCancelado ? QStringLiteral("CANCELADO") : QStringLiteral("ATIVO");
         l->Cod_funcionario = m.Cod_funcionario;
         l->Funcionario = m.Funcionario;
-        const QString imeiItem = i->Imei.GetValueOrDefault().trimmed();
-        l->Imei = imeiItem.isEmpty() ? imei : imeiItem;
+        l->Imei = TextoOu(i->Imei.GetValueOrDefault(), imei);
         l->Unidade = i->UnidadeMedidaVenda;
         l->Extras = ExtrasItemVenda(*i);
         payload->Itens.push_back(std::move(l));
