@@ -7,8 +7,9 @@
 // - refuses an update, an insert-or-update or a delete that would run without a key condition (a
 //   record class without a key on the side, or filters that all fell away), with a clear message;
 // - copies the re-read row into the record after InsertOrUpdate only when the row came back;
-// - leaves a new row's null columns out of its INSERT in InsertOrUpdate and InsertSemPkERetorno, so the
-//   table's defaults (created_at = now(), serial keys…) apply.
+// - leaves only a new row's null key out of its INSERT in InsertOrUpdate and InsertSemPkERetorno, so the
+//   key's sequence fills it; every other null the mapping writes (an empty VazioNull text, a zero FKPg
+//   reference, a zero date…) is stored as null even where the column has a default.
 #include "persistence/json/TJsonBr.h"
 #include "persistence/database/zvInterface.h"
 #include "persistence/database/zvQuery.h"

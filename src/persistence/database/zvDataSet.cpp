@@ -1022,6 +1022,8 @@ void TzvDataSet::DefineValor(TField& campo, const Variant& valor)
     if (campo.ReadOnly)
         throw EzvDataSet(QStringLiteral("Field '%1' cannot be modified").arg(campo.FNome));
     FBuffer[static_cast<size_t>(campo.FIndice)] = converteParaCampo(valor, campo.FTipo, campo.FTamanho);
+    if (static_cast<size_t>(campo.FIndice) < FDefinidos.size())
+        FDefinidos[static_cast<size_t>(campo.FIndice)] = true;
     FModificado = true;
     Notifica();
 }
@@ -1048,6 +1050,7 @@ void TzvDataSet::Insert()
     if (FState == dsEdit || FState == dsInsert)
         Post();
     FBuffer.assign(FCampos.size(), Variant::Null());
+    FDefinidos.assign(FCampos.size(), false);
     if (DefaultValues)
         PreencheValoresPadrao(FBuffer);
     FPosInsercao = FPos < 0 ? 0 : FPos;
@@ -1099,6 +1102,7 @@ void TzvDataSet::Post()
         TLinha nova;
         nova.Status = usInserted;
         nova.Atual = std::make_unique<std::vector<Variant>>(FBuffer);
+        nova.Definidos = FDefinidos;
         FLinhas.push_back(std::move(nova));
         const int indice = static_cast<int>(FLinhas.size()) - 1;
         if (!CachedUpdates) {

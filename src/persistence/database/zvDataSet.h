@@ -10,8 +10,10 @@
 //   kept until ApplyUpdates (all in one transaction, or one savepoint inside a caller's transaction)
 //   or CancelUpdates. Writes go to one table (UpdatingTable, or the first table after FROM) by its key
 //   (KeyFields, or the table's primary key); a change without a key is refused, never sent unfiltered.
-//   A new row leaves its null columns out of the INSERT, so the table's defaults apply, and reads the
-//   stored row back (generated keys and defaults included).
+//   A new row's INSERT holds every column given a value, a null given on purpose included (it is
+//   stored as null, not as the column's default); a null key and a column never given a value are
+//   left out, so the key's sequence and the table's defaults fill them. The stored row is read back
+//   (generated keys and defaults included).
 // - DefaultValues: a new row starts with the constant defaults of its table's columns.
 // - In-memory sort (IndexFieldNames "a;b DESC"), filter ("nome like '%ana%' and (x = 1 or y <> 2)",
 //   optionally without regard to case) and Locate; the rows are not fetched again.
@@ -291,6 +293,7 @@ private:
     bool FEof = true, FBof = true;
     TDataSetState FState = dsInactive;
     std::vector<Variant> FBuffer;      // the row being edited or inserted
+    std::vector<bool> FDefinidos;      // the fields of FBuffer given a value since Insert
     int FPosInsercao = -1;             // where a new row goes in FVisiveis
     bool FModificado = false;
 

@@ -175,11 +175,26 @@ void TzvDataSet::AplicaLinha(int indice)
     QString sql;
     const bool retorna = l.Status == usInserted;
     if (l.Status == usInserted) {
+        // A null given on purpose (an empty text or a zero reference the mapping writes as null) is
+        // stored as null; only a null key and a column nobody gave a value go to the table's default.
+        QStringList chavesDadas;
+        if (!KeyFields.trimmed().isEmpty())
+            for (const QString& nome : KeyFields.split(u';', Qt::SkipEmptyParts))
+                chavesDadas << nome.trimmed();
+        auto ehChave = [&](const TField* f, const TMetadados::TColuna& c) {
+            if (!chavesDadas.isEmpty())
+                return chavesDadas.contains(f->FNome, Qt::CaseInsensitive) || chavesDadas.contains(c.Nome, Qt::CaseInsensitive);
+            return c.Chave;
+        };
         QStringList colunas, refs;
         for (const auto& g : gravaveis) {
-            const Variant& v = (*l.Atual)[static_cast<size_t>(g.Campo->FIndice)];
-            if (v.IsNullOrEmpty())
-                continue;   // left to the column's default
+            const size_t i = static_cast<size_t>(g.Campo->FIndice);
+            const Variant& v = (*l.Atual)[i];
+            if (v.IsNullOrEmpty()) {
+                const bool dado = i < l.Definidos.size() && l.Definidos[i];
+                if (!dado || ehChave(g.Campo, meta->Colunas.at(g.Campo->FColunaTabela)))
+                    continue;
+            }
             colunas << TzvConexao::Identificador(g.Coluna);
             refs << valor(v, g.Campo->FTipo);
         }

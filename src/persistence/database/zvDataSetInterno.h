@@ -15,6 +15,7 @@ struct TzvDataSet::TLinha {
     TUpdateStatus Status = usUnmodified;
     std::unique_ptr<std::vector<Variant>> Atual;      // values when they differ from the result
     std::unique_ptr<std::vector<Variant>> Original;   // values before the pending change, when not the result's
+    std::vector<bool> Definidos;   // a row inserted here: the fields given a value (written even when null)
 };
 
 struct TzvDataSet::TMetadados {

@@ -486,7 +486,7 @@ TEST_F(Dados, AplicacaoEmCacheEhTudoOuNada)
     EXPECT_TRUE(q.UpdatesPending());
 }
 
-TEST_F(Dados, NovaLinhaDeixaOsNulosParaOsPadroesDaTabelaELeOsPadroesConstantes)
+TEST_F(Dados, NovaLinhaGravaONuloDadoEDeixaAosPadroesAChaveEOQueNinguemDeu)
 {
     TzvDataSet q(FConn.get());
     q.DefaultValues = true;
@@ -496,12 +496,25 @@ TEST_F(Dados, NovaLinhaDeixaOsNulosParaOsPadroesDaTabelaELeOsPadroesConstantes)
     EXPECT_TRUE(q.FieldByName("ativo").AsBoolean());       // constant default shown at once
     EXPECT_EQ(q.FieldByName("quantidade").Value(), Variant(0));
     EXPECT_TRUE(q.FieldByName("criado").IsNull());         // now() is the server's to fill
+    q.FieldByName("codigo").Clear();                       // a null key still takes the sequence
     q.FieldByName("nome").SetAsString("novo");
-    q.FieldByName("quantidade").Clear();
+    q.FieldByName("quantidade").Clear();                   // a null given on purpose is stored as null
     q.Post();
-    EXPECT_EQ(Banco().Valor("select (criado is not null)::text || ',' || quantidade from item"), "true,0");
+    EXPECT_EQ(Banco().Valor("select (criado is not null)::text || ',' || coalesce(quantidade::text, 'nulo') from item"),
+              "true,nulo");
     EXPECT_FALSE(q.FieldByName("criado").IsNull());         // read back after the insert
     EXPECT_EQ(q.FieldByName("codigo").AsInteger(), 1);
+
+    // Without the constant defaults shown: only what was given goes into the INSERT.
+    TzvDataSet s(FConn.get());
+    s.SetSQL("select codigo, nome, ativo, quantidade, obs from item");
+    s.Open();
+    s.Append();
+    s.FieldByName("nome").SetAsString("outro");
+    s.FieldByName("obs").Clear();
+    s.Post();
+    EXPECT_EQ(Banco().Valor("select ativo::text || ',' || quantidade || ',' || coalesce(obs, 'nulo') from item where nome = 'outro'"),
+              "true,0,nulo");
 }
 
 TEST_F(Dados, AlteracaoSemChaveEhRecusadaNuncaEnviadaSemFiltro)

@@ -61,6 +61,16 @@ struct TLinhaTeste : TzvEntidade {
     ZV_PROP(TDateTime, DhZero,  Campo("dhzero", "dhzero", "l", "l", ""))
 };
 
+// The null rules against columns that have defaults of their own.
+struct TNuloComPadrao : TzvEntidade {
+    ZV_ENTIDADE(TNuloComPadrao, Tabela("compadrao", "compadrao", "n"))
+    ZV_PROP(int,     Codigo, Campo("codigo", "codigo", "n", "n", ""), PKPg)
+    ZV_PROP(QString, Texto,  Campo("texto", "texto", "n", "n", ""), VazioNull)
+    ZV_PROP(int,     Ref,    Campo("ref", "ref", "n", "n", ""), FKPg)
+    ZV_PROP(double,  Valor,  Campo("valor", "valor", "n", "n", ""), DoubleZeroNull)
+    ZV_PROP(QString, Livre,  Campo("livre", "livre", "n", "n", ""))
+};
+
 class Dao : public BancoTeste {
 protected:
     Dao() { FBancoVazio = true; }
@@ -75,7 +85,9 @@ protected:
             "preco numeric(13,2), ativo boolean default true, created_at timestamp default now());"
             "create table linha (codigo serial primary key, lote int, t1 text, t2 text, t3 text, t4 varchar(5), "
             "t5 text, t6 text, t7 text, t8 text, t9 varchar(255), i1 int, i2 int, d1 float8, d2 numeric(13,2), d3 float8, b1 boolean, "
-            "b2 boolean, dh timestamp, dia date, dhzero timestamp)");
+            "b2 boolean, dh timestamp, dia date, dhzero timestamp);"
+            "create table compadrao (codigo serial primary key, texto text default 'padrão', ref int default 7, "
+            "valor float8 default 1.5, livre text default 'livre')");
         FConn = QuorvaneTest::ConectaBancoTeste(Banco());
         zv::MonitorSQL = [this](const QString& sql, const std::vector<TzvParametro>& params) {
             FEnviados.push_back({sql, params});
@@ -278,6 +290,41 @@ TEST_F(Dao, UltimaAtualizacaoEDownloadIncremental)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+TEST_F(Dao, NuloDoMapeamentoEhGravadoComoNuloMesmoComPadraoNaColuna)
+{
+    auto dao = GetDao<TNuloComPadrao>();
+    const std::string linha =
+        "select coalesce(texto, 'nulo') || ',' || coalesce(ref::text, 'nulo') || ',' || coalesce(valor::text, 'nulo') "
+        "|| ',' || coalesce(livre, 'nulo') from compadrao where codigo = ";
+
+    // An empty text, a zero reference and a zero float are null by the mapping, on insert as on update;
+    // only the key is left to its default (the sequence).
+    TNuloComPadrao novo;
+    dao->InsertOrUpdate(novo);
+    EXPECT_EQ(novo.Codigo, 1);
+    EXPECT_EQ(Valor(linha + "1"), "nulo,nulo,nulo,");
+
+    TNuloComPadrao cheio;
+    cheio.Texto = "a";
+    cheio.Ref = 3;
+    cheio.Valor = 2;
+    cheio.Livre = "b";
+    dao->InsertOrUpdate(cheio);
+    cheio.Texto.clear();
+    cheio.Ref = 0;
+    cheio.Valor = 0;
+    dao->InsertOrUpdate(cheio);
+    EXPECT_EQ(Valor(linha + std::to_string(cheio.Codigo)), "nulo,nulo,nulo,b");
+
+    // Stored without its key: the key alone comes from the table.
+    TNuloComPadrao semChave;
+    semChave.Codigo = 99;
+    dao->InsertSemPkERetorno(semChave);
+    EXPECT_EQ(Valor("select count(*) from compadrao where codigo = 99"), "0");
+    EXPECT_EQ(Valor(linha + "(select max(codigo) from compadrao)"), "nulo,nulo,nulo,");
+}
+
+// ---------------------------------------------------------------------------------------------------------
 TEST_F(Dao, InsereOuAlteraRegistroComJuncaoELeAsColunasDaJuncao)
 {
     Banco().Executa("insert into grupo values (1, 'Bebidas'), (2, 'Lanches')");
@@ -291,9 +338,9 @@ TEST_F(Dao, InsereOuAlteraRegistroComJuncaoELeAsColunasDaJuncao)
     dao->InsertOrUpdate(novo);
     EXPECT_EQ(novo.Codproduto, 1);   // the next value of the key's sequence
     EXPECT_EQ(novo.Nomegrupo, QLatin1String("Bebidas"));
-    EXPECT_FALSE(novo.Created_at.IsZero());   // the column's default applied and was read back
+    EXPECT_TRUE(novo.Created_at.IsZero());   // a zero date is written as null, the column's default aside
     EXPECT_EQ(Valor("select nome || ',' || preco || ',' || ativo || ',' || (created_at is not null) from produto"),
-              "Suco,7.56,false,true");
+              "Suco,7.56,false,false");
 
     TProdutoTeste existente;
     existente.Codproduto = 1;
@@ -335,7 +382,8 @@ TEST_F(Dao, InsereSemChaveDeixaOBancoGerarEDevolveNada)
     dao->InsertSemPkERetorno(p);
     dao->InsertSemPkERetorno(p);
     EXPECT_EQ(Valor("select string_agg(codproduto::text, ',' order by codproduto) from produto"), "1,2");
-    EXPECT_EQ(Valor("select (bool_and(not ativo) and bool_and(created_at is not null))::text from produto"), "true");
+    // the record's zero date is written as null like every other null of the mapping; only the key is the table's
+    EXPECT_EQ(Valor("select (bool_and(not ativo) and bool_and(created_at is null))::text from produto"), "true");
     EXPECT_EQ(p.Codproduto, 0);
     EXPECT_TRUE(Nucleo(*dao).Query().SQL().isEmpty());
 }
