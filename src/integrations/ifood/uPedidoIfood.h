@@ -58,6 +58,15 @@ public:
     auto end() const { return FItens.end(); }
 
 protected:
+    // One record per element of an array node (none: no records); an element that is no object raises
+    // EInvalidCast.
+    void NovosDe(const nlohmann::ordered_json* vJson)
+    {
+        if (vJson)
+            for (const auto& e : *vJson)
+                New(&zv::ifood::ComoObjeto(e));
+    }
+
     std::vector<std::unique_ptr<T>> FItens;
 };
 
@@ -148,13 +157,3 @@ public:
     std::vector<TiCupom> Cupons;               // always present
 };
 
-namespace zv::ifood {
-// Readers of JSON members with the defaults of the platform's answers (shared with the client).
-using json = nlohmann::ordered_json;
-const json* Membro(const json* no, const char* chave);        // none when no object, missing or null
-QString Texto(const json* no, const char* chave);             // "" by default; numbers as written
-double Numero(const json* no, const char* chave);             // 0 by default; numeric text accepted
-bool Booleano(const json* no, const char* chave);             // false by default
-const json* Objeto(const json* no, const char* chave);        // an object member or none
-const json* Lista(const json* no, const char* chave);         // an array member or none
-} // namespace zv::ifood

@@ -2,43 +2,7 @@
 
 #include "config/uControllerComum.h"
 
-namespace {
-
-using json = nlohmann::ordered_json;
-
-// The member `chave` of an object node, or none when the node is no object, the key is missing or its
-// value is null.
-const json* Membro(const json* no, const char* chave)
-{
-    if (!no || !no->is_object())
-        return nullptr;
-    const auto it = no->find(chave);
-    if (it == no->end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
-
-// Text of a member with the empty default; numbers and Booleans as JSON writes them.
-QString Texto(const json* no, const char* chave)
-{
-    const json* valor = Membro(no, chave);
-    if (!valor)
-        return QString();
-    if (valor->is_string())
-        return QString::fromStdString(valor->get_ref<const std::string&>());
-    if (valor->is_structured())
-        throw EInvalidCast();
-    return QString::fromStdString(valor->dump());
-}
-
-// An object member; none when absent, null or of another kind.
-const json* Objeto(const json* no, const char* chave)
-{
-    const json* valor = Membro(no, chave);
-    return valor && valor->is_object() ? valor : nullptr;
-}
-
-} // namespace
+using namespace zv::ifood;
 
 TiMensagem TiMensagem::New(const json* vJson)
 {

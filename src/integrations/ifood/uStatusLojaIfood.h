@@ -2,7 +2,7 @@
 // The iFood store status as the merchant API answers it and as integracao.statusloja keeps it: a JSON
 // array whose first element carries the state, a message with title and subtitle, and the validations
 // with their own messages. The records hold copies of the values, never the JSON document.
-#include "persistence/values/zvExcecao.h"
+#include "integrations/ifood/uJsonIfood.h"
 
 #include <QString>
 
@@ -10,12 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-// A JSON value of another kind than the one asked for (an object where an array belongs, …).
-class EInvalidCast : public Exception {
-public:
-    EInvalidCast() : Exception(QStringLiteral("Invalid class typecast")) {}
-};
 
 // One message of the status: "title" and "subtitle".
 struct TiMensagem {
