@@ -372,6 +372,7 @@ void TFPrincipal::AcompanhaLoja(IServicosIfood& ifood)
 void TFPrincipal::tmConsultaAnotaAiTimer()
 {
     tmConsultaAnotaAi->stop();
+    const zv::TPassoAutomatico automatico;
     try {
         ServicosAnotaAI()->ConsultarPedidosAnotaAI(1);
         lbUltimaConsultaAnotaAI->setText(QStringLiteral("Última Consulta: ") + Horario());
@@ -391,6 +392,7 @@ void TFPrincipal::tmConsultaAnotaAiTimer()
 
 void TFPrincipal::tmVerificaStatusLojaTimer()
 {
+    const zv::TPassoAutomatico automatico;
     try {
         ExibeStatusLoja();
     } catch (const std::exception& e) {

@@ -81,9 +81,21 @@ bool CapturaTela(const QString& arquivo)
     return captura && captura(arquivo);
 }
 
+namespace {
+thread_local int tPassosAutomaticos = 0;
+}
+
+TPassoAutomatico::TPassoAutomatico() { ++tPassosAutomaticos; }
+TPassoAutomatico::~TPassoAutomatico() { --tPassosAutomaticos; }
+bool TPassoAutomatico::Ativo() { return tPassosAutomaticos > 0; }
+
 void GravaLog(const QString& modulo, const QString& tabela, const QString& funcao, const QString& erro,
               bool mostraMensagem, bool foto) noexcept
 {
+    if (TPassoAutomatico::Ativo()) {
+        mostraMensagem = false;
+        foto = false;
+    }
     try {
         QMutexLocker lock(&mutexLog);
         const QString arquivo = ArquivoLog();

@@ -30,6 +30,20 @@ void GravaLogSimples(const QString& funcao, const QString& erro, bool foto) noex
 // GravaLog with empty module and table.
 void GravaLogFuncao(const QString& funcao, const QString& erro, bool mostraMensagem, bool foto) noexcept;
 
+// An unattended step (a timer's integration work): while one lives, the log entries written on its thread
+// show no message window and take no screenshot. A failure that comes back at every tick, such as the
+// database being away, must not pile message windows up, hold the step until someone closes them, or
+// fill the disk with pictures of a screen nobody looks at.
+class TPassoAutomatico {
+public:
+    TPassoAutomatico();
+    ~TPassoAutomatico();
+    TPassoAutomatico(const TPassoAutomatico&) = delete;
+    TPassoAutomatico& operator=(const TPassoAutomatico&) = delete;
+    // An unattended step runs on this thread now.
+    static bool Ativo();
+};
+
 // The log file's full path: the program folder and the executable's name with ".log".
 QString ArquivoLog();
 // Moves `arquivo` to `arquivo` + ".1" (replacing it) when it holds TamanhoMaximoLog bytes or more.

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace QuorvaneTest;
 
 namespace {
@@ -155,6 +157,37 @@ TEST_F(Log, ScreenshotNameAndLineThroughTheInstalledGrab)
     zv::GravaLog("Falha", "", "", "captura falhou", false, true);
     zv::InstalaCapturaTela({});
     EXPECT_FALSE(ConteudoLog().contains("Falha_"));
+}
+
+// A timer's unattended step: the entry is written, but no window holds the step and no picture is taken;
+// outside the step (and on another thread meanwhile) both come back.
+TEST_F(Log, AnUnattendedStepWritesTheEntryWithoutWindowOrPicture)
+{
+    QStringList fotos;
+    zv::InstalaCapturaTela([&](const QString& arquivo) {
+        fotos << arquivo;
+        return true;
+    });
+    {
+        const zv::TPassoAutomatico passo;
+        {
+            const zv::TPassoAutomatico dentro;
+        }
+        EXPECT_TRUE(zv::TPassoAutomatico::Ativo());
+        zv::GravaLogFuncao("Conexao Banco de Dados", "banco fora", true, true);
+        bool outraThread = true;
+        std::thread([&] { outraThread = zv::TPassoAutomatico::Ativo(); }).join();
+        EXPECT_FALSE(outraThread);
+    }
+    EXPECT_TRUE(FDialogos->Chamadas().empty());
+    EXPECT_TRUE(fotos.isEmpty());
+    EXPECT_TRUE(ConteudoLog().contains("Erro        : banco fora"));
+    EXPECT_FALSE(ConteudoLog().contains("Foto"));
+
+    zv::GravaLogFuncao("Conexao Banco de Dados", "de novo", true, true);
+    zv::InstalaCapturaTela({});
+    EXPECT_EQ(FDialogos->Chamadas().size(), 1u);
+    EXPECT_EQ(fotos.size(), 1);
 }
 
 TEST_F(Log, TocaSomStopsThenPlaysOnlyExistingFiles)

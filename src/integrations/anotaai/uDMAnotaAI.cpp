@@ -43,6 +43,7 @@ TDMAnotaAI::~TDMAnotaAI()
 
 void TDMAnotaAI::tmAlertanovoPedidoTimer()
 {
+    const zv::TPassoAutomatico automatico;
     try {
         const int anterior = CodUltimoPedido;
         const int atual = controller::anotaaipedido::UltimoCodAnotaAiPedido();

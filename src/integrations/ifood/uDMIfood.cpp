@@ -1,5 +1,7 @@
 #include "integrations/ifood/uDMIfood.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 
 TDMIfood::TDMIfood(TzvConexao* conexao, QObject* dono) : QObject(dono), FConexao(conexao)
@@ -42,6 +44,7 @@ TDMIfood::~TDMIfood()
 void TDMIfood::PollingTimer()
 {
     Polling.stop();
+    const zv::TPassoAutomatico automatico;
     try {
         if (OnPolling)
             OnPolling();
@@ -53,6 +56,7 @@ void TDMIfood::PollingTimer()
 
 void TDMIfood::StatusLojaTimer()
 {
+    const zv::TPassoAutomatico automatico;
     try {
         if (OnStatusLoja)
             OnStatusLoja();
