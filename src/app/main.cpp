@@ -9,8 +9,10 @@
 #include "orders/uFontesEstoquePedidos.h"
 #include "platform/Regional.h"
 #include "sales/uFonteEstoqueVenda.h"
+#include "session/cFuncoesConexaoBanco.h"
 #include "ui/DialogosJanela.h"
 #include "ui/TelaSom.h"
+#include "ui/uEmitente.h"
 #include "ui/uIfoodLojas.h"
 #include "update/uAtualizador.h"
 #include "update/uSuporteRemoto.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     InstalaClienteIfood();
     InstalaIntegracaoAnotaAI();
     InstalaJanelaLojasIfood();
+    // A company without issuer opens the issuer register at the login.
+    zv::DefineCadastroEmitente(AbreCadastroEmitente);
     zv::DefineFabricaStatus([] { return zv::TFStatusAtualizacao::Nova(); });
     zv::atualizacaoapi::DefineFabricaStatusAPI([] { return zv::TFStatusAtualizacao::Nova(); });
     return zv::ExecutaPrograma([] { return std::make_unique<TFPrincipal>(); });
