@@ -2,43 +2,17 @@
 // A clone of the migrated company database with TDM1 pointed at it, and small builders of dashboard
 // payloads and outbox rows for the store, service and sender tests.
 #include "dashboard/DTODashboardMovimento.h"
-#include "persistence/database/dmDM1.h"
-#include "persistence/database/zvPoolQuery.h"
-#include "support/BancoTeste.h"
-#include "support/ConexaoTeste.h"
+#include "support/BancoEmpresa.h"
 
 #include <memory>
 #include <string>
 
 namespace QuorvaneTest {
 
-class BancoDashboard : public BancoTeste {
+class BancoDashboard : public BancoEmpresa {
 protected:
-    void SetUp() override
-    {
-        BancoTeste::SetUp();
-        if (HasFatalFailure())
-            return;
-        if (!BancoTemporario::TemplateExiste())
-            GTEST_SKIP() << "no migrated template database (the test command makes one)";
-        FConexao = ConectaBancoTeste(Banco());
-        FDM1 = std::make_unique<TDM1>();
-        FDM1->DefineConexaoPrincipal(FConexao.get());
-    }
-    void TearDown() override
-    {
-        FDM1.reset();
-        if (FConexao)
-            TzvPoolQuery::RemoverConexao(FConexao.get());
-        FConexao.reset();
-        BancoTeste::TearDown();
-    }
-    std::string Valor(const std::string& sql) { return Banco().Valor(sql); }
     int Inteiro(const std::string& sql) { return std::stoi(Valor(sql)); }
     std::unique_ptr<TzvConexao> NovaConexao() { return ConectaBancoTeste(Banco()); }
-
-    std::unique_ptr<TzvConexao> FConexao;
-    std::unique_ptr<TDM1> FDM1;
 };
 
 // A delivery movement of issuer 12345678000199 with its snapshot time and one item line per description.

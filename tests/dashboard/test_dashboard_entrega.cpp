@@ -60,7 +60,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         zv::orders::RegistraFontesEstoque();
-        Banco().Executa("insert into emitente (razaosocial, codcidade, codregime, cnpjcpf) select 'Loja', min(codcidade), 1, '12.345.678/0001-99' from cidade");
+        NovoEmitente("12.345.678/0001-99");
         FCliente = Inteiro("insert into cliente (razaosocialnome) values ('Ana') returning codcliente");
         const int grupo = Inteiro("insert into grupo (nomegrupo) values (' Lanches ') returning codgrupo");
         FProduto = Inteiro("insert into produto (descricao, codgrupo) values ('X-Salada', " + std::to_string(grupo) + ") returning codproduto");

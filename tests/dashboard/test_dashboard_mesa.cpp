@@ -18,7 +18,7 @@ protected:
         AmbienteDashboard::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Executa("insert into emitente (razaosocial, codcidade, codregime, cnpjcpf) select 'Loja', min(codcidade), 1, '12.345.678/0001-99' from cidade");
+        NovoEmitente("12.345.678/0001-99");
         Executa("insert into grupo (codgrupo, nomegrupo) values (1, ' Pizzas ')");
         Executa("insert into produto (codproduto, descricao, codgrupo) values (1, 'Calabresa', 1), (2, 'Borda', null)");
         Executa("insert into vendedor (codvendedor, nome) values (3, ' JOAO '), (8, 'MARIA')");

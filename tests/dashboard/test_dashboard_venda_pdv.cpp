@@ -99,7 +99,7 @@ protected:
         AmbienteDashboard::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Executa("insert into emitente (razaosocial, codcidade, codregime, cnpjcpf) select 'Loja', min(codcidade), 1, '12.345.678/0001-99' from cidade");
+        NovoEmitente("12.345.678/0001-99");
         Executa("insert into modeloserie (codmodeloserie, modelo, serie) values (1, '65', '2')");
         Executa("insert into caixa (codcaixa, numerocaixa) values (4, ' 02 ')");
         Executa("insert into funcionario (codfuncionario, nome) values (9, ' CARLA '), (5, 'DIEGO')");

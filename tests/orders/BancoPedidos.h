@@ -29,11 +29,6 @@ protected:
                       + std::to_string(codcliente) + (valores.empty() ? "" : ", " + valores) + ") returning codentrega");
     }
     void Executa(const std::string& sql) { Banco().Executa(sql); }
-    // An issuer in a real city, so the default customer "Consumidor Final" can be created.
-    void NovoEmitente()
-    {
-        Executa("insert into emitente (razaosocial, codcidade, codregime) select 'Loja', min(codcidade), 1 from cidade");
-    }
     std::string Texto(int n) { return std::to_string(n); }
     // Stock moves on deliveries; the item sources of the stock engine are plugged in.
     void LigaBaixaEstoque();

@@ -1,10 +1,7 @@
 #pragma once
 // A clone of the migrated company database with TDM1 pointed at it, and the rows stock tests build on:
 // one product group (code 1) and products of a kind and quantity.
-#include "persistence/database/dmDM1.h"
-#include "persistence/database/zvPoolQuery.h"
-#include "support/BancoTeste.h"
-#include "support/ConexaoTeste.h"
+#include "support/BancoEmpresa.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,27 +14,14 @@
 
 namespace QuorvaneTest {
 
-class BancoEstoque : public BancoTeste {
+class BancoEstoque : public BancoEmpresa {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        if (HasFatalFailure())
+        BancoEmpresa::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        if (!BancoTemporario::TemplateExiste())
-            GTEST_SKIP() << "no migrated template database (the test command makes one)";
-        FConexao = ConectaBancoTeste(Banco());
-        FDM1 = std::make_unique<TDM1>();
-        FDM1->DefineConexaoPrincipal(FConexao.get());
         Banco().Executa("insert into grupo (codgrupo, nomegrupo) values (1, 'GERAL')");
-    }
-    void TearDown() override
-    {
-        FDM1.reset();
-        if (FConexao)
-            TzvPoolQuery::RemoverConexao(FConexao.get());
-        FConexao.reset();
-        BancoTeste::TearDown();
     }
 
     // A product of group 1; a quantity of nullopt stores NULL.
@@ -60,8 +44,6 @@ protected:
         const std::string v = Banco().Valor("select quantidade from produto where codproduto = " + std::to_string(codigo));
         return v == "<null>" ? std::nan("") : QByteArray::fromStdString(v).toDouble();
     }
-    std::string Valor(const std::string& sql) { return Banco().Valor(sql); }
-
     // The switches of configuracao the stock engine reads.
     void Configura(bool baixaRestaurante, bool baixaComposicao, bool estoqueNegativo = false)
     {
@@ -121,9 +103,6 @@ protected:
         const auto r = std::to_chars(buf, buf + sizeof buf, v);
         return std::string(buf, r.ptr);
     }
-
-    std::unique_ptr<TzvConexao> FConexao;
-    std::unique_ptr<TDM1> FDM1;
 };
 
 } // namespace QuorvaneTest

@@ -1,6 +1,5 @@
 #include "support/BancoUtilitarios.h"
 
-#include "persistence/database/zvPoolQuery.h"
 #include "support/ConexaoTeste.h"
 
 namespace QuorvaneTest {
@@ -45,9 +44,7 @@ void BancoUtilitarios::TearDown()
     FDialogos.reset();
     FDMUteis.reset();
     FDM1.reset();
-    if (FConexao)
-        TzvPoolQuery::RemoverConexao(FConexao.get());
-    FConexao.reset();
+    FechaConexaoTeste(FConexao);
     BancoTeste::TearDown();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A TzvConexao on a test database, connected.
 #include "persistence/database/zvConexao.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "support/BancoTeste.h"
 
 #include <memory>
@@ -16,6 +17,14 @@ inline std::unique_ptr<TzvConexao> ConectaBancoTeste(const BancoTemporario& banc
     c->Database = QString::fromStdString(banco.Nome());
     c->Connect();
     return c;
+}
+
+// Closes a connection of ConectaBancoTeste, first taking it out of the query pool.
+inline void FechaConexaoTeste(std::unique_ptr<TzvConexao>& c)
+{
+    if (c)
+        TzvPoolQuery::RemoverConexao(c.get());
+    c.reset();
 }
 
 } // namespace QuorvaneTest

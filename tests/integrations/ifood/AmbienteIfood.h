@@ -4,14 +4,11 @@
 // the addresses it is asked to open, and the log in a temporary program folder.
 #include "fakes/FakeIfood.h"
 #include "integrations/ifood/uCIfood.h"
-#include "persistence/database/dmDM1.h"
-#include "persistence/database/zvPoolQuery.h"
 #include "platform/Configuracoes.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Relogio.h"
-#include "support/BancoTeste.h"
-#include "support/ConexaoTeste.h"
+#include "support/BancoEmpresa.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QFile>
@@ -29,18 +26,13 @@ inline const bool FusoIfood = [] {
     return true;
 }();
 
-class AmbienteIfood : public BancoTeste {
+class AmbienteIfood : public BancoEmpresa {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        if (HasFatalFailure())
+        BancoEmpresa::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        if (!BancoTemporario::TemplateExiste())
-            GTEST_SKIP() << "no migrated template database (the test command makes one)";
-        FConexao = ConectaBancoTeste(Banco());
-        FDM1 = std::make_unique<TDM1>();
-        FDM1->DefineConexaoPrincipal(FConexao.get());
         AponteParaFake(FFake.Url());
         zv::DefineConfiguracaoTeste(QStringLiteral("ifood"), QStringLiteral("client_id"), QString::fromLatin1(fake::FakeIfood::ClientId));
         zv::DefineConfiguracaoTeste(QStringLiteral("ifood"), QStringLiteral("client_secret"),
@@ -64,11 +56,7 @@ protected:
         zv::DefineRelogio({});
         zv::LimpaConfiguracoesTeste();
         zv::DefinePastaPrograma(QString());
-        FDM1.reset();
-        if (FConexao)
-            TzvPoolQuery::RemoverConexao(FConexao.get());
-        FConexao.reset();
-        BancoTeste::TearDown();
+        BancoEmpresa::TearDown();
     }
 
     static void AponteParaFake(const std::string& url)
@@ -84,7 +72,6 @@ protected:
         ASSERT_FALSE(FFake.TokenAtual().empty());
     }
 
-    std::string Valor(const std::string& sql) { return Banco().Valor(sql); }
     std::vector<std::string> Coluna(const std::string& sql) { return Banco().Coluna(sql); }
     std::string Integracao(const std::string& coluna) { return Valor("select " + coluna + " from integracao"); }
 
@@ -98,8 +85,6 @@ protected:
     QTemporaryDir FPasta;
     QDateTime FAgora{QDate(2026, 3, 10), QTime(10, 0, 0)};
     QStringList FAbertos;
-    std::unique_ptr<TzvConexao> FConexao;
-    std::unique_ptr<TDM1> FDM1;
     std::unique_ptr<DialogosRoteirizados> FDialogos;
     std::unique_ptr<TCIfood> FCliente;
 };
