@@ -6,10 +6,15 @@
 #include "ui/DBGridC.h"
 #include "ui/cFuncoesModuloCidade.h"
 #include "ui/dmCidade.h"
+#include "ui/uEditarLista.h"
+#include "ui/uFiltroPadrao.h"
 #include "ui/uFuncoesFormulariosPadrao.h"
 
 #include <QHeaderView>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -270,4 +275,62 @@ TEST_F(Formularios, SearchFormReturnsTheChosenKeyOrNothing)
     cFuncoesModuloCidade::Pesquisa(&dm.DSListaCidade);
     EXPECT_EQ(dm.QListaCidade.FieldByName("nomecidade").AsString(), "Pingo-d'Água");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Selecione uma Coluna a ser Pesquisada!"});
+}
+
+TEST_F(Formularios, SearchFilterPageNarrowsTheQueryAndLimparRestoresIt)
+{
+    cFuncoesModuloCidade::CriarDM();
+    int filtradas = -1, restauradas = -1;
+    QString memo;
+    QuandoAbrir<TFPesquisaCidade>([&](TFPesquisaCidade* f) {
+        f->PcTipoPesquisa->setCurrentWidget(f->TabFiltro);   // the column picker fills
+        Escolhe(f->DBLookupComboBoxC1, "UF");
+        QuandoAbrir<TFFiltroString>([](TFFiltroString* d) {
+            Escolhe(d->cbOperador, "Igual");
+            QTest::keyClicks(d->edtcampo, "rr");
+            d->BtnConfirmar->click();
+        });
+        f->btnAdicionarFiltro->click();
+        filtradas = f->DGLista->DataSet()->RecordCount();
+        memo = f->mFiltroAplicado->toPlainText();
+        f->btnLimparFiltro->click();
+        restauradas = f->DGLista->DataSet()->RecordCount();
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    cFuncoesModuloCidade::Pesquisa(static_cast<TDataSource*>(nullptr));
+    EXPECT_EQ(filtradas, std::stoi(Banco().Valor("select count(*) from cidade where uf = 'RR'")));
+    EXPECT_EQ(memo, "UF Igual rr");
+    EXPECT_EQ(restauradas, 5570);
+}
+
+TEST_F(Formularios, ColumnEditorHidesColumnsAndRestoresTheDefault)
+{
+    QStringList ocultasDepois, ocultasRestauradas;
+    QuandoAbrir<TFListaCidade>([&](TFListaCidade* f) {
+        QuandoAbrir<TFEditarLista>([](TFEditarLista* d) {
+            for (int i = 0; i < d->CheckListBox1->count(); ++i)
+                if (d->CheckListBox1->item(i)->text() == "Região")
+                    d->CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+            d->CBNegrito->setChecked(true);
+            d->EdtFonte->setText("11");
+            d->accept();
+        });
+        f->EditarLayoutdaGrida1->trigger();
+        for (const TColumn& c : f->DGLista->Columns())
+            if (!c.Visivel)
+                ocultasDepois << c.Titulo;
+        EXPECT_TRUE(f->DGLista->font().bold());
+        EXPECT_EQ(f->DGLista->font().pointSize(), 11);
+        QuandoAbrir<TFEditarLista>([](TFEditarLista* d) { d->BtnRestaurar->click(); });
+        f->EditarLayoutdaGrida1->trigger();
+        for (const TColumn& c : f->DGLista->Columns())
+            if (!c.Visivel)
+                ocultasRestauradas << c.Titulo;
+        EXPECT_FALSE(f->DGLista->font().bold());
+        EXPECT_EQ(f->DGLista->font().pointSize(), 8);
+        f->BtnSair->click();
+    });
+    cFuncoesModuloCidade::ChamaLista();
+    EXPECT_EQ(ocultasDepois, QStringList{"Região"});
+    EXPECT_EQ(ocultasRestauradas, QStringList{});
 }

@@ -212,3 +212,23 @@ TEST_F(Relatorios, CancelledFilterPrintsNothingAndAnInvalidFormulaNamesItsColumn
     EXPECT_EQ(Banco().Valor("select count(*) from relatoriocampo"), antes);
     EXPECT_EQ(Banco().Valor("select count(*) from relatorio"), "1");
 }
+
+TEST_F(Relatorios, SearchGridPrintsItsColumnsAndTheFiltersApplied)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("lista.pdf");
+    CFuncoesModuloRelatorio::DestinoRelatorio = [&](TRelatorioBandas& r) {
+        EXPECT_EQ(r.Orientacao(), TRelatorioBandas::Paisagem);
+        r.ExportaPDF(arquivo);
+    };
+    FGrade->Columns()[0].Visivel = false;
+    FGrade->AtualizaColunas();
+    QuandoAbrir<TFSelecionaOrientacao>([](TFSelecionaOrientacao* o) { o->BtnPaisagem->click(); });
+    CFuncoesModuloRelatorio::ImprimeLista(FGrade.get(), "Itens", "ITEM", "Dia Maior 01/02/2026");
+    const QString texto = TextoDoPdf(arquivo);
+    EXPECT_TRUE(texto.contains("Relatório de Itens"));
+    EXPECT_TRUE(texto.contains("Descrição") && texto.contains("Valor"));
+    EXPECT_FALSE(texto.contains("Código"));
+    EXPECT_TRUE(texto.contains("ITEM 001"));
+    EXPECT_TRUE(texto.contains("Filtro Aplicado: ITEM Dia Maior 01/02/2026"));
+}
