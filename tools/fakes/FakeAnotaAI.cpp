@@ -54,6 +54,12 @@ void FakeAnotaAI::DefineCheck(const std::string& id, const std::string& check)
         p->check = check;
 }
 
+void FakeAnotaAI::RemovePedido(const std::string& id)
+{
+    std::lock_guard<std::mutex> l(FMutex);
+    FPedidos.erase(std::remove_if(FPedidos.begin(), FPedidos.end(), [&](const Pedido& p) { return p.id == id; }), FPedidos.end());
+}
+
 void FakeAnotaAI::DefineLimite(int porPagina)
 {
     std::lock_guard<std::mutex> l(FMutex);

@@ -43,6 +43,8 @@ public:
     // Adds (or replaces) an order; it is listed with that check code.
     void AdicionaPedido(const std::string& id, const std::string& check, Json pedido);
     void DefineCheck(const std::string& id, const std::string& check);
+    // The order leaves the list (and its fetch and acceptance answer 404), as a finished one does.
+    void RemovePedido(const std::string& id);
     void DefineLimite(int porPagina);            // orders per page (20)
     void DefineToken(const std::string& token);  // "" (default): any or no token is accepted
     // The next `vezes` answers of the route fail that way.

@@ -203,9 +203,15 @@ void ConsultarPedidosAnotaAI(int Pagina)
 
 void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico)
 {
-    const QString texto = ObterPedidoAnotaAIJson(Doc._Id);
-    if (texto.trimmed().isEmpty())
+    QString erro;
+    const QString texto = ObterPedidoAnotaAIJson(Doc._Id, erro);
+    if (texto.trimmed().isEmpty()) {
+        // An order the partner lists but does not hand over is kept in sight on its row (and logged once)
+        // until a fetch works; it used to be skipped without a word, at every poll.
+        if (!erro.isEmpty())
+            RegistraFalhaAtualizacao(Doc, QStringLiteral("não foi possível obter o pedido na Anota AI: ") + erro);
         return;
+    }
     TAnotaAI_Order pedido;
     if (!pedido.Parse(texto))
         throw Exception(QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON."));

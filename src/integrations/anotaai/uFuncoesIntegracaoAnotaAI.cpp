@@ -101,15 +101,28 @@ void CarregarTokenAnotaAI()
 
 QString ObterPedidoAnotaAIJson(const QString& Id)
 {
+    QString erro;
+    return ObterPedidoAnotaAIJson(Id, erro);
+}
+
+QString ObterPedidoAnotaAIJson(const QString& Id, QString& Erro)
+{
+    Erro.clear();
     if (Id.trimmed().isEmpty() || !zv::anotaai::ProblemaIdPedido(Id).isEmpty())
         return QString();
     try {
         const TRetorno r = NovaRequisicaoAnotaAI(QStringLiteral("/ping/get/") + zv::CodificaSegmentoUrl(Id))->Get();
-        if (r.StatusCode != 200)
+        if (r.StatusCode != 200) {
+            Erro = QStringLiteral("HTTP %1 %2").arg(r.StatusCode).arg(r.Mensagem.left(300));
             return QString();
+        }
         // The text as received: values reach the database as bound parameters, so nothing is escaped.
-        return TAnotaAI_Resposta(r.Mensagem).Info;
-    } catch (const std::exception&) {
+        const QString info = TAnotaAI_Resposta(r.Mensagem).Info;
+        if (info.trimmed().isEmpty())
+            Erro = QStringLiteral("a resposta não traz o pedido: ") + r.Mensagem.left(300);
+        return info;
+    } catch (const std::exception& e) {
+        Erro = QString::fromUtf8(e.what());
         return QString();
     }
 }

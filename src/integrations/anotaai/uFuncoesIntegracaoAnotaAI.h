@@ -44,6 +44,9 @@ void CarregarTokenAnotaAI();
 // The JSON text of the order ("info" of the answer to "/ping/get/" + id) exactly as received, or "" for
 // a blank or refused id, an answer other than 200 or a failed request.
 QString ObterPedidoAnotaAIJson(const QString& Id);
+// The same; when no order comes back from a request, Erro says why (the status and the start of the body,
+// or the request's error). Erro stays empty for a blank or refused id, which is never asked for.
+QString ObterPedidoAnotaAIJson(const QString& Id, QString& Erro);
 // The same, also stored on the local order row; a failed fetch leaves the stored text alone.
 QString ObterEGuardarPedidoAnotaAI(const QString& Id);
 // Accepts the order ("/order/accept/" + id, POST). True only for an HTTP 200 whose "success" is true.

@@ -238,6 +238,34 @@ TEST_F(ConsultaAnotaAI, UmPedidoRuimNaoParaOsOutros)
     EXPECT_EQ(Coluna("p2", "coalesce(erroimportacao, '')"), "");
 }
 
+// A listed order the partner will not hand over stays in sight: its row with the list's summary and the
+// reason, logged once however many polls fail; the first fetch that works clears it and imports.
+TEST_F(ConsultaAnotaAI, BuscaQueFalhaFicaNaLinhaAteFuncionar)
+{
+    Novo("p1", 1);
+    const struct {
+        Falha falha;
+        const char* motivo;
+    } casos[] = {{Falha::ErroServidor, "HTTP 500 Internal Server Error"},
+                 {Falha::NaoJson, "a resposta não traz o pedido: <html>"},
+                 {Falha::SucessoFalso, "a resposta não traz o pedido: {\"success\":false"}};
+    for (const auto& c : casos) {
+        Executa("delete from anotaaipedido");
+        FFake.FalhaProxima(Rota::Pedido, c.falha, 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NO_THROW(ConsultarPedidosAnotaAI(1));
+        EXPECT_THAT(Coluna("p1", "_check || '|' || status || '|' || coalesce(codentrega, 0) || '|' || erroimportacao"),
+                    StartsWith(std::string("0|Em análise|0|Erro ao atualizar o pedido: não foi possível obter o pedido na Anota AI: ")
+                               + c.motivo));
+        EXPECT_EQ(Vezes(QString::fromUtf8(c.motivo)), 1) << c.motivo;
+    }
+    EXPECT_TRUE(FFake.Aceitos().empty());
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Coluna("p1", "coalesce(erroimportacao, '')"), "");
+    EXPECT_EQ(FFake.Aceitos(), V{"p1"});
+    EXPECT_EQ(Entregas(), "1");
+}
+
 TEST_F(ConsultaAnotaAI, SegundaBuscaSemPedidoNaoImportaNemAceita)
 {
     for (Falha f : {Falha::ErroServidor, Falha::NaoJson}) {
