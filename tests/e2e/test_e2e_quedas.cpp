@@ -1,7 +1,8 @@
 // The program killed again and again (SIGKILL) while a stream of Anota AI orders comes in and other
 // programs of the family fill the dashboard outbox, and started again each time. The kill points come
 // from a seed, printed so a failing run can be repeated (QUORVANE_E2E_SEMENTE=<seed>): each one falls a
-// random number of partner requests into the run, plus a random few milliseconds.
+// random number of partner requests into the run, or inside a post to the dashboard, plus a random few
+// milliseconds.
 //
 // At the end every order is one delivery with its items and payment, the stock is the initial stock
 // minus exactly what the orders took, and every outbox row written before a kill has reached the
@@ -91,12 +92,15 @@ TEST_F(Quedas, PedidosEOutboxSobrevivemAMortesDoPrograma)
         }
         if (rodada == TotalQuedas)
             break;
-        const size_t inicio = FAnota.Servidor().TotalRequisicoes();
-        const size_t alvo = inicio + size_t(sorteio(1, 12));
-        const int atraso = sorteio(0, 40);
+        // One kill in three falls while a post to the dashboard is in flight (the rows written above go at
+        // the start); the others a number of partner requests into the run.
+        const bool noPainel = sorteio(0, 2) == 0;
+        const size_t alvo = FAnota.Servidor().TotalRequisicoes() + size_t(sorteio(1, 12));
+        const int atraso = noPainel ? sorteio(0, 200) : sorteio(0, 40);
         IniciaPrograma();
-        ASSERT_TRUE(EsperaAte([&] { return FAnota.Servidor().TotalRequisicoes() >= alvo || !Programa().Rodando(); }, 60000))
-            << "rodada " << rodada;
+        ASSERT_TRUE(EsperaAte([&] {
+            return !Programa().Rodando() || (noPainel ? FDashboard->EmAndamento() > 0 : FAnota.Servidor().TotalRequisicoes() >= alvo);
+        }, 60000)) << "rodada " << rodada;
         ASSERT_TRUE(Programa().Rodando()) << "o programa terminou sozinho na rodada " << rodada;
         std::this_thread::sleep_for(std::chrono::milliseconds(atraso));
         Programa().Mata();
