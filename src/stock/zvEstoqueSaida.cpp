@@ -115,9 +115,10 @@ void TzvEstoqueSaida::VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao, boo
         return;
     const auto fonte = zv::estoque::FonteSaida(Tipo);
     for (const auto& lido : fonte->ListaOperacoesSaida(CodOperacao)) {
+        // Read again inside the step, under the item's lock: the list may be stale by now.
         zv::estoque::ExecutaPasso([&] {
-            TOperacaoSaida item = *lido;   // a step that runs again starts from the item as read
-            ExecutaVolta(*fonte, item, LimpaDadosEstoque);
+            auto item = fonte->GetOperacaoSaida(lido->Sequencia);
+            ExecutaVolta(*fonte, *item, LimpaDadosEstoque);
         });
     }
 }
@@ -131,10 +132,12 @@ void TzvEstoqueSaida::BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, in
         if (!lido->BaixouEstoque || !lido->VoltouEstoque)
             continue;
         zv::estoque::ExecutaPasso([&] {
-            TOperacaoSaida item = *lido;
-            item.LimpaDadosEstoque();
-            if (ExecutaBaixa(Tipo, item))
-                fonte->AtualizaEstoqueItem(item);
+            auto item = fonte->GetOperacaoSaida(lido->Sequencia);
+            if (!item->BaixouEstoque || !item->VoltouEstoque)
+                return;
+            item->LimpaDadosEstoque();
+            if (ExecutaBaixa(Tipo, *item))
+                fonte->AtualizaEstoqueItem(*item);
         });
     }
 }

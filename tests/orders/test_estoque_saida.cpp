@@ -9,9 +9,12 @@
 #include "stock/zvEstoque.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <thread>
 
 using namespace QuorvaneTest;
 
@@ -192,6 +195,63 @@ TEST_F(SaidaEstoque, SaidaDeNovoSoDosItensQueVoltaram)
     EXPECT_EQ(Quantidade(2), 0);
     EXPECT_EQ(Quantidade(51), 20);
     EXPECT_EQ(Marcas(zv::tmPedido, parado), "f:f:0:0:f");
+}
+
+// Another copy of the program moves the same item and has not committed yet: ours waits for it and
+// then sees its marks, so the stock moves once, not twice.
+TEST_F(SaidaEstoque, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)
+{
+    struct Caso {
+        const char* nome;
+        bool baixadoAntes;
+        const char* outraCopia;   // %s = the item's key
+        std::function<void(izvEstoqueSaida&, int)> nossa;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"saida", false,
+         "begin; update produtoentrega set baixouestoque = true where sequencia = %s; "
+         "update produto set quantidade = quantidade - 3 where codproduto = 1",
+         [](izvEstoqueSaida& s, int seq) { s.BaixaItem(zv::tmEntrega, seq); }, 7},
+        {"volta", true,
+         "begin; update produtoentrega set voltouestoque = true where sequencia = %s; "
+         "update produto set quantidade = quantidade + 3 where codproduto = 1",
+         [](izvEstoqueSaida& s, int) { s.VoltaOperacao(zv::tmEntrega, 70, false); }, 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco().Executa("delete from produtoentrega; update produto set quantidade = 10 where codproduto = 1");
+        const int seq = Item(zv::tmEntrega, 1, 3);
+        if (c.baixadoAntes)
+            FSaida->BaixaItem(zv::tmEntrega, seq);
+
+        PGconn* outra = PQconnectdb(Banco().ConnInfo().c_str());
+        std::string sql = c.outraCopia;
+        sql.replace(sql.find("%s"), 2, std::to_string(seq));
+        PGresult* r = PQexec(outra, sql.c_str());
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra);
+        PQclear(r);
+
+        std::atomic<bool> terminou{false};
+        std::string erro;
+        std::thread nossa([&] {
+            try {
+                c.nossa(*FSaida, seq);
+            } catch (const std::exception& e) {
+                erro = e.what();
+            }
+            terminou = true;
+        });
+        const std::string espera = "select count(*) from pg_stat_activity where wait_event_type = 'Lock' and datname = '"
+                                   + Banco().Nome() + "'";
+        while (Valor(espera) != "1" && !terminou)
+            std::this_thread::yield();
+        PQclear(PQexec(outra, "commit"));
+        nossa.join();
+        PQfinish(outra);
+        EXPECT_EQ(erro, "");
+        EXPECT_EQ(Quantidade(1), c.esperado);
+    }
 }
 
 TEST_F(SaidaEstoque, FalhaEmQualquerEscritaDaSaidaOuDaVoltaNaoMudaNada)
