@@ -638,6 +638,15 @@ TCIfood::TDesfecho TCIfood::TrataEvento(const json& evento, const QString& merch
     TzvDataSet& q = dm.TabPolling;
     try {
         TzvTransacao transacao(*dm.Conexao());
+        // The row lock below holds nothing while the order has no row yet: two programs meeting a new
+        // order at once would each insert one. The second waits here for the first to commit, and then
+        // finds its row.
+        {
+            TzvDataSet trava(dm.Conexao());
+            trava.SetSQL(QStringLiteral("select pg_advisory_xact_lock(hashtext(:chave)::bigint)"));
+            trava.ParamByName(QStringLiteral("chave")).SetAsString(QStringLiteral("polling:") + orderId);
+            trava.Open();
+        }
         q.Close();
         q.ParamByName(QStringLiteral("orderid")).SetAsString(orderId);
         q.Open();
