@@ -97,9 +97,13 @@ TEST_F(Quedas, PedidosEOutboxSobrevivemAMortesDoPrograma)
         const bool noPainel = sorteio(0, 2) == 0;
         const size_t alvo = FAnota.Servidor().TotalRequisicoes() + size_t(sorteio(1, 12));
         const int atraso = noPainel ? sorteio(0, 200) : sorteio(0, 40);
+        const size_t envios = FDashboard->Envios().size();
         IniciaPrograma();
+        // (A post seen only once answered, on a busy machine, still gives a kill point.)
         ASSERT_TRUE(EsperaAte([&] {
-            return !Programa().Rodando() || (noPainel ? FDashboard->EmAndamento() > 0 : FAnota.Servidor().TotalRequisicoes() >= alvo);
+            return !Programa().Rodando()
+                   || (noPainel ? FDashboard->EmAndamento() > 0 || FDashboard->Envios().size() > envios
+                                : FAnota.Servidor().TotalRequisicoes() >= alvo);
         }, 60000)) << "rodada " << rodada;
         ASSERT_TRUE(Programa().Rodando()) << "o programa terminou sozinho na rodada " << rodada;
         std::this_thread::sleep_for(std::chrono::milliseconds(atraso));
