@@ -78,6 +78,40 @@ int ChaveDaLista(TDataSource* lista, const QString& campo)
     return l && l->Active() && !l->IsEmpty() ? l->FieldByName(campo).AsInteger() : 0;
 }
 
+// Runs an action; what it throws is logged under the table and function given and shown to the user.
+template <class F>
+void Protegido(const QString& tabela, const QString& funcao, F&& acao)
+{
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        Registra(tabela, funcao, e);
+    }
+}
+
+// A new child row (column, filter, sort key) of a report, already tied to it.
+TzvDataSet& NovoFilho(TzvDataSet& tab, const zvui::TModulo& m, int codRelatorio)
+{
+    tab.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(codRelatorio);
+    zvui::NovoRegistro(m, tab);
+    tab.FieldByName(QStringLiteral("codrelatorio")).SetAsInteger(codRelatorio);
+    return tab;
+}
+
+// Opens for editing the child row the list stands on.
+bool AbreFilho(TzvDataSet& tab, const zvui::TModulo& m, TDataSource* lista, int codRelatorio)
+{
+    tab.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(codRelatorio);
+    return zvui::AbreRegistroDaLista(m, tab, lista);
+}
+
+// A statement over the columns of the report the list shows; the list then shows what it did.
+void ExecutaNosCampos(TDataSource* lista, const QString& sql)
+{
+    DM().Executa(sql, ChaveDaLista(lista, QStringLiteral("codrelatorio")));
+    lista->DataSet()->Refresh();
+}
+
 // Moves a column or sort key one place: its neighbour's position changes the other way.
 void Move(TDataSource* lista, const QString& tabela, const QString& chave, bool sobe)
 {
@@ -460,13 +494,7 @@ TFCadastroRelatorio::TFCadastroRelatorio(QWidget* parent) : TFCadastroPadrao(par
     TDataSource* dsCampo = &dm.DSTabCampo;
     TDataSource* dsFiltro = &dm.DSListaFiltro;
     TDataSource* dsOrdem = &dm.DSListaOrdenacao;
-    acao(BtnSobeCampo, [dsCampo] {
-        try {
-            SobeCampo(dsCampo);
-        } catch (const std::exception& e) {
-            Registra(QStringLiteral("relatorio"), QStringLiteral("SobeCampo"), e);
-        }
-    });
+    acao(BtnSobeCampo, [dsCampo] { Protegido(QStringLiteral("relatorio"), QStringLiteral("SobeCampo"), [dsCampo] { SobeCampo(dsCampo); }); });
     acao(BtnDesceCampo, [dsCampo] { DesceCampo(dsCampo); });
     acao(BtnNovoCampo, [this, dsCampo] { CampoCalculadoNovo(dsCampo, CodRelatorio()); });
     acao(BtnAlterarCampo, [this, dsCampo] { CampoCalculadoAlterar(dsCampo, CodRelatorio()); });
@@ -484,11 +512,8 @@ TFCadastroRelatorio::TFCadastroRelatorio(QWidget* parent) : TFCadastroPadrao(par
     connect(ExcluirNaoMarcados1, &QAction::triggered, this, [dsCampo] { ExcluirNaoMarcados(dsCampo); });
     connect(RestaurarCampos1, &QAction::triggered, this, [this] {
         if (zv::ExibeMensagem(QStringLiteral("Deseja Carregar Novamente os Campos Para Este Relatório"), zv::TASimNao))
-            try {
-                CarregaCamposRelatorio(CodRelatorio(), DGListaModulo);
-            } catch (const std::exception& e) {
-                Registra(QStringLiteral("relatorio"), QStringLiteral("CarregaCamposRelatorio"), e);
-            }
+            Protegido(QStringLiteral("relatorio"), QStringLiteral("CarregaCamposRelatorio"),
+                      [this] { CarregaCamposRelatorio(CodRelatorio(), DGListaModulo); });
     });
     connect(dsCampo, &TDataSource::DataChange, this, [this] { AplicaRegraTotalizar(); });
     resize(397 * 2, 459 + 120);
@@ -1037,31 +1062,20 @@ void ExcluirOrdenacoes(int CodRelatorio)
 
 void MarcarTodos(TDataSource* Lista)
 {
-    const int cod = ChaveDaLista(Lista, QStringLiteral("codrelatorio"));
-    DM().Executa(QStringLiteral("update relatoriocampo set visivel = true where codrelatorio =:codrelatorio"), cod);
-    Lista->DataSet()->Refresh();
+    ExecutaNosCampos(Lista, QStringLiteral("update relatoriocampo set visivel = true where codrelatorio =:codrelatorio"));
 }
 
 void DesmarcarTodos(TDataSource* Lista)
 {
-    try {
-        const int cod = ChaveDaLista(Lista, QStringLiteral("codrelatorio"));
-        DM().Executa(QStringLiteral("update relatoriocampo set visivel = false where codrelatorio =:codrelatorio"), cod);
-        Lista->DataSet()->Refresh();
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorio"), QStringLiteral("DesmarcarTodos"), e);
-    }
+    Protegido(QStringLiteral("relatorio"), QStringLiteral("DesmarcarTodos"),
+              [&] { ExecutaNosCampos(Lista, QStringLiteral("update relatoriocampo set visivel = false where codrelatorio =:codrelatorio")); });
 }
 
 void ExcluirNaoMarcados(TDataSource* Lista)
 {
-    try {
-        const int cod = ChaveDaLista(Lista, QStringLiteral("codrelatorio"));
-        DM().Executa(QStringLiteral("delete from relatoriocampo where codrelatorio =:codrelatorio and visivel = false"), cod);
-        Lista->DataSet()->Refresh();
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorio"), QStringLiteral("ExcluirNaoMarcados"), e);
-    }
+    Protegido(QStringLiteral("relatorio"), QStringLiteral("ExcluirNaoMarcados"), [&] {
+        ExecutaNosCampos(Lista, QStringLiteral("delete from relatoriocampo where codrelatorio =:codrelatorio and visivel = false"));
+    });
 }
 
 void SobeCampo(TDataSource* Lista)
@@ -1071,64 +1085,46 @@ void SobeCampo(TDataSource* Lista)
 
 void DesceCampo(TDataSource* Lista)
 {
-    try {
-        Move(Lista, QStringLiteral("relatoriocampo"), QStringLiteral("codrelatoriocampo"), false);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorio"), QStringLiteral("DesceCampo"), e);
-    }
+    Protegido(QStringLiteral("relatorio"), QStringLiteral("DesceCampo"),
+              [&] { Move(Lista, QStringLiteral("relatoriocampo"), QStringLiteral("codrelatoriocampo"), false); });
 }
 
 void SobeOrdenacao(TDataSource* Lista)
 {
-    try {
-        Move(Lista, QStringLiteral("relatorioordenacao"), QStringLiteral("codrelatorioordenacao"), true);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorioordenacao"), QStringLiteral("SobeOrdenacao"), e);
-    }
+    Protegido(QStringLiteral("relatorioordenacao"), QStringLiteral("SobeOrdenacao"),
+              [&] { Move(Lista, QStringLiteral("relatorioordenacao"), QStringLiteral("codrelatorioordenacao"), true); });
 }
 
 void DesceOrdenacao(TDataSource* Lista)
 {
-    try {
-        Move(Lista, QStringLiteral("relatorioordenacao"), QStringLiteral("codrelatorioordenacao"), false);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorioordenacao"), QStringLiteral("DesceOrdenacao"), e);
-    }
+    Protegido(QStringLiteral("relatorioordenacao"), QStringLiteral("DesceOrdenacao"),
+              [&] { Move(Lista, QStringLiteral("relatorioordenacao"), QStringLiteral("codrelatorioordenacao"), false); });
 }
 
 void CampoCalculadoNovo(TDataSource* Lista, int CodRelatorio)
 {
-    try {
+    Protegido(QStringLiteral("RelatorioCampo"), QStringLiteral("CampoCalculadoNovo"), [&] {
         CriarDMRelatorio();
-        TzvDataSet& t = DM().TabCampoCalculado;
-        t.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
-        zvui::NovoRegistro(ModCampo, t);
-        t.FieldByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
+        TzvDataSet& t = NovoFilho(DM().TabCampoCalculado, ModCampo, CodRelatorio);
         t.FieldByName(QStringLiteral("tipocampo")).SetAsString(QStringLiteral("Calculado"));
         t.FieldByName(QStringLiteral("largura")).SetAsInteger(65);
         t.FieldByName(QStringLiteral("posicao")).SetAsInteger(DM().ProximaPosicao(QStringLiteral("relatoriocampo"), CodRelatorio));
         ChamaCadastroCampoCalculado(Lista, CodRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("RelatorioCampo"), QStringLiteral("CampoCalculadoNovo"), e);
-    }
+    });
 }
 
 void CampoCalculadoAlterar(TDataSource* Lista, int CodRelatorio)
 {
-    try {
+    Protegido(QStringLiteral("RelatorioCampo"), QStringLiteral("CampoCalculadoAlterar"), [&] {
         CriarDMRelatorio();
         TzvDataSet* l = Lista ? Lista->DataSet() : nullptr;
         if (!l || !l->Active() || l->IsEmpty() || l->FieldByName(QStringLiteral("tipocampo")).AsString() != QLatin1String("Calculado")) {
             zv::ExibeMensagem(QStringLiteral("Apenas Campo Calculado Pode Ser Alterado!"), zv::TAPressioneESC);
             return;
         }
-        TzvDataSet& t = DM().TabCampoCalculado;
-        t.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
-        if (zvui::AbreRegistroDaLista(ModCampo, t, Lista))
+        if (AbreFilho(DM().TabCampoCalculado, ModCampo, Lista, CodRelatorio))
             ChamaCadastroCampoCalculado(Lista, CodRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("RelatorioCampo"), QStringLiteral("CampoCalculadoAlterar"), e);
-    }
+    });
 }
 
 void CampoCalculadoExcluir(TDataSource* Lista, int CodRelatorio)
@@ -1140,47 +1136,32 @@ void CampoCalculadoExcluir(TDataSource* Lista, int CodRelatorio)
 
 void CampoCalculadoGravar(TDataSource* Lista)
 {
-    try {
-        GravaFilho(Lista, DM().TabCampoCalculado, ModCampo, FCadastroCampoCalculado);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("RelatorioCampo"), QStringLiteral("CampoCalculadoGravar"), e);
-    }
+    Protegido(QStringLiteral("RelatorioCampo"), QStringLiteral("CampoCalculadoGravar"),
+              [&] { GravaFilho(Lista, DM().TabCampoCalculado, ModCampo, FCadastroCampoCalculado); });
 }
 
 void CampoCalculadoCancelar()
 {
-    try {
-        CancelaFilho(DM().TabCampoCalculado, ModCampo, FCadastroCampoCalculado);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatoriocampo"), QStringLiteral("CampoCalculadoCancelar"), e);
-    }
+    Protegido(QStringLiteral("relatoriocampo"), QStringLiteral("CampoCalculadoCancelar"),
+              [] { CancelaFilho(DM().TabCampoCalculado, ModCampo, FCadastroCampoCalculado); });
 }
 
 void FiltroNovo(TDataSource* Lista, int CodRelatorio)
 {
-    try {
+    Protegido(QStringLiteral("RelatorioFiltro"), QStringLiteral("FiltroNovo"), [&] {
         CriarDMRelatorio();
-        TzvDataSet& t = DM().TabFiltro;
-        t.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
-        zvui::NovoRegistro(ModFiltro, t);
-        t.FieldByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
+        NovoFilho(DM().TabFiltro, ModFiltro, CodRelatorio);
         ChamaCadastroFiltro(Lista, CodRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("RelatorioFiltro"), QStringLiteral("FiltroNovo"), e);
-    }
+    });
 }
 
 void FiltroAlterar(TDataSource* Lista, int CodRelatorio)
 {
-    try {
+    Protegido(QStringLiteral("RelatorioFiltro"), QStringLiteral("FiltroAlterar"), [&] {
         CriarDMRelatorio();
-        TzvDataSet& t = DM().TabFiltro;
-        t.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
-        if (zvui::AbreRegistroDaLista(ModFiltro, t, Lista))
+        if (AbreFilho(DM().TabFiltro, ModFiltro, Lista, CodRelatorio))
             ChamaCadastroFiltro(Lista, CodRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("RelatorioFiltro"), QStringLiteral("FiltroAlterar"), e);
-    }
+    });
 }
 
 void FiltroExcluir(TDataSource* Lista, int CodRelatorio)
@@ -1192,7 +1173,7 @@ void FiltroExcluir(TDataSource* Lista, int CodRelatorio)
 
 void FiltroGravar(TDataSource* Lista)
 {
-    try {
+    Protegido(QStringLiteral("relatorio"), QStringLiteral("FiltroGravar"), [&] {
         TzvDataSet& t = DM().TabFiltro;
         TzvDataSet& picker = DM().QListaCamposFiltro;
         if (t.State() == dsEdit || t.State() == dsInsert) {
@@ -1205,47 +1186,33 @@ void FiltroGravar(TDataSource* Lista)
             }
         }
         GravaFilho(Lista, t, ModFiltro, FCadastroFiltro);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorio"), QStringLiteral("FiltroGravar"), e);
-    }
+    });
 }
 
 void FiltroCancelar()
 {
-    try {
-        CancelaFilho(DM().TabFiltro, ModFiltro, FCadastroFiltro);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatoriofiltro"), QStringLiteral("FiltroCancelar"), e);
-    }
+    Protegido(QStringLiteral("relatoriofiltro"), QStringLiteral("FiltroCancelar"),
+              [] { CancelaFilho(DM().TabFiltro, ModFiltro, FCadastroFiltro); });
 }
 
 void OrdenacaoRelatorioNovo(TDataSource* Lista, int CodRelatorio)
 {
-    try {
+    Protegido(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioNovo"), [&] {
         CriarDMRelatorio();
+        // The next position is read before the new row exists.
         const int posicao = DM().ProximaPosicao(QStringLiteral("relatorioordenacao"), CodRelatorio);
-        TzvDataSet& t = DM().TabOrdenacaoRelatorio;
-        t.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
-        zvui::NovoRegistro(ModOrdenacao, t);
-        t.FieldByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
-        t.FieldByName(QStringLiteral("posicao")).SetAsInteger(posicao);
+        NovoFilho(DM().TabOrdenacaoRelatorio, ModOrdenacao, CodRelatorio).FieldByName(QStringLiteral("posicao")).SetAsInteger(posicao);
         ChamaCadastroOrdenacaoRelatorio(Lista, CodRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioNovo"), e);
-    }
+    });
 }
 
 void OrdenacaoRelatorioAlterar(TDataSource* Lista, int CodRelatorio)
 {
-    try {
+    Protegido(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioAlterar"), [&] {
         CriarDMRelatorio();
-        TzvDataSet& t = DM().TabOrdenacaoRelatorio;
-        t.ParamByName(QStringLiteral("codrelatorio")).SetAsInteger(CodRelatorio);
-        if (zvui::AbreRegistroDaLista(ModOrdenacao, t, Lista))
+        if (AbreFilho(DM().TabOrdenacaoRelatorio, ModOrdenacao, Lista, CodRelatorio))
             ChamaCadastroOrdenacaoRelatorio(Lista, CodRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioAlterar"), e);
-    }
+    });
 }
 
 void OrdenacaoRelatorioExcluir(TDataSource* Lista, int CodRelatorio)
@@ -1257,25 +1224,20 @@ void OrdenacaoRelatorioExcluir(TDataSource* Lista, int CodRelatorio)
 
 void OrdenacaoRelatorioGravar(TDataSource* Lista)
 {
-    try {
+    Protegido(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioGravar"), [&] {
         TzvDataSet& t = DM().TabOrdenacaoRelatorio;
         TzvDataSet& picker = DM().QListaCamposOrdenacao;
         if ((t.State() == dsEdit || t.State() == dsInsert)
             && picker.Locate(QStringLiteral("campo"), t.FieldByName(QStringLiteral("campo")).Value()))
             t.FieldByName(QStringLiteral("caption")).SetAsString(picker.FieldByName(QStringLiteral("caption")).AsString());
         GravaFilho(Lista, t, ModOrdenacao, FCadastroOrdenacaoRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioGravar"), e);
-    }
+    });
 }
 
 void OrdenacaoRelatorioCancelar()
 {
-    try {
-        CancelaFilho(DM().TabOrdenacaoRelatorio, ModOrdenacao, FCadastroOrdenacaoRelatorio);
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioCancelar"), e);
-    }
+    Protegido(QStringLiteral("relatorioordenacao"), QStringLiteral("OrdenacaoRelatorioCancelar"),
+              [] { CancelaFilho(DM().TabOrdenacaoRelatorio, ModOrdenacao, FCadastroOrdenacaoRelatorio); });
 }
 
 // --- printing ---------------------------------------------------------------------------------------------
