@@ -217,64 +217,50 @@ QPointer<TFPesquisaCidade> FPesquisaCidade;
 
 void CriarDM()
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("CriarDM"), [] {
         if (!TDMCidade::DMCidade)
             TDMCidade::DMCidade = std::make_unique<TDMCidade>();
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("CriarDM"), e);
-    }
+    });
 }
 
 void ChamaLista()
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("ChamaLista"), [] {
         CriarDM();
-        auto form = std::make_unique<TFListaCidade>();
-        FListaCidade = form.get();
-        form->Modulo = NomeModulo;
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("ChamaLista"), e);
-    }
+        zvui::UsaForm(FListaCidade, [](TFListaCidade& form) {
+            form.Modulo = NomeModulo;
+            form.exec();
+        });
+    });
 }
 
 void Novo(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("Novo"), [lista] {
         CriarDM();
         zvui::NovoRegistro(Cidade, DMCidade().TabCidade);
         ChamaCadastro(lista);
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("Novo"), e);
-    }
+    });
 }
 
 void Alterar(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("Alterar"), [lista] {
         CriarDM();
         if (zvui::AbreRegistroDaLista(Cidade, DMCidade().TabCidade, lista))
             ChamaCadastro(lista);
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("Alterar"), e);
-    }
+    });
 }
 
 void ChamaCadastro(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("ChamaCadastro"), [lista] {
         CriarDM();
-        auto form = std::make_unique<TFCadastroCidade>();
-        FCadastroCidade = form.get();
-        form->ListaChamada = lista;
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("ChamaCadastro"), e);
-    }
+        zvui::UsaForm(FCadastroCidade, [lista](TFCadastroCidade& form) {
+            form.ListaChamada = lista;
+            form.exec();
+        });
+    });
 }
 
 void GravarCidade(bool fechar)
@@ -297,60 +283,39 @@ void Excluir(TDataSource* lista)
 
 void ChamaHistorico(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("ChamaHistorico"), [lista] {
         CriarDM();
-        TzvDataSet historico(&TDMConexao::Instancia().DBPostgres);
-        zvui::MontaHistoricoRegistro(historico, Tabela, CampoChave, QStringLiteral("cast(t.codcidade as varchar)"),
-                                     QStringLiteral("codcidade"), QStringLiteral("Código"), 8);
-        auto form = std::make_unique<TFHistoricoCidade>(nullptr, historico);
-        form->modulo = NomeModulo;
-        TzvDataSet* l = lista ? lista->DataSet() : nullptr;
-        form->CodigoSelecionado = l && l->Active() && !l->IsEmpty() ? l->FieldByName(CampoChave).AsInteger() : 0;
-        form->exec();
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("ChamaHistorico"), e);
-    }
+        zvui::ExibeHistorico(Cidade, lista, QStringLiteral("cast(t.codcidade as varchar)"), QStringLiteral("codcidade"),
+                             QStringLiteral("Código"), 8,
+                             [](TzvDataSet& historico) { return std::make_unique<TFHistoricoCidade>(nullptr, historico); });
+    });
 }
 
 void Pesquisa(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("Pesquisa"), [lista] {
         CriarDM();
-        auto form = std::make_unique<TFPesquisaCidade>();
-        FPesquisaCidade = form.get();
-        zvui::PesquisaNaLista(Cidade, *form, lista);
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("Pesquisa"), e);
-    }
+        zvui::UsaForm(FPesquisaCidade, [lista](TFPesquisaCidade& form) { zvui::PesquisaNaLista(Cidade, form, lista); });
+    });
 }
 
 void Pesquisa(TDBLookupComboBoxC* combo)
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("Pesquisa"), [combo] {
         if (const TField* f = combo->Campo(); f && f->ReadOnly)
             return;
         CriarDM();
-        auto form = std::make_unique<TFPesquisaCidade>();
-        FPesquisaCidade = form.get();
-        zvui::PesquisaNoLookup(Cidade, *form, combo);
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("Pesquisa"), e);
-    }
+        zvui::UsaForm(FPesquisaCidade, [combo](TFPesquisaCidade& form) { zvui::PesquisaNoLookup(Cidade, form, combo); });
+    });
 }
 
 void Lista(TDBLookupComboBoxC* combo)
 {
-    try {
+    zvui::Executa(Cidade, QStringLiteral("Lista"), [combo] {
         CriarDM();
         zvui::ListaLookup(DMCidade().QListaLoockupCidade, &DMCidade().DSListaLoockupCidade, combo, QStringLiteral("nomecidade"),
                           CampoChave);
-    } catch (const std::exception& e) {
-        Cidade.Registra(QStringLiteral("Lista"), e);
-    }
+    });
 }
 
 } // namespace cFuncoesModuloCidade
@@ -446,49 +411,39 @@ QPointer<TFPesquisaRegime_Tributario> FPesquisaRegime_Tributario;
 
 void CriarDM()
 {
-    try {
+    zvui::Executa(Regime, QStringLiteral("CriarDM"), [] {
         if (!TDMRegime_Tributario::DMRegime_Tributario)
             TDMRegime_Tributario::DMRegime_Tributario = std::make_unique<TDMRegime_Tributario>();
-    } catch (const std::exception& e) {
-        Regime.Registra(QStringLiteral("CriarDM"), e);
-    }
+    });
 }
 
 void Novo(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Regime, QStringLiteral("Novo"), [lista] {
         CriarDM();
         zvui::NovoRegistro(Regime, DMRegime().TabRegime_Tributario);
         ChamaCadastro(lista);
-    } catch (const std::exception& e) {
-        Regime.Registra(QStringLiteral("Novo"), e);
-    }
+    });
 }
 
 void Alterar(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Regime, QStringLiteral("Alterar"), [lista] {
         CriarDM();
         if (zvui::AbreRegistroDaLista(Regime, DMRegime().TabRegime_Tributario, lista))
             ChamaCadastro(lista);
-    } catch (const std::exception& e) {
-        Regime.Registra(QStringLiteral("Alterar"), e);
-    }
+    });
 }
 
 void ChamaCadastro(TDataSource* lista)
 {
-    try {
+    zvui::Executa(Regime, QStringLiteral("ChamaCadastro"), [lista] {
         CriarDM();
-        auto form = std::make_unique<TFCadastroRegime_Tributario>();
-        FCadastroRegime_Tributario = form.get();
-        form->ListaChamada = lista;
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Regime.Registra(QStringLiteral("ChamaCadastro"), e);
-    }
+        zvui::UsaForm(FCadastroRegime_Tributario, [lista](TFCadastroRegime_Tributario& form) {
+            form.ListaChamada = lista;
+            form.exec();
+        });
+    });
 }
 
 void GravarRegimeTributario(bool fechar)
@@ -506,30 +461,22 @@ void CancelarRegimeTributario()
 
 void Pesquisa(TDBLookupComboBoxC* combo)
 {
-    try {
+    zvui::Executa(Regime, QStringLiteral("Pesquisa"), [combo] {
         if (const TField* f = combo->Campo(); f && f->ReadOnly)
             return;
         CriarDM();
-        auto form = std::make_unique<TFPesquisaRegime_Tributario>();
-        FPesquisaRegime_Tributario = form.get();
-        zvui::PesquisaNoLookup(Regime, *form, combo);
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Regime.Registra(QStringLiteral("Pesquisa"), e);
-    }
+        zvui::UsaForm(FPesquisaRegime_Tributario, [combo](TFPesquisaRegime_Tributario& form) { zvui::PesquisaNoLookup(Regime, form, combo); });
+    });
 }
 
 void Lista(TDBLookupComboBoxC* combo)
 {
-    try {
+    zvui::Executa(Regime, QStringLiteral("Lista"), [combo] {
         CriarDM();
         TzvDataSet& q = DMRegime().QListaLoockupRegime_Tributario;
         zvui::ListaLookup(q, &DMRegime().DSListaLoockupRegime_Tributario, combo, QStringLiteral("nomeregime"), CampoChave);
         q.SetIndexFieldNames(QStringLiteral("nomeregime"));
-    } catch (const std::exception& e) {
-        Regime.Registra(QStringLiteral("Lista"), e);
-    }
+    });
 }
 
 } // namespace cFuncoesModuloRegime_Tributario

@@ -321,19 +321,13 @@ TFListaCampos_Ordenacao::TFListaCampos_Ordenacao(QWidget* parent) : TFListaBasic
     CampoPai = QStringLiteral("codordenacao");
     connect(BtnSubir, &QPushButton::clicked, this, [this] {
         zvui::LiberaFoco(window());
-        try {
-            cFuncoesModuloCampos_Ordenacao::SobeCampoOrdenacao(DSLista());
-        } catch (const std::exception& e) {
-            Campos.Registra(QStringLiteral("SobeCampoOrdenacao"), e);
-        }
+        zvui::Executa(Campos, QStringLiteral("SobeCampoOrdenacao"),
+                      [this] { cFuncoesModuloCampos_Ordenacao::SobeCampoOrdenacao(DSLista()); });
     });
     connect(BtnDescer, &QPushButton::clicked, this, [this] {
         zvui::LiberaFoco(window());
-        try {
-            cFuncoesModuloCampos_Ordenacao::DesceCampoOrdenacao(DSLista());
-        } catch (const std::exception& e) {
-            Campos.Registra(QStringLiteral("DesceCampoOrdenacao"), e);
-        }
+        zvui::Executa(Campos, QStringLiteral("DesceCampoOrdenacao"),
+                      [this] { cFuncoesModuloCampos_Ordenacao::DesceCampoOrdenacao(DSLista()); });
     });
 }
 
@@ -397,71 +391,57 @@ QPointer<TFCadastroOrdenacao> FCadastroOrdenacao;
 
 void CriarDMOrdenacao()
 {
-    try {
+    zvui::Executa(Ordenacao, QStringLiteral("CriarDMOrdenacao"), [] {
         if (!TDMOrdenacao::DMOrdenacao)
             TDMOrdenacao::DMOrdenacao = std::make_unique<TDMOrdenacao>();
-    } catch (const std::exception& e) {
-        Ordenacao.Registra(QStringLiteral("CriarDMOrdenacao"), e);
-    }
+    });
 }
 
 void ChamaListaOrdenacao(const QString& Modulo, TDBGridC* Grid)
 {
-    try {
+    zvui::Executa(Ordenacao, QStringLiteral("ChamaListaOrdenacao"), [&] {
         CriarDMOrdenacao();
         cFuncoesModuloCampos_Ordenacao::CriarDMCampos_Ordenacao();
-        auto form = std::make_unique<TFListaOrdenacao>();
-        FListaOrdenacao = form.get();
-        form->Modulo = NomeModulo;
-        form->ModuloOrigem = Modulo;
-        form->DGListaOrigem = Grid;
-        form->Parametros[0] = {QStringLiteral("modulo"), Modulo};
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Ordenacao.Registra(QStringLiteral("ChamaListaOrdenacao"), e);
-    }
+        zvui::UsaForm(FListaOrdenacao, [&](TFListaOrdenacao& form) {
+            form.Modulo = NomeModulo;
+            form.ModuloOrigem = Modulo;
+            form.DGListaOrigem = Grid;
+            form.Parametros[0] = {QStringLiteral("modulo"), Modulo};
+            form.exec();
+        });
+    });
 }
 
 void OrdenacaoNovo(TDataSource* Lista, const QString& Modulo, TDBGridC* Grid)
 {
-    try {
+    zvui::Executa(Ordenacao, QStringLiteral("OrdenacaoNovo"), [&] {
         CriarDMOrdenacao();
         zvui::NovoRegistro(Ordenacao, DMO().TabOrdenacao);
         DMO().TabOrdenacao.FieldByName(QStringLiteral("modulo")).SetAsString(Modulo);
         ChamaCadastroOrdenacao(Lista, Grid);
-    } catch (const std::exception& e) {
-        Ordenacao.Registra(QStringLiteral("OrdenacaoNovo"), e);
-    }
+    });
 }
 
 void OrdenacaoAlterar(TDataSource* Lista, TDBGridC* Grid)
 {
-    try {
+    zvui::Executa(Ordenacao, QStringLiteral("OrdenacaoAlterar"), [&] {
         CriarDMOrdenacao();
         if (zvui::AbreRegistroDaLista(Ordenacao, DMO().TabOrdenacao, Lista))
             ChamaCadastroOrdenacao(Lista, Grid);
-    } catch (const std::exception& e) {
-        Ordenacao.Registra(QStringLiteral("OrdenacaoAlterar"), e);
-    }
+    });
 }
 
 void ChamaCadastroOrdenacao(TDataSource* Lista, TDBGridC* Grid)
 {
-    try {
+    zvui::Executa(Ordenacao, QStringLiteral("ChamaCadastroOrdenacao"), [&] {
         CriarDMOrdenacao();
         cFuncoesModuloCampos_Ordenacao::CriarDMCampos_Ordenacao();
-        auto form = std::make_unique<TFCadastroOrdenacao>();
-        FCadastroOrdenacao = form.get();
-        form->ListaChamada = Lista;
-        form->DGListaOrigem = Grid;
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Ordenacao.Registra(QStringLiteral("ChamaCadastroOrdenacao"), e);
-    }
+        zvui::UsaForm(FCadastroOrdenacao, [&](TFCadastroOrdenacao& form) {
+            form.ListaChamada = Lista;
+            form.DGListaOrigem = Grid;
+            form.exec();
+        });
+    });
 }
 
 void OrdenacaoGravar(TDataSource* Lista)
@@ -487,19 +467,12 @@ void OrdenacaoExcluir(TDataSource* Lista)
 
 void ChamaHistoricoOrdenacao(TDataSource* Lista)
 {
-    try {
+    zvui::Executa(Ordenacao, QStringLiteral("ChamaHistoricoOrdenacao"), [Lista] {
         CriarDMOrdenacao();
-        TzvDataSet historico(&TDMConexao::Instancia().DBPostgres);
-        zvui::MontaHistoricoRegistro(historico, Ordenacao.Tabela, Ordenacao.Chave, QStringLiteral("t.nomeordenacao"),
-                                     QStringLiteral("nomeordenacao"), QStringLiteral("Nome Ordenação"), 200);
-        auto form = std::make_unique<TFHistoricoOrdenacao>(nullptr, historico);
-        form->modulo = NomeModulo;
-        TzvDataSet* l = Lista ? Lista->DataSet() : nullptr;
-        form->CodigoSelecionado = l && l->Active() && !l->IsEmpty() ? l->FieldByName(Ordenacao.Chave).AsInteger() : 0;
-        form->exec();
-    } catch (const std::exception& e) {
-        Ordenacao.Registra(QStringLiteral("ChamaHistoricoOrdenacao"), e);
-    }
+        zvui::ExibeHistorico(Ordenacao, Lista, QStringLiteral("t.nomeordenacao"), QStringLiteral("nomeordenacao"),
+                             QStringLiteral("Nome Ordenação"), 200,
+                             [](TzvDataSet& historico) { return std::make_unique<TFHistoricoOrdenacao>(nullptr, historico); });
+    });
 }
 
 } // namespace cFuncoesModuloOrdenacao
@@ -512,12 +485,10 @@ QPointer<TFCadastroCampos_Ordenacao> FCadastroCampos_Ordenacao;
 
 void CriarDMCampos_Ordenacao()
 {
-    try {
+    zvui::Executa(Campos, QStringLiteral("CriarDMCampos_Ordenacao"), [] {
         if (!TDMCampos_Ordenacao::DMCampos_Ordenacao)
             TDMCampos_Ordenacao::DMCampos_Ordenacao = std::make_unique<TDMCampos_Ordenacao>();
-    } catch (const std::exception& e) {
-        Campos.Registra(QStringLiteral("CriarDMCampos_Ordenacao"), e);
-    }
+    });
 }
 
 void ChamaListaCampos_Ordenacao(QWidget* Painel, int CodOrdenacao, TDataSource* Pai, TDBGridC* Grid)
@@ -541,11 +512,7 @@ void ChamaListaCampos_Ordenacao(QWidget* Painel, int CodOrdenacao, TDataSource* 
 
 void LiberaListaCampos_Ordenacao()
 {
-    try {
-        delete FListaCampos_Ordenacao.data();
-    } catch (const std::exception& e) {
-        Campos.Registra(QStringLiteral("LiberaListaCampos_Ordenacao"), e);
-    }
+    zvui::Executa(Campos, QStringLiteral("LiberaListaCampos_Ordenacao"), [] { delete FListaCampos_Ordenacao.data(); });
 }
 
 int ProximaPosicaoCampo(int CodOrdenacao)
@@ -579,7 +546,7 @@ void MontaCamposGrid(TDBGridC* Grid)
 
 void Campos_OrdenacaoNovo(TDataSource* Lista, int CodOrdenacao, TDBGridC* Grid)
 {
-    try {
+    zvui::Executa(Campos, QStringLiteral("Campos_OrdenacaoNovo"), [&] {
         CriarDMCampos_Ordenacao();
         TzvDataSet& tab = DMC().TabCampos_Ordenacao;
         tab.ParamByName(QStringLiteral("codordenacao")).SetAsInteger(CodOrdenacao);
@@ -587,40 +554,32 @@ void Campos_OrdenacaoNovo(TDataSource* Lista, int CodOrdenacao, TDBGridC* Grid)
         tab.FieldByName(QStringLiteral("codordenacao")).SetAsInteger(CodOrdenacao);
         tab.FieldByName(QStringLiteral("posicao")).SetAsInteger(ProximaPosicaoCampo(CodOrdenacao));
         ChamaCadastroCampos_Ordenacao(Lista, CodOrdenacao, Grid);
-    } catch (const std::exception& e) {
-        Campos.Registra(QStringLiteral("Campos_OrdenacaoNovo"), e);
-    }
+    });
 }
 
 void Campos_OrdenacaoAlterar(TDataSource* Lista, int CodOrdenacao, TDBGridC* Grid)
 {
-    try {
+    zvui::Executa(Campos, QStringLiteral("Campos_OrdenacaoAlterar"), [&] {
         CriarDMCampos_Ordenacao();
         TzvDataSet& tab = DMC().TabCampos_Ordenacao;
         tab.ParamByName(QStringLiteral("codordenacao")).SetAsInteger(CodOrdenacao);
         if (zvui::AbreRegistroDaLista(Campos, tab, Lista))
             ChamaCadastroCampos_Ordenacao(Lista, CodOrdenacao, Grid);
-    } catch (const std::exception& e) {
-        Campos.Registra(QStringLiteral("Campos_OrdenacaoAlterar"), e);
-    }
+    });
 }
 
 void ChamaCadastroCampos_Ordenacao(TDataSource* Lista, int CodOrdenacao, TDBGridC* Grid)
 {
-    try {
+    zvui::Executa(Campos, QStringLiteral("ChamaCadastroCampos_Ordenacao"), [&] {
         CriarDMCampos_Ordenacao();
         MontaCamposGrid(Grid);
-        auto form = std::make_unique<TFCadastroCampos_Ordenacao>();
-        FCadastroCampos_Ordenacao = form.get();
-        form->ListaChamada = Lista;
-        form->CodigoPai = CodOrdenacao;
-        form->CampoPai = QStringLiteral("codordenacao");
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Campos.Registra(QStringLiteral("ChamaCadastroCampos_Ordenacao"), e);
-    }
+        zvui::UsaForm(FCadastroCampos_Ordenacao, [&](TFCadastroCampos_Ordenacao& form) {
+            form.ListaChamada = Lista;
+            form.CodigoPai = CodOrdenacao;
+            form.CampoPai = QStringLiteral("codordenacao");
+            form.exec();
+        });
+    });
 }
 
 void Campos_OrdenacaoGravar(TDataSource* Lista)

@@ -4,7 +4,9 @@
 #include "platform/Dialogos.h"
 #include "platform/FuncoesUteis.h"
 #include "platform/Log.h"
+#include "session/dbDMConexao.h"
 #include "ui/DBControlesC.h"
+#include "ui/UHistoricoPadrao.h"
 #include "ui/UPesquisaPadrao.h"
 #include "ui/uFuncoesFormulariosPadrao.h"
 
@@ -15,6 +17,28 @@ namespace zvui {
 void TModulo::Registra(const QString& funcao, const std::exception& e, bool mostra) const
 {
     zv::GravaLog(Modulo, Tabela, funcao, QString::fromUtf8(e.what()), mostra, false);
+}
+
+void Executa(const TModulo& m, const QString& funcao, const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        m.Registra(funcao, e);
+    }
+}
+
+void ExibeHistorico(const TModulo& m, TDataSource* lista, const QString& expressaoRegistro, const QString& nomeRegistro,
+                    const QString& rotuloRegistro, int tamanhoRegistro,
+                    const std::function<std::unique_ptr<TFHistoricoPadrao>(TzvDataSet&)>& cria)
+{
+    TzvDataSet historico(&TDMConexao::Instancia().DBPostgres);
+    MontaHistoricoRegistro(historico, m.Tabela, m.Chave, expressaoRegistro, nomeRegistro, rotuloRegistro, tamanhoRegistro);
+    const std::unique_ptr<TFHistoricoPadrao> form = cria(historico);
+    form->modulo = m.Modulo;
+    TzvDataSet* l = lista ? lista->DataSet() : nullptr;
+    form->CodigoSelecionado = l && l->Active() && !l->IsEmpty() ? l->FieldByName(m.Chave).AsInteger() : 0;
+    form->exec();
 }
 
 void NovoRegistro(const TModulo& m, TzvDataSet& tabela)
