@@ -7,14 +7,9 @@
 // prepared already. The goal is a ratio of 1; what the step reads besides (the item, the settings, the
 // recipe) and its transaction's begin and commit are listed.
 // Needs a PostgreSQL cluster and the migrated template (scripts/pg-env, quorvane-criabanco --template).
-#include "orders/uFontesEstoquePedidos.h"
-#include "persistence/database/dmDM1.h"
+#include "MedidaComandos.h"
 #include "persistence/database/zvPoolQuery.h"
 #include "stock/zvEstoque.h"
-#include "support/BancoTeste.h"
-#include "support/ConexaoTeste.h"
-
-#include <libpq-fe.h>
 
 #include <cstdio>
 #include <map>
@@ -25,79 +20,6 @@
 using namespace QuorvaneTest;
 
 namespace {
-
-// Traces every message the connection sends; Comandos lists the statements executed between two points
-// of the trace: the SQL of every simple query and of every executed portal (a pooled prepared statement
-// by the SQL it was prepared with, earlier in the trace).
-class Rastro {
-public:
-    explicit Rastro(TzvConexao& c) : FConexao(c), FArquivo(std::tmpfile())
-    {
-        PQtrace(c.Handle(), FArquivo);
-        PQsetTraceFlags(c.Handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
-    ~Rastro()
-    {
-        PQuntrace(FConexao.Handle());
-        std::fclose(FArquivo);
-    }
-    long Ponto()
-    {
-        std::fflush(FArquivo);
-        return std::ftell(FArquivo);
-    }
-    std::vector<std::string> Comandos(long de, long ate)
-    {
-        std::fflush(FArquivo);
-        std::rewind(FArquivo);
-        std::vector<std::string> r;
-        std::map<std::string, std::string> preparados;
-        std::string sql;
-        char linha[16384];
-        while (std::fgets(linha, sizeof linha, FArquivo)) {
-            const long fim = std::ftell(FArquivo);
-            const std::string l(linha);
-            if (l.rfind("F\t", 0) != 0)
-                continue;
-            const auto a = Aspas(l);
-            const bool dentro = fim > de && fim <= ate;
-            if (l.find("\tQuery\t") != std::string::npos && !a.empty()) {
-                if (dentro)
-                    r.push_back(a[0].substr(0, 110));
-            } else if (l.find("\tParse\t") != std::string::npos && a.size() >= 2) {
-                sql = a[1].substr(0, 110);
-                if (!a[0].empty())
-                    preparados[a[0]] = sql;
-            } else if (l.find("\tBind\t") != std::string::npos && a.size() >= 2 && !a[1].empty()) {
-                sql = preparados.count(a[1]) ? preparados[a[1]] : "(prepared " + a[1] + ")";
-            } else if (l.find("\tExecute\t") != std::string::npos) {
-                if (dentro)
-                    r.push_back(sql);
-            } else if (l.find("\tSync") != std::string::npos) {
-                sql.clear();
-            }
-        }
-        std::fseek(FArquivo, 0, SEEK_END);
-        return r;
-    }
-
-private:
-    // The quoted texts of a trace line, in order.
-    static std::vector<std::string> Aspas(const std::string& l)
-    {
-        std::vector<std::string> r;
-        for (std::size_t i = l.find('"'); i != std::string::npos;) {
-            const std::size_t fim = l.find('"', i + 1);
-            if (fim == std::string::npos)
-                break;
-            r.push_back(l.substr(i + 1, fim - i - 1));
-            i = l.find('"', fim + 1);
-        }
-        return r;
-    }
-    TzvConexao& FConexao;
-    std::FILE* FArquivo;
-};
 
 void Relata(const char* nome, const std::vector<std::string>& comandos, int minimo)
 {
@@ -117,11 +39,9 @@ int main(int argc, char** argv)
         std::cerr << "no migrated template database\n";
         return 1;
     }
-    BancoTemporario banco;
-    auto conexao = ConectaBancoTeste(banco);
-    TDM1 dm1;
-    dm1.DefineConexaoPrincipal(conexao.get());
-    zv::orders::RegistraFontesEstoque();
+    QuorvaneBench::BancoMedido medido;
+    BancoTemporario& banco = medido.banco;
+    const auto& conexao = medido.conexao;
 
     banco.Executa("update configuracao set utilizarbaixaestoquerestaurante = true, utilizabaixaautomaticacomposicao = true");
     banco.Executa("insert into grupo (codgrupo, nomegrupo) values (1, 'G'); insert into cliente (codcliente) values (1);"
@@ -138,7 +58,7 @@ int main(int argc, char** argv)
                                      + std::to_string(produto) + ", 2) returning sequencia"));
     };
 
-    Rastro rastro(*conexao);
+    QuorvaneBench::Rastro rastro(*conexao, 110);
     auto saida = NovoEstoque()->Saida();
     for (int produto : {1, 2}) {
         const int aquecimento = item(produto);

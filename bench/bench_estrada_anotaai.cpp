@@ -10,19 +10,14 @@
 // Needs a PostgreSQL cluster and the migrated template (scripts/pg-env, quorvane-criabanco --template).
 #include "fakes/FakeAnotaAI.h"
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
-#include "orders/uFontesEstoquePedidos.h"
-#include "persistence/database/dmDM1.h"
+#include "MedidaComandos.h"
 #include "persistence/database/zvPoolQuery.h"
 #include "platform/Configuracoes.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"
-#include "support/BancoTeste.h"
-#include "support/ConexaoTeste.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
-#include <libpq-fe.h>
 
 #include <chrono>
 #include <cstdio>
@@ -35,107 +30,6 @@ using namespace QuorvaneTest;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// Every message the connection sends, to a file; Comandos gives the statements executed between two
-// points of it (simple queries by their text, executed portals by the text they were prepared with).
-class Rastro {
-public:
-    explicit Rastro(TzvConexao& c) : FConexao(c), FArquivo(std::tmpfile())
-    {
-        PQtrace(c.Handle(), FArquivo);
-        PQsetTraceFlags(c.Handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
-    ~Rastro()
-    {
-        if (FConexao.Handle())
-            PQuntrace(FConexao.Handle());
-        std::fclose(FArquivo);
-    }
-    long Ponto()
-    {
-        std::fflush(FArquivo);
-        return std::ftell(FArquivo);
-    }
-    std::vector<std::string> Comandos(long de, long ate)
-    {
-        std::fflush(FArquivo);
-        std::rewind(FArquivo);
-        std::string texto;
-        std::vector<char> bloco(1 << 16);
-        for (std::size_t n; (n = std::fread(bloco.data(), 1, bloco.size(), FArquivo)) > 0;)
-            texto.append(bloco.data(), n);
-        std::fseek(FArquivo, 0, SEEK_END);
-        // One message per entry; a statement's text may span lines, so an entry ends where the next
-        // line starts with a direction.
-        std::vector<std::pair<std::string, long>> mensagens;   // text, offset of its end
-        std::size_t inicio = 0;
-        while (inicio < texto.size()) {
-            std::size_t fim = inicio;
-            for (;;) {
-                fim = texto.find('\n', fim);
-                if (fim == std::string::npos) {
-                    fim = texto.size();
-                    break;
-                }
-                ++fim;
-                if (fim >= texto.size() || texto.compare(fim, 2, "F\t") == 0 || texto.compare(fim, 2, "B\t") == 0)
-                    break;
-            }
-            mensagens.emplace_back(texto.substr(inicio, fim - inicio), long(fim));
-            inicio = fim;
-        }
-        std::vector<std::string> r;
-        std::map<std::string, std::string> preparados;
-        std::string sql;
-        for (const auto& [m, fim] : mensagens) {
-            if (m.rfind("F\t", 0) != 0)
-                continue;
-            const auto a = Aspas(m);
-            const bool dentro = fim > de && fim <= ate;
-            if (m.find("\tQuery\t") != std::string::npos && !a.empty()) {
-                if (dentro)
-                    r.push_back(Resumo(a[0]));
-            } else if (m.find("\tParse\t") != std::string::npos && a.size() >= 2) {
-                sql = Resumo(a[1]);
-                if (!a[0].empty())
-                    preparados[a[0]] = sql;
-            } else if (m.find("\tBind\t") != std::string::npos && a.size() >= 2 && !a[1].empty()) {
-                sql = preparados.count(a[1]) ? preparados[a[1]] : "(prepared " + a[1] + ")";
-            } else if (m.find("\tExecute\t") != std::string::npos) {
-                if (dentro)
-                    r.push_back(sql);
-            } else if (m.find("\tSync") != std::string::npos) {
-                sql.clear();
-            }
-        }
-        return r;
-    }
-
-private:
-    // A statement on one line, shortened.
-    static std::string Resumo(const std::string& sql)
-    {
-        std::string r;
-        for (char c : sql)
-            if (r.size() < 120)
-                r += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
-        return r;
-    }
-    static std::vector<std::string> Aspas(const std::string& l)
-    {
-        std::vector<std::string> r;
-        for (std::size_t i = l.find('"'); i != std::string::npos;) {
-            const std::size_t fim = l.find('"', i + 1);
-            if (fim == std::string::npos)
-                break;
-            r.push_back(l.substr(i + 1, fim - i - 1));
-            i = l.find('"', fim + 1);
-        }
-        return r;
-    }
-    TzvConexao& FConexao;
-    std::FILE* FArquivo;
-};
 
 constexpr int ProdutoBase = 100;
 constexpr int PedidosPorTamanho = 20;
@@ -173,11 +67,9 @@ int main(int argc, char** argv)
     }
     QTemporaryDir pasta;
     zv::DefinePastaPrograma(pasta.path());
-    BancoTemporario banco;
-    auto conexao = ConectaBancoTeste(banco);
-    TDM1 dm1;
-    dm1.DefineConexaoPrincipal(conexao.get());
-    zv::orders::RegistraFontesEstoque();
+    QuorvaneBench::BancoMedido medido;
+    BancoTemporario& banco = medido.banco;
+    const auto& conexao = medido.conexao;
 
     banco.Executa("insert into emitente (razaosocial, codcidade, codregime) select 'Loja', min(codcidade), 1 from cidade");
     banco.Executa("update configuracao set utilizarbaixaestoquerestaurante = true");
@@ -200,7 +92,7 @@ int main(int argc, char** argv)
                                      "(select count(*) from entrega) + (select count(*) from produtoentrega) + "
                                      "(select count(*) from pagamentoparcial)"));
     };
-    Rastro rastro(*conexao);
+    QuorvaneBench::Rastro rastro(*conexao);
     int referencia = 0;
     // One order through the road; the statements it sent.
     const auto umPedido = [&](int itens, double& segundos) {
