@@ -829,78 +829,62 @@ void CriarDMRelatorio()
 
 void ChamaListaRelatorio(const QString& Modulo, TDBGridC* Grid)
 {
-    try {
+    Protegido(QStringLiteral("relatorio"), QStringLiteral("ChamaListaRelatorio"), [&] {
         CriarDMRelatorio();
-        auto form = std::make_unique<TFListaRelatorio>();
-        FListaRelatorio = form.get();
-        form->Parametros[0] = {QStringLiteral("modulo"), Modulo};
-        form->ModuloRelatorio = Modulo;
-        form->DGListaModulo = Grid;
-        GradeModulo = Grid;
-        form->Modulo = NomeModulo;
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorio"), QStringLiteral("ChamaListaRelatorio"), e);
-    }
+        zvui::UsaForm(FListaRelatorio, [&](TFListaRelatorio& form) {
+            form.Parametros[0] = {QStringLiteral("modulo"), Modulo};
+            form.ModuloRelatorio = Modulo;
+            form.DGListaModulo = Grid;
+            GradeModulo = Grid;
+            form.Modulo = NomeModulo;
+            form.exec();
+        });
+    });
 }
 
 void PesquisaRelatorio(TDataSource* Lista, const QString& Modulo, TDBGridC* Grid)
 {
-    try {
+    Protegido(QStringLiteral("relatorio"), QStringLiteral("PesquisaRelatorio"), [&] {
         CriarDMRelatorio();
-        auto form = std::make_unique<TFPesquisaRelatorio>();
-        FPesquisaRelatorio = form.get();
-        form->ListaChamada = Lista;
-        form->CampoCodigo = QStringLiteral("codrelatorio");
-        form->Modulo = NomeModulo;
-        form->ModuloRelatorio = Modulo;
-        form->DGListaModulo = Grid;
-        form->Parametros[0] = {QStringLiteral("modulo"), Modulo};
-        form->exec();
-        PesquisaPadrao(QStringLiteral("codrelatorio"), form->codigo, Lista);
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorio"), QStringLiteral("PesquisaRelatorio"), e);
-    }
+        zvui::UsaForm(FPesquisaRelatorio, [&](TFPesquisaRelatorio& form) {
+            form.ListaChamada = Lista;
+            form.CampoCodigo = QStringLiteral("codrelatorio");
+            form.Modulo = NomeModulo;
+            form.ModuloRelatorio = Modulo;
+            form.DGListaModulo = Grid;
+            form.Parametros[0] = {QStringLiteral("modulo"), Modulo};
+            form.exec();
+            PesquisaPadrao(QStringLiteral("codrelatorio"), form.codigo, Lista);
+        });
+    });
 }
 
 void ChamaCadastroRelatorio(TDataSource* Lista, TDBGridC* Grid)
 {
-    try {
+    Protegido(QStringLiteral("relatorio"), QStringLiteral("ChamaCadastroRelatorio"), [&] {
         CriarDMRelatorio();
-        auto form = std::make_unique<TFCadastroRelatorio>();
-        FCadastroRelatorio = form.get();
-        form->ListaChamada = Lista;
-        form->DGListaModulo = Grid;
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Registra(QStringLiteral("relatorio"), QStringLiteral("ChamaCadastroRelatorio"), e);
-    }
+        zvui::UsaForm(FCadastroRelatorio, [&](TFCadastroRelatorio& form) {
+            form.ListaChamada = Lista;
+            form.DGListaModulo = Grid;
+            form.exec();
+        });
+    });
 }
 
 template <class TForm>
 void ChamaFilho(TDataSource* Lista, int CodRelatorio, TzvDataSet& picker, QPointer<TForm>& global, const QString& tabela,
                 const QString& funcao)
 {
-    try {
+    Protegido(tabela, funcao, [&] {
         CriarDMRelatorio();
         Reabre(picker, CodRelatorio);
-        auto form = std::make_unique<TForm>();
-        global = form.get();
-        form->ListaChamada = Lista;
-        form->CodigoPai = CodRelatorio;
-        form->CampoPai = QStringLiteral("codrelatorio");
-        form->exec();
-        form.reset();
-        zv::LiberaMemoria();
-    } catch (const std::exception& e) {
-        Registra(tabela, funcao, e);
-    }
+        zvui::UsaForm(global, [&](TForm& form) {
+            form.ListaChamada = Lista;
+            form.CodigoPai = CodRelatorio;
+            form.CampoPai = QStringLiteral("codrelatorio");
+            form.exec();
+        });
+    });
 }
 
 void ChamaCadastroCampoCalculado(TDataSource* Lista, int CodRelatorio)
