@@ -10,7 +10,8 @@ namespace controller::produtocompra {
 
 std::shared_ptr<izvDAO<TProdutoCompra>> GetDao();
 
-// The purchase item by codprodutocompra; every field 0/false when no row has the key.
+// The purchase item by codprodutocompra; every field 0/false when no row has the key. Its row stays
+// locked until the caller's transaction ends: call it inside the step that acts on the marks.
 std::unique_ptr<TOperacaoEntrada> GetOperacaoEntrada(int Sequencia);
 // Every item of the purchase (codcompra), in the order the database delivers them.
 TObjectList<TOperacaoEntrada> ListaOperacoesEntrada(int CodOperacao);

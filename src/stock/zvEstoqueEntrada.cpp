@@ -19,10 +19,16 @@ void ExigeCompra(TTipoMovimentacao Tipo)
 
 TzvEstoqueEntrada::TzvEstoqueEntrada(std::shared_ptr<izvEstoqueProducao> aProducao) : FProducao(std::move(aProducao)) {}
 
-void TzvEstoqueEntrada::ExecutaEntrada(TTipoMovimentacao Tipo, const TOperacaoEntrada& Lido)
+void TzvEstoqueEntrada::ExecutaEntrada(TTipoMovimentacao Tipo, int Sequencia, bool Listado)
 {
     zv::estoque::ExecutaPasso([&] {
-        TOperacaoEntrada Item = Lido;   // a step that runs again starts from the item as read
+        // Read inside the step, under the row's lock, and again when the step runs again: a copy read
+        // earlier may be stale by now, and another program may be moving the same item.
+        auto lido = controller::produtocompra::GetOperacaoEntrada(Sequencia);
+        TOperacaoEntrada& Item = *lido;
+        // An item of the purchase's list deleted before its turn has nothing left to enter.
+        if (Listado && Item.Sequencia == 0)
+            return;
         // Entering an item that is in already would raise its stock a second time.
         if (Item.SubiuEstoque)
             return;
@@ -60,10 +66,11 @@ void TzvEstoqueEntrada::ExecutaEntrada(TTipoMovimentacao Tipo, const TOperacaoEn
     });
 }
 
-void TzvEstoqueEntrada::ExecutaVolta(const TOperacaoEntrada& Lido)
+void TzvEstoqueEntrada::ExecutaVolta(int Sequencia)
 {
     zv::estoque::ExecutaPasso([&] {
-        TOperacaoEntrada Item = Lido;
+        auto lido = controller::produtocompra::GetOperacaoEntrada(Sequencia);   // under the row's lock, as above
+        TOperacaoEntrada& Item = *lido;
         if (!Item.SubiuEstoque)
             return;
         if (Item.CodBaixar > 0)
@@ -83,13 +90,13 @@ void TzvEstoqueEntrada::ExecutaVolta(const TOperacaoEntrada& Lido)
 void TzvEstoqueEntrada::SobeItem(TTipoMovimentacao Tipo, int Sequencia)
 {
     ExigeCompra(Tipo);
-    ExecutaEntrada(Tipo, *controller::produtocompra::GetOperacaoEntrada(Sequencia));
+    ExecutaEntrada(Tipo, Sequencia, false);
 }
 
 void TzvEstoqueEntrada::VoltaItem(TTipoMovimentacao Tipo, int Sequencia)
 {
     ExigeCompra(Tipo);
-    ExecutaVolta(*controller::produtocompra::GetOperacaoEntrada(Sequencia));
+    ExecutaVolta(Sequencia);
 }
 
 void TzvEstoqueEntrada::SobeOperacao(TTipoMovimentacao Tipo, int CodOperacao)
@@ -98,7 +105,7 @@ void TzvEstoqueEntrada::SobeOperacao(TTipoMovimentacao Tipo, int CodOperacao)
         return;
     ExigeCompra(Tipo);
     for (const auto& item : controller::produtocompra::ListaOperacoesEntrada(CodOperacao))
-        ExecutaEntrada(Tipo, *item);
+        ExecutaEntrada(Tipo, item->Sequencia, true);
 }
 
 void TzvEstoqueEntrada::VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao)
@@ -107,5 +114,5 @@ void TzvEstoqueEntrada::VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao)
         return;
     ExigeCompra(Tipo);
     for (const auto& item : controller::produtocompra::ListaOperacoesEntrada(CodOperacao))
-        ExecutaVolta(*item);
+        ExecutaVolta(item->Sequencia);
 }
