@@ -457,6 +457,7 @@ void TzvConexao::DescartaPendentes()
     QByteArray sql;
     for (const auto& n : nomes)
         sql += "DEALLOCATE " + n + ";";
+    ++FComandos;
     PQclear(PQexec(FConn, sql.constData()));
 }
 
@@ -509,6 +510,7 @@ TzvResultado TzvConexao::ExecutaUtf8(const QByteArray& sql)
     std::lock_guard l(FMutex);
     GaranteConectado();
     DescartaPendentes();
+    ++FComandos;
     return Confere(PQexec(FConn, sql.constData()), sql.constData());
 }
 
@@ -518,6 +520,7 @@ TzvResultado TzvConexao::ExecutaParametros(const QByteArray& sql, int n, const c
     std::lock_guard l(FMutex);
     GaranteConectado();
     DescartaPendentes();
+    ++FComandos;
     return Confere(PQexecParams(FConn, sql.constData(), n, nullptr, valores, tamanhos, formatos, 0), sql.constData());
 }
 
@@ -538,6 +541,7 @@ TzvResultado TzvConexao::ExecutaPreparado(const QByteArray& nome, int n, const c
     std::lock_guard l(FMutex);
     GaranteConectado();
     DescartaPendentes();
+    ++FComandos;
     return Confere(PQexecPrepared(FConn, nome.constData(), n, valores, tamanhos, formatos, 0), nome.constData());
 }
 

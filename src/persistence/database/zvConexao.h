@@ -159,6 +159,10 @@ public:
     // drop theirs. Added once per process, never removed; called on the thread that ends the session.
     static void AdicionaObservadorFimSessao(std::function<void(const TzvConexao*)> observador);
 
+    // How many statements this object has sent (run, with or without parameters, or prepared ones run;
+    // preparing is not counted), for tests and measures that count round trips.
+    uint64_t ComandosEnviados() const noexcept { return FComandos.load(); }
+
     // The raw handle, for hand-written code that measures against this layer; nullptr when disconnected.
     pg_conn* Handle() const noexcept { return FConn; }
 
@@ -175,6 +179,7 @@ private:
     pg_conn* FConn = nullptr;
     uint64_t FIdentidade;
     std::atomic<uint64_t> FGeracao{0};
+    std::atomic<uint64_t> FComandos{0};
     uint64_t FProximoPreparado = 0;
     std::vector<QByteArray> FDescartar;
     int FNivel = 0;

@@ -440,9 +440,78 @@ void NucleoDAO::GeraPKPg(TzvEntidade& aEntity)
         Rtti().SetPKPg(aEntity, id);
 }
 
+void NucleoDAO::InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada)
+{
+    QString select;
+    FSql.SelectInsercao(select);
+    const auto forma = TzvDataSet::FormaInsercao(*Conn(), select);
+    TzvLinhaNova linha(forma);
+    Rtti().EntityToDataSet(linha, aValue, false);
+    // the key goes to its sequence: a null key is left out of the INSERT
+    const int gerada = linha.IndiceColuna(aColunaGerada);
+    if (gerada >= 0 && !linha.SomenteLeitura(gerada))
+        linha.Grava(gerada, Variant::Null());
+    QByteArray insert;
+    std::vector<QByteArray> textos;
+    std::vector<bool> nulos;
+    linha.Insert(ColunasChave().split(u';', Qt::SkipEmptyParts), insert, textos, nulos);
+    std::vector<const char*> valores(textos.size(), nullptr);
+    for (size_t i = 0; i < textos.size(); ++i)
+        if (!nulos[i])
+            valores[i] = textos[i].constData();
+    const int n = static_cast<int>(textos.size());
+
+    if (forma->GatilhoAposInserir) {
+        // What the trigger writes shows only to a later statement: insert, then read back as before.
+        const QByteArray sql = insert + " returning " + TzvConexao::Identificador(aColunaGerada).toUtf8();
+        const TzvResultado r = Conn()->ExecutaParametros(sql, n, valores.data(), nullptr, nullptr);
+        if (r.Linhas() == 1 && !r.EhNulo(0, 0))
+            Rtti().SetPKPg(aValue, std::strtoll(r.Texto(0, 0), nullptr, 10));
+        LeDeVolta(aValue);
+        return;
+    }
+    QString sql;
+    FSql.SelectInserido(QString::fromUtf8(insert), sql);
+    const TzvResultado r = Conn()->ExecutaParametros(sql.toUtf8(), n, valores.data(), nullptr, nullptr);
+    if (r.Linhas() > 0) {
+        Rtti().DataSetToEntity(TzvLeitorResultado(r), 0, aValue);
+        return;
+    }
+    // The row went in, but an inner join of the class's select does not find it: the record keeps what
+    // it had, with the key the sequence gave.
+    QString tabela, coluna;
+    if (!Rtti().PKPgParaGerar(aValue, tabela, coluna))
+        return;
+    const QString atual = QStringLiteral("select currval(pg_get_serial_sequence(") + TzvConexao::Literal(tabela)
+        + QStringLiteral(", ") + TzvConexao::Literal(coluna) + QStringLiteral("))");
+    const TzvResultado id = Conn()->Executa(atual);
+    if (id.Linhas() == 1 && !id.EhNulo(0, 0))
+        Rtti().SetPKPg(aValue, std::strtoll(id.Texto(0, 0), nullptr, 10));
+}
+
+void NucleoDAO::LeDeVolta(TzvEntidade& aValue)
+{
+    // Read back with the class's joins; a row the joins do not find leaves the record as it was.
+    TzvParams p;
+    QString texto;
+    FSql.SelectItem(aValue, texto, &p);
+    TQueryEmprestada q(TzvPoolQuery::ObterQuery(Conn(), texto, FQuery->ConexaoEfemera()));
+    PreencheParametros(*q, p);
+    q->Open();
+    if (q->RecordCount() > 0)
+        Rtti().DataSetToEntity(TzvLeitorResultado(q->Resultado()), 0, aValue);
+}
+
 void NucleoDAO::InsertOrUpdatePg(TzvEntidade& aValue)
 {
     ExigeChave("a gravação (insere ou altera)");
+    // A new row whose key the sequence fills: one statement inserts it and gives it back with the key,
+    // the column defaults and the joined columns.
+    QString tabela, coluna;
+    if (Rtti().PKPgParaGerar(aValue, tabela, coluna)) {
+        InsereNovaPg(aValue, coluna);
+        return;
+    }
     {
         TzvParams p;
         QString texto;
@@ -462,15 +531,7 @@ void NucleoDAO::InsertOrUpdatePg(TzvEntidade& aValue)
         Rtti().EntityToDataSet(linha, aValue, false);
         q->ApplyUpdates();
     }
-    // Read back with the class's joins; a row the joins do not find leaves the record as it was.
-    TzvParams p;
-    QString texto;
-    FSql.SelectItem(aValue, texto, &p);
-    TQueryEmprestada q(TzvPoolQuery::ObterQuery(Conn(), texto, FQuery->ConexaoEfemera()));
-    PreencheParametros(*q, p);
-    q->Open();
-    if (q->RecordCount() > 0)
-        Rtti().DataSetToEntity(TzvLeitorResultado(q->Resultado()), 0, aValue);
+    LeDeVolta(aValue);
 }
 
 void NucleoDAO::InsertOrUpdateMy(TzvEntidade& aEntity, int EmpresaID)

@@ -7,6 +7,10 @@
 // - refuses an update, an insert-or-update or a delete that would run without a key condition (a
 //   record class without a key on the side, or filters that all fell away), with a clear message;
 // - copies the re-read row into the record after InsertOrUpdate only when the row came back;
+// - inserts a new row whose key its sequence fills (the key is zero) in one statement on PostgreSQL, which
+//   gives the row back through the class's select with the key, the column defaults and the joined
+//   columns; a table with an AFTER INSERT trigger is read back by a second statement instead, so what
+//   the trigger writes shows as it did. The values are bound as the dataset binds them;
 // - leaves only a new row's null key out of its INSERT in InsertOrUpdate and InsertSemPkERetorno, so the
 //   key's sequence fills it; every other null the mapping writes (an empty VazioNull text, a zero FKPg
 //   reference, a zero date…) is stored as null even where the column has a default.
@@ -83,6 +87,8 @@ private:
     QString MontaSQL() const;
     void ExecutaSQL(const QString& aSQL, const TzvParams& AParams);
     void InsertOrUpdatePg(TzvEntidade& aValue);
+    void InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada);
+    void LeDeVolta(TzvEntidade& aValue);
     void InsertOrUpdateMy(TzvEntidade& aValue, int EmpresaID);
     void GeraPKPg(TzvEntidade& aEntity);
     void ExigeChave(const char* aOperacao) const;

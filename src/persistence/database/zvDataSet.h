@@ -129,6 +129,8 @@ private:
     friend class TzvLeitorDataSet;
 };
 
+struct TzvFormaInsercao;
+
 class TzvDataSet {
 public:
     explicit TzvDataSet(TzvConexao* conexao = nullptr);
@@ -239,6 +241,11 @@ public:
     // Text of a value for the server (numbers with ".", dates "yyyy-MM-dd hh:mm:ss", bytea in hex);
     // false for null.
     static bool TextoParaServidor(const Variant& valor, TFieldType tipo, QByteArray& saida);
+
+    // What a new row of the table behind aSelect (a plain "select <columns> from <table>") needs to go in
+    // without a dataset: its fields, which of them a dataset opened on aSelect would write, and their
+    // kinds. Read once per connection session and statement text (one select that returns no row).
+    static std::shared_ptr<const TzvFormaInsercao> FormaInsercao(TzvConexao& conexao, const QString& aSelect);
 
 private:
     friend class TField;
@@ -358,6 +365,46 @@ public:
 
 private:
     const TzvDataSet& FDs;
+};
+
+// The fields of a select over one table, as a new row of it is written (TzvDataSet::FormaInsercao).
+struct TzvFormaInsercao {
+    struct TColuna {
+        QString Campo;            // the field's name in the select
+        QString Coluna;           // the table's column, as the server writes it; empty when not written
+        TFieldType Tipo = ftUnknown;
+        int Tamanho = 0;
+        bool SomenteLeitura = false;   // as TzvLinhaDataSet tells the mapping
+        bool Chave = false;            // part of the table's primary key
+    };
+    QString Tabela;                    // as the server writes it, quoted where needed
+    std::vector<TColuna> Colunas;      // in the select's order
+    // An AFTER INSERT trigger may change what a later read shows (its own row, other tables): a row
+    // read back in the statement that inserts it would not see that.
+    bool GatilhoAposInserir = false;
+};
+
+// A new row held in memory over a TzvFormaInsercao, for the mapping to write a record into: each value
+// is converted to its field's kind as assigning it to a dataset's field does.
+class TzvLinhaNova : public izvLinhaEditavel {
+public:
+    explicit TzvLinhaNova(std::shared_ptr<const TzvFormaInsercao> forma);
+    int IndiceColuna(const QString& aNome) const override;
+    TFieldType TipoColuna(int aColuna) const override { return FForma->Colunas[static_cast<size_t>(aColuna)].Tipo; }
+    bool SomenteLeitura(int aColuna) const override { return FForma->Colunas[static_cast<size_t>(aColuna)].SomenteLeitura; }
+    void Grava(int aColuna, const Variant& aValor) override;
+    Variant Valor(int aColuna) const override { return FValores[static_cast<size_t>(aColuna)]; }
+
+    // "insert into <table> (<columns>) values ($1, …)" with the server's text of each parameter (null
+    // where null), as a dataset writes the row: a null value goes in as null when the mapping gave it,
+    // and to the column's default when nobody did or the column is in aOmitir (a key its sequence fills).
+    void Insert(const QStringList& aOmitir, QByteArray& aSQL, std::vector<QByteArray>& aTextos,
+                std::vector<bool>& aNulos) const;
+
+private:
+    std::shared_ptr<const TzvFormaInsercao> FForma;
+    std::vector<Variant> FValores;
+    std::vector<bool> FDefinidos;
 };
 
 // The current row of a dataset in edit or insert state, for the mapping to write a record into.

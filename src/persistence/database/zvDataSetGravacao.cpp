@@ -66,7 +66,10 @@ std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarre
     }
     static const QByteArray consulta =
         "select c.oid, c.oid::regclass::text, a.attnum, a.attname, coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
-        "a.attgenerated <> '', coalesce(a.attnum = any(i.indkey), false) "
+        "a.attgenerated <> '', coalesce(a.attnum = any(i.indkey), false), "
+        // tgtype: 4 = INSERT, 2 = BEFORE, 64 = INSTEAD OF
+        "exists(select 1 from pg_trigger t where t.tgrelid = c.oid and not t.tgisinternal "
+        "and t.tgtype & 4 <> 0 and t.tgtype & 66 = 0) "
         "from pg_class c join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped "
         "left join pg_attrdef d on d.adrelid = c.oid and d.adnum = a.attnum "
         "left join pg_index i on i.indrelid = c.oid and i.indisprimary "
@@ -79,6 +82,7 @@ std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarre
     auto meta = std::make_shared<TMetadados>();
     meta->Oid = static_cast<unsigned>(std::strtoul(r.Texto(0, 0), nullptr, 10));
     meta->Nome = r.Valor(0, 1);
+    meta->GatilhoAposInserir = r.Texto(0, 7)[0] == 't';
     for (int i = 0; i < r.Linhas(); ++i) {
         TMetadados::TColuna c;
         c.Nome = r.Valor(i, 3);
@@ -245,4 +249,95 @@ void TzvDataSet::AplicaLinha(int indice)
                              .arg(l.Status == usDeleted ? QStringLiteral("Delete") : QStringLiteral("Update"))
                              .arg(r.LinhasAfetadas()));
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+std::shared_ptr<const TzvFormaInsercao> TzvDataSet::FormaInsercao(TzvConexao& conexao, const QString& aSelect)
+{
+    const QString chave = QStringLiteral("%1|%2|insere|%3").arg(conexao.Identidade()).arg(conexao.Geracao()).arg(aSelect);
+    {
+        std::lock_guard l(mutexMetadados);
+        auto it = cacheMetadados.find(chave);
+        if (it != cacheMetadados.end())
+            return std::static_pointer_cast<const TzvFormaInsercao>(it->second);
+    }
+    // The same select a dataset would open to insert the row, asked for no row: its fields and the
+    // table's description decide what is written, exactly as AplicaLinha decides it.
+    TzvDataSet ds(&conexao);
+    ds.SetSQL(aSelect + QStringLiteral(" where false"));
+    ds.Open();
+    const auto meta = ds.Metadados();
+    auto forma = std::make_shared<TzvFormaInsercao>();
+    forma->Tabela = meta->Nome;
+    forma->GatilhoAposInserir = meta->GatilhoAposInserir;
+    for (const auto& f : ds.FCampos) {
+        TzvFormaInsercao::TColuna c;
+        c.Campo = f->FNome;
+        c.Tipo = f->FTipo;
+        c.Tamanho = f->FTamanho;
+        c.SomenteLeitura = f->ReadOnly || (!f->FPersistente && (f->FTabelaOid == 0 || f->FColunaTabela <= 0));
+        if (f->FTabelaOid == meta->Oid && f->FColunaTabela > 0 && !f->ReadOnly) {
+            auto it = meta->Colunas.find(f->FColunaTabela);
+            if (it != meta->Colunas.end() && !it->second.Gerada) {
+                c.Coluna = it->second.Nome;
+                c.Chave = it->second.Chave;
+            }
+        }
+        forma->Colunas.push_back(std::move(c));
+    }
+    {
+        std::lock_guard l(mutexMetadados);
+        cacheMetadados[chave] = forma;
+    }
+    return forma;
+}
+
+TzvLinhaNova::TzvLinhaNova(std::shared_ptr<const TzvFormaInsercao> forma)
+    : FForma(std::move(forma)), FValores(FForma->Colunas.size(), Variant::Null()), FDefinidos(FForma->Colunas.size(), false)
+{
+}
+
+int TzvLinhaNova::IndiceColuna(const QString& aNome) const
+{
+    for (size_t i = 0; i < FForma->Colunas.size(); ++i)
+        if (FForma->Colunas[i].Campo.compare(aNome, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TzvLinhaNova::Grava(int aColuna, const Variant& aValor)
+{
+    const auto& c = FForma->Colunas[static_cast<size_t>(aColuna)];
+    if (c.SomenteLeitura)
+        throw EzvDataSet(QStringLiteral("Field '%1' cannot be modified").arg(c.Campo));
+    FValores[static_cast<size_t>(aColuna)] = converteParaCampo(aValor, c.Tipo, c.Tamanho);
+    FDefinidos[static_cast<size_t>(aColuna)] = true;
+}
+
+void TzvLinhaNova::Insert(const QStringList& aChaves, QByteArray& aSQL, std::vector<QByteArray>& aTextos,
+                          std::vector<bool>& aNulos) const
+{
+    QStringList colunas, refs;
+    for (size_t i = 0; i < FForma->Colunas.size(); ++i) {
+        const auto& c = FForma->Colunas[i];
+        if (c.Coluna.isEmpty())
+            continue;
+        const Variant& v = FValores[i];
+        if (v.IsNullOrEmpty()) {
+            const bool chave = aChaves.isEmpty() ? c.Chave
+                                                 : aChaves.contains(c.Campo, Qt::CaseInsensitive)
+                                                       || aChaves.contains(c.Coluna, Qt::CaseInsensitive);
+            if (!FDefinidos[i] || chave)
+                continue;
+        }
+        aTextos.emplace_back();
+        aNulos.push_back(!TzvDataSet::TextoParaServidor(v, c.Tipo, aTextos.back()));
+        colunas << TzvConexao::Identificador(c.Coluna);
+        refs << QStringLiteral("$%1").arg(aTextos.size());
+    }
+    const QString sql = QStringLiteral("insert into ") + FForma->Tabela
+        + (colunas.isEmpty() ? QStringLiteral(" default values")
+                             : QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") values (")
+                                   + refs.join(QStringLiteral(", ")) + u')');
+    aSQL = sql.toUtf8();
 }

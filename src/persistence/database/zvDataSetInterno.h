@@ -26,6 +26,7 @@ struct TzvDataSet::TMetadados {
         bool Chave = false;
     };
     unsigned Oid = 0;
+    bool GatilhoAposInserir = false;   // a user AFTER INSERT trigger (row or statement)
     QString Nome;   // as the server writes it, quoted where needed
     std::map<int, TColuna> Colunas;   // by attribute number
 };
@@ -34,6 +35,8 @@ namespace zv::dataset {
 
 // The value of a field of type `tipo` from the server's text of n bytes.
 Variant valorDoTexto(TFieldType tipo, const char* p, int n);
+// The value converted to a field's type and size (as assigning it to the field does).
+Variant converteParaCampo(const Variant& v, TFieldType tipo, int tamanho);
 // The value as the server reads it, by the value's own kind; false for null.
 bool textoNeutro(const Variant& v, QByteArray& saida);
 // Order of two values: null first, then numbers, dates and texts by their own order.

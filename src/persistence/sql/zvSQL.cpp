@@ -144,6 +144,23 @@ void GeradorSQL::MontaTable(const TzvEntidade& aValue, QString& aSQL, TzvParams*
         + chave;
 }
 
+void GeradorSQL::SelectInsercao(QString& aSQL) const
+{
+    QString campos;
+    FRtti.FieldsInsert(false, campos);
+    aSQL = QLatin1String("SELECT ") + campos + QLatin1String(" from ") + TabelaSemAlias();
+}
+
+void GeradorSQL::SelectInserido(const QString& aInsert, QString& aSQL) const
+{
+    QString campos;
+    FRtti.FieldsSelect(campos);
+    const Tabela* tabela = FRtti.Meta().GetTabela();
+    const QString nome = tabela && !tabela->Alias.trimmed().isEmpty() ? tabela->Alias.trimmed().toLower() : TabelaSemAlias();
+    aSQL = QLatin1String("WITH ") + nome + QLatin1String(" AS (") + aInsert + QLatin1String(" RETURNING *) SELECT ")
+        + campos + QLatin1String(" FROM ") + nome + Join();
+}
+
 void GeradorSQL::MontaVerificaExiste(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const
 {
     QString campos, chave;

@@ -36,6 +36,12 @@ public:
                     TzvParams* AParams) const;                      // appends
     void MontaTable(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const;
     void MontaVerificaExiste(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const;
+    // MontaTable's select without its condition: the columns a new row is written with.
+    void SelectInsercao(QString& aSQL) const;
+    // The class's select (its fields and joins) over the row aInsert gives back, in the same statement:
+    // "WITH <alias> AS (<aInsert> RETURNING *) SELECT <fields> FROM <alias> <joins>". The returned row
+    // takes the class's alias (the table's name when it has none), the name its fields and joins use.
+    void SelectInserido(const QString& aInsert, QString& aSQL) const;
     void Update(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const;   // appends
     void Update(const TzvEntidade& aValue, const std::vector<QString>& aCampos, QString& aSQL,
                 TzvParams* AParams) const;                          // appends

@@ -71,6 +71,32 @@ struct TNuloComPadrao : TzvEntidade {
     ZV_PROP(QString, Livre,  Campo("livre", "livre", "n", "n", ""))
 };
 
+// One of each kind the mapping writes, for the new-row insert against the dataset path.
+struct TTiposTeste : TzvEntidade {
+    ZV_ENTIDADE(TTiposTeste, Tabela("tipos", "tipos", "t"))
+    ZV_PROP(int,              Codigo,     Campo("codigo", "codigo", "t", "t", ""), PKPg)
+    ZV_PROP(QString,          Texto,      Campo("texto", "texto", "t", "t", ""))
+    ZV_PROP(QString,          Curto,      Campo("curto", "curto", "t", "t", ""))
+    ZV_PROP(QString,          Vazio,      Campo("vazio", "vazio", "t", "t", ""), VazioNull)
+    ZV_PROP(int,              Ref,        Campo("ref", "ref", "t", "t", ""), FKPg)
+    ZV_PROP(int64_t,          Grande,     Campo("grande", "grande", "t", "t", ""))
+    ZV_PROP(double,           Real,       Campo("real", "real", "t", "t", ""), FormatField(13, 2))
+    ZV_PROP(Currency,         Dinheiro,   Campo("dinheiro", "dinheiro", "t", "t", ""))
+    ZV_PROP(double,           Zero,       Campo("zero", "zero", "t", "t", ""), DoubleZeroNull)
+    ZV_PROP(bool,             Sim,        Campo("sim", "sim", "t", "t", ""))
+    ZV_PROP(bool,             Nao,        Campo("nao", "nao", "t", "t", ""), BooleanFalseNull)
+    ZV_PROP(TDateTime,        Quando,     Campo("quando", "quando", "t", "t", ""))
+    ZV_PROP(TDateTime,        QuandoZero, Campo("quandozero", "quandozero", "t", "t", ""))
+    ZV_PROP(TDate,            Dia,        Campo("dia", "dia", "t", "t", ""))
+    ZV_PROP(TDate,            DiaZero,    Campo("diazero", "diazero", "t", "t", ""))
+    ZV_PROP(TTime,            Hora,       Campo("hora", "hora", "t", "t", ""))
+    ZV_PROP(QByteArray,       Bytes,      Campo("bytes", "bytes", "t", "t", ""))
+    ZV_PROP(QString,          Foto,       Campo("foto", "foto", "t", "t", ""), FotoBytea)
+    ZV_PROP(Nullable<int>,    Talvez,     Campo("talvez", "talvez", "t", "t", ""))
+    ZV_PROP(Nullable<double>, Talvez2,    Campo("talvez2", "talvez2", "t", "t", ""))
+    ZV_PROP(QString,          Padrao,     Campo("padrao", "padrao", "t", "t", ""))
+};
+
 class Dao : public BancoTeste {
 protected:
     Dao() { FBancoVazio = true; }
@@ -87,7 +113,13 @@ protected:
             "t5 text, t6 text, t7 text, t8 text, t9 varchar(255), i1 int, i2 int, d1 float8, d2 numeric(13,2), d3 float8, b1 boolean, "
             "b2 boolean, dh timestamp, dia date, dhzero timestamp);"
             "create table compadrao (codigo serial primary key, texto text default 'padrão', ref int default 7, "
-            "valor float8 default 1.5, livre text default 'livre')");
+            "valor float8 default 1.5, livre text default 'livre');"
+            "create table tipos (codigo serial primary key, texto text, curto varchar(5), vazio text default 'v', "
+            "ref int default 3, grande int8, real numeric(13,3), dinheiro numeric(15,4), zero float8 default 1, "
+            "sim boolean, nao boolean default true, quando timestamp(3), quandozero timestamp default now(), dia date, "
+            "diazero date default current_date, hora time, bytes bytea, foto bytea, talvez int default 5, "
+            "talvez2 float8, padrao text default 'p' not null, semmapa text default 'fora', "
+            "dobro int8 generated always as (grande * 2) stored)");
         FConn = QuorvaneTest::ConectaBancoTeste(Banco());
         zv::MonitorSQL = [this](const QString& sql, const std::vector<TzvParametro>& params) {
             FEnviados.push_back({sql, params});
@@ -519,4 +551,80 @@ TEST_F(Dao, EscritasDentroDoEscopoNaoConfirmamSozinhas)
     }
     EXPECT_EQ(Valor("select count(*) from produto"), "0");
     EXPECT_FALSE(FConn->InTransaction());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TEST_F(Dao, NovaLinhaEntraNumComandoComOsMesmosValoresQueADoDataSet)
+{
+    auto preenche = [](TTiposTeste& t) {
+        t.Texto = QStringLiteral("D'Ávila \\ $1 :p_0");
+        t.Curto = QStringLiteral("abcdefgh");   // cut to the column's size
+        t.Ref = 0;                             // null, the column's default aside
+        t.Grande = 9000000000LL;
+        t.Real = 1.238;                        // the column keeps three places
+        t.Dinheiro = Currency(12.3456);
+        t.Sim = false;
+        t.Quando = EncodeDateTime(2025, 12, 31, 23, 59, 58, 123);
+        t.Dia = EncodeDate(2024, 2, 29);
+        t.Hora = TTime(EncodeDateTime(1899, 12, 30, 7, 5, 3).Valor);
+        t.Bytes = QByteArray("a\0b\\c", 5);
+        t.Foto = QString::fromLatin1(QByteArray("\x01\x02\xff", 3).toBase64());
+        t.Talvez2 = 2.5;
+        t.Padrao = QStringLiteral("dado");
+    };
+    auto dao = GetDao<TTiposTeste>();
+    TTiposTeste aquece;
+    preenche(aquece);
+    dao->InsertOrUpdate(aquece);   // the first of the session also reads the table's shape
+
+    TTiposTeste nova;
+    preenche(nova);
+    const uint64_t antes = FConn->ComandosEnviados();
+    dao->InsertOrUpdate(nova);
+    EXPECT_EQ(FConn->ComandosEnviados() - antes, 1u);
+    EXPECT_EQ(nova.Codigo, 2);
+    EXPECT_EQ(nova.Curto, QLatin1String("abcde"));   // the row as stored came back
+    EXPECT_FALSE(nova.Talvez.HasValue());
+
+    // A caller-chosen key takes the dataset path: both rows must hold the same values.
+    TTiposTeste escolhida;
+    preenche(escolhida);
+    escolhida.Codigo = 1000;
+    dao->InsertOrUpdate(escolhida);
+    const std::string linha =
+        "select (to_jsonb(t) - 'codigo')::text from tipos t where codigo = ";
+    EXPECT_EQ(Valor(linha + "2"), Valor(linha + "1000"));
+    EXPECT_EQ(Valor("select concat_ws(',', curto, ref is null, real, dinheiro, zero is null, sim, nao is null, quando, "
+                    "quandozero is null, diazero is null, hora, encode(bytes, 'hex'), encode(foto, 'hex'), talvez is null, "
+                    "semmapa, dobro) from tipos where codigo = 2"),
+              "abcde,t,1.238,12.3456,t,f,t,2025-12-31 23:59:58.123,t,t,07:05:03,6100625c63,0102ff,t,fora,18000000000");
+}
+
+TEST_F(Dao, NovaLinhaComGatilhoAposInserirEhLidaDeVoltaDepoisDele)
+{
+    Banco().Executa("create function marca() returns trigger language plpgsql as $$ begin "
+                    "update compadrao set livre = 'pelo gatilho' where codigo = new.codigo; return new; end $$;"
+                    "create trigger tg_marca after insert on compadrao for each row execute function marca()");
+    auto dao = GetDao<TNuloComPadrao>();
+    TNuloComPadrao n;
+    n.Livre = "dado";
+    dao->InsertOrUpdate(n);
+    EXPECT_EQ(n.Codigo, 1);
+    EXPECT_EQ(n.Livre, QLatin1String("pelo gatilho"));
+}
+
+TEST_F(Dao, NovaLinhaRecusadaLevantaOErroDoBancoComOEstado)
+{
+    auto dao = GetDao<TTiposTeste>();
+    TTiposTeste t;
+    t.Grande = 1;
+    Banco().Executa("alter table tipos add constraint grande_positivo check (grande > 1)");
+    try {
+        dao->InsertOrUpdate(t);
+        FAIL() << "the check constraint should refuse the row";
+    } catch (const EzvErroBanco& e) {
+        EXPECT_EQ(e.SqlState(), QLatin1String("23514"));
+    }
+    EXPECT_EQ(t.Codigo, 0);
+    EXPECT_EQ(Valor("select count(*) from tipos"), "0");
 }
