@@ -22,7 +22,15 @@ std::unique_ptr<TAnotaAiPedido> ObterPedidoAnotaAi(const QString& Id)
     return dao->First();
 }
 
-void GravarPedidoAnotaAi(TAnotaAiPedido& Pedido) { GetDao()->InsertOrUpdate(Pedido, 0); }
+void GravarPedidoAnotaAi(TAnotaAiPedido& Pedido)
+{
+    // A row read before has its key: one update of it, without the look-up and the read back an
+    // insert-or-update costs (nothing of the row is computed by the database).
+    if (Pedido.Codanotaaipedido > 0)
+        GetDao()->Update(Pedido);
+    else
+        GetDao()->InsertOrUpdate(Pedido, 0);
+}
 
 void AtualizarCheckAnotaAi(const QString& Id, const QString& Check)
 {
@@ -32,6 +40,14 @@ void AtualizarCheckAnotaAi(const QString& Id, const QString& Check)
 void GravarErroImportacao(const QString& Id, const QString& Erro)
 {
     AtualizaColuna(Id, CampoValor(QStringLiteral("erroimportacao"), Erro, twIgual));
+}
+
+void GravarErroImportacao(const QString& Id, const QString& Erro, const QString& Check)
+{
+    std::vector<TCampoValor> campos{CampoValor(QStringLiteral("erroimportacao"), Erro, twIgual)};
+    if (!Check.isEmpty())
+        campos.push_back(CampoValor(QStringLiteral("_check"), Check, twIgual));
+    GetDao()->Update(campos, {CampoValor(ColunaId, Id, twIgual)});
 }
 
 void GravarJsonPedido(const QString& Id, const QString& Json)
@@ -44,6 +60,26 @@ void MarcarPedidoImportado(const QString& Id, int CodEntrega)
     GetDao()->Update({CampoValor(QStringLiteral("dataaceito"), TDateTime::FromQDateTime(zv::Agora()), twIgual),
                       CampoValor(QStringLiteral("codentrega"), CodEntrega, twIgual)},
                      {CampoValor(ColunaId, Id, twIgual)});
+}
+
+void FecharImportacao(const QString& Id, int CodEntrega, const QString& Check)
+{
+    std::vector<TCampoValor> campos{CampoValor(QStringLiteral("dataaceito"), TDateTime::FromQDateTime(zv::Agora()), twIgual),
+                                    CampoValor(QStringLiteral("codentrega"), CodEntrega, twIgual),
+                                    CampoValor(QStringLiteral("erroimportacao"), QString(), twIgual)};
+    if (!Check.isEmpty())
+        campos.push_back(CampoValor(QStringLiteral("_check"), Check, twIgual));
+    GetDao()->Update(campos, {CampoValor(ColunaId, Id, twIgual)});
+}
+
+void MarcarAceiteEGravarJson(const QString& Id, bool Aceito, const QString& Json, const QString& Erro)
+{
+    std::vector<TCampoValor> campos{CampoValor(QStringLiteral("pedido"), Json, twIgual)};
+    if (Aceito)
+        campos.push_back(CampoValor(QStringLiteral("aceito"), true, twIgual));
+    if (!Erro.isNull())
+        campos.push_back(CampoValor(QStringLiteral("erroimportacao"), Erro, twIgual));
+    GetDao()->Update(campos, {CampoValor(ColunaId, Id, twIgual)});
 }
 
 void MarcarAceiteSolicitado(const QString& Id) { AtualizaColuna(Id, CampoValor(QStringLiteral("aceito"), true, twIgual)); }

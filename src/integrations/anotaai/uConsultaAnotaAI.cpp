@@ -43,15 +43,23 @@ QString DescricaoPedido(const QString& Id, int NumeroPedido)
                             : QStringLiteral("Pedido Anota AI %1").arg(Id);
 }
 
-// Stores the order's error when it differs from the one on its row, and logs it then, so an error that
-// repeats at every poll is logged once. An empty text clears the error.
-void RegistraErro(const TAnotaAiPedido& Linha, const QString& Erro, const QString& Funcao)
+// Logs the order's error once: when it differs from the one its row held.
+void LogaErro(const TAnotaAiPedido& Linha, const QString& ErroAnterior, const QString& Erro)
 {
-    if (Linha.ErroImportacao == Erro)
+    if (!Erro.isEmpty() && Erro != ErroAnterior)
+        zv::GravaLog(Modulo, Tabela, QStringLiteral("AceitarEImportarPedidoAnotaAI"),
+                     DescricaoPedido(Linha.Id, Linha.NumeroPedido) + QStringLiteral(": ") + Erro, false, false);
+}
+
+// Stores the order's error when it differs from the one on its row, and logs it then, so an error that
+// repeats at every poll is logged once. An empty text clears the error. A Check that is not empty (an
+// acceptance that went through) is written in the same statement.
+void RegistraErro(const TAnotaAiPedido& Linha, const QString& Erro, const QString& Check = QString())
+{
+    if (Linha.ErroImportacao == Erro && Check.isEmpty())
         return;
-    ap::GravarErroImportacao(Linha.Id, Erro);
-    if (!Erro.isEmpty())
-        zv::GravaLog(Modulo, Tabela, Funcao, DescricaoPedido(Linha.Id, Linha.NumeroPedido) + QStringLiteral(": ") + Erro, false, false);
+    ap::GravarErroImportacao(Linha.Id, Erro, Check);
+    LogaErro(Linha, Linha.ErroImportacao, Erro);
 }
 
 // A refresh that failed: the error goes on the order's row (a row with the list entry's summary when the
@@ -89,46 +97,60 @@ void RegistraFalhaAtualizacao(const TAnotaAI_Doc& Doc, const QString& Erro)
     }
 }
 
-// One column of the row under the order's lock, so a refresh running at the same time in another copy
-// of the program (which writes the whole row) cannot put the old value back.
-template <class F> void SobTrava(const QString& Id, F&& escrita)
+// Whether a fetched order may be accepted and imported: the answer is this order and every product and
+// payment is linked. The error to store on its row; empty when it may, Vinculos then holding what the
+// import needs of the validation.
+QString ConferePedido(const QString& Id, TAnotaAI_Order& Pedido, TVinculosAnotaAI& Vinculos)
 {
-    TzvTransacao transacao(*zv::ConexaoObrigatoria());
-    zv::anotaai::TravaPedidoAnotaAI(Id);
-    escrita();
-    transacao.Commit();
+    if (Pedido._id.trimmed().isEmpty())
+        Pedido._id = Id;
+    else if (Pedido._id != Id)
+        return QStringLiteral("A Anota AI respondeu com outro pedido (%1); nova tentativa na próxima consulta.").arg(Pedido._id);
+    // Only an order that can be imported is accepted: one accepted with unlinked products or
+    // payment methods would be promised to the buyer and appear nowhere here.
+    QString advertencias;
+    if (!ValidarPedidoAnotaAI(Pedido, advertencias, &Vinculos))
+        return advertencias;
+    return QString();
 }
 
-// The acceptance and the import of one order; the error to store on its row, empty when all went well.
-QString AceitaEImporta(const QString& Id, bool Aceitar, bool Importar)
+// The acceptance and the import of an order that passed ConferePedido, its row already marked aceito
+// when Aceitar. Every failure is stored on the row (and logged once); the acceptance's mark (_check "1")
+// is written with the import's marks, or with the import's error, in one statement.
+void AceitaEImporta(const TAnotaAiPedido& Linha, bool Aceitar, bool Importar, const TAnotaAI_Order& Pedido,
+                    const TVinculosAnotaAI& Vinculos)
 {
-    TAnotaAI_Order pedido;
-    if (Importar) {
-        const QString texto = ObterEGuardarPedidoAnotaAI(Id);
-        if (texto.trimmed().isEmpty())
-            return QStringLiteral("Não foi possível obter o pedido na Anota AI; nova tentativa na próxima consulta.");
-        if (!pedido.Parse(texto))
-            return QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON; nova tentativa na próxima consulta.");
-        if (pedido._id.trimmed().isEmpty())
-            pedido._id = Id;
-        else if (pedido._id != Id)
-            return QStringLiteral("A Anota AI respondeu com outro pedido (%1); nova tentativa na próxima consulta.").arg(pedido._id);
-        // Only an order that can be imported is accepted: one accepted with unlinked products or
-        // payment methods would be promised to the buyer and appear nowhere here.
-        QString advertencias;
-        if (!ValidarPedidoAnotaAI(pedido, advertencias))
-            return advertencias;
+    const QString& id = Linha.Id;
+    QString check;
+    try {
+        if (Aceitar) {
+            QString erro;
+            if (!AceitarPedidoAnotaAI(id, erro)) {
+                RegistraErro(Linha, erro.trimmed().isEmpty() ? QStringLiteral("A Anota AI não confirmou o aceite do pedido.") : erro);
+                return;
+            }
+            check = QStringLiteral("1");
+        }
+        if (Importar) {
+            ImportarPedidoAnotaAI(Pedido, &Vinculos, check);
+        } else if (!check.isEmpty()) {
+            // Under the order's lock, so a refresh running at the same time in another copy of the
+            // program (which writes the whole row) cannot put the old values back.
+            TzvTransacao transacao(*zv::ConexaoObrigatoria());
+            zv::anotaai::TravaPedidoAnotaAI(id);
+            ap::GravarErroImportacao(id, QString(), check);
+            transacao.Commit();
+        }
+    } catch (const std::exception& e) {
+        try {
+            RegistraErro(Linha, Mensagem(e), check);
+        } catch (const std::exception& e2) {
+            zv::GravaLog(Modulo, Tabela, QStringLiteral("AceitarEImportarPedidoAnotaAI"),
+                         DescricaoPedido(id, Linha.NumeroPedido) + QStringLiteral(": ") + Mensagem(e)
+                             + QStringLiteral(" (o erro não pôde ser gravado: ") + Mensagem(e2) + QLatin1Char(')'),
+                         false, false);
+        }
     }
-    if (Aceitar) {
-        SobTrava(Id, [&] { ap::MarcarAceiteSolicitado(Id); });
-        QString erro;
-        if (!AceitarPedidoAnotaAI(Id, erro))
-            return erro.trimmed().isEmpty() ? QStringLiteral("A Anota AI não confirmou o aceite do pedido.") : erro;
-        SobTrava(Id, [&] { ap::AtualizarCheckAnotaAi(Id, QStringLiteral("1")); });
-    }
-    if (Importar)
-        ImportarPedidoAnotaAI(pedido);
-    return QString();
 }
 
 } // namespace
@@ -216,12 +238,18 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico)
     if (!pedido.Parse(texto))
         throw Exception(QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON."));
 
-    bool aceito = false;
-    int codentrega = 0;
+    // With automatic acceptance the order is checked under the same lock and transaction as its row, so
+    // the row is written once with the order's text, the acceptance's mark or the warnings.
+    bool aceitar = false;
+    bool importar = false;
+    QString erroAnterior;
+    erro.clear();
+    TVinculosAnotaAI vinculos;
+    std::unique_ptr<TAnotaAiPedido> linha;
     {
         TzvTransacao transacao(*zv::ConexaoObrigatoria());
         zv::anotaai::TravaPedidoAnotaAI(Doc._Id);
-        auto linha = ap::ObterPedidoAnotaAi(Doc._Id);
+        linha = ap::ObterPedidoAnotaAi(Doc._Id);
         if (linha->_check == QLatin1String("3"))
             return;
         linha->Id = Doc._Id;
@@ -248,18 +276,33 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico)
         linha->Time_Max = zv::anotaai::DataHoraLocal(pedido.Time_Max);
         if (linha->ErroImportacao.startsWith(PrefixoErroAtualizacao))
             linha->ErroImportacao.clear();
+
+        // A new order is accepted and imported; one this program accepted is imported at every poll until
+        // that works, also when the acceptance went through but the program failed or gave up right after it.
+        if (AceiteAutomatico
+            && (Doc.Check == QLatin1String("0") || (linha->Aceito && linha->Codentrega == 0 && CheckAceito(Doc.Check)))) {
+            aceitar = linha->_check == QLatin1String("0");
+            importar = linha->Codentrega == 0 && (aceitar || linha->Aceito);
+        }
+        erroAnterior = linha->ErroImportacao;
+        if (importar) {
+            erro = ConferePedido(Doc._Id, pedido, vinculos);
+            if (!erro.isEmpty())
+                linha->ErroImportacao = erro;
+        }
+        // Marked before the partner is asked, so an acceptance that goes through while this program
+        // fails or gives up waiting is still imported at a later poll.
+        if (aceitar && erro.isEmpty())
+            linha->Aceito = true;
         ap::GravarPedidoAnotaAi(*linha);
         transacao.Commit();
-        aceito = linha->Aceito;
-        codentrega = linha->Codentrega;
     }
-
-    if (!AceiteAutomatico)
+    if (!erro.isEmpty()) {
+        LogaErro(*linha, erroAnterior, erro);
         return;
-    // A new order is accepted and imported; one this program accepted is imported at every poll until
-    // that works, also when the acceptance went through but the program failed or gave up right after it.
-    if (Doc.Check == QLatin1String("0") || (aceito && codentrega == 0 && CheckAceito(Doc.Check)))
-        AceitarEImportarPedidoAnotaAI(Doc._Id);
+    }
+    if (aceitar || importar)
+        AceitaEImporta(*linha, aceitar, importar, pedido, vinculos);
 }
 
 void AceitarEImportarPedidoAnotaAI(const QString& Id)
@@ -271,11 +314,41 @@ void AceitarEImportarPedidoAnotaAI(const QString& Id)
     const bool importar = linha->Codentrega == 0 && (aceitar || linha->Aceito);
     if (!aceitar && !importar)
         return;
-    QString erro;
+    TAnotaAI_Order pedido;
+    TVinculosAnotaAI vinculos;
     try {
-        erro = AceitaEImporta(Id, aceitar, importar);
+        QString erro;
+        QString texto;
+        if (importar) {
+            // Fetched again: the row may hold an old text.
+            texto = ObterPedidoAnotaAIJson(Id);
+            if (texto.trimmed().isEmpty()) {
+                RegistraErro(*linha, QStringLiteral("Não foi possível obter o pedido na Anota AI; nova tentativa na próxima consulta."));
+                return;
+            }
+            if (!pedido.Parse(texto))
+                erro = QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON; nova tentativa na próxima consulta.");
+            else
+                erro = ConferePedido(Id, pedido, vinculos);
+        }
+        // The text fetched, the acceptance's mark and the warnings in one statement, under the order's
+        // lock so a refresh in another copy of the program cannot put the old values back.
+        {
+            TzvTransacao transacao(*zv::ConexaoObrigatoria());
+            zv::anotaai::TravaPedidoAnotaAI(Id);
+            if (importar)
+                ap::MarcarAceiteEGravarJson(Id, aceitar && erro.isEmpty(), texto, erro.isEmpty() ? QString() : erro);
+            else
+                ap::MarcarAceiteSolicitado(Id);
+            transacao.Commit();
+        }
+        if (!erro.isEmpty()) {
+            LogaErro(*linha, linha->ErroImportacao, erro);
+            return;
+        }
     } catch (const std::exception& e) {
-        erro = Mensagem(e);
+        RegistraErro(*linha, Mensagem(e));
+        return;
     }
-    RegistraErro(*linha, erro, QStringLiteral("AceitarEImportarPedidoAnotaAI"));
+    AceitaEImporta(*linha, aceitar, importar, pedido, vinculos);
 }

@@ -20,6 +20,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace zv {
 inline const Configuracao cfgAnotaAiUrl{"anotaai", "url_base", ""};
 // Connect and answer time-out of every request, in milliseconds.
@@ -61,12 +63,29 @@ bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro);
 // or payment method (a payment code counts only when that method exists) and every line has a
 // quantity above 0; otherwise False and Erros holds the warnings under their header, one per line (CR
 // LF). Database errors reach the caller.
+// Products (lines and add-ons) are read in one statement, payment methods in another.
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros);
+// A payment of the order resolved to its local method and that method's description.
+struct TPagamentoVinculado {
+    int Codigo = 0;
+    QString Descricao;
+};
+// What a validation that passed found, for the import that follows it: the order's payments, in order.
+struct TVinculosAnotaAI {
+    std::vector<TPagamentoVinculado> Pagamentos;
+};
+// The same; when it answers True and Vinculos is given, Vinculos holds the payments' methods.
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos);
 // Writes a validated order as one local delivery with its customer, items, add-ons (with their stock
 // exits), partial payments and change, and marks its local row imported - all in one transaction, under
 // the order's lock, after checking again that the row exists and has no delivery yet (then nothing is
 // written). On failure nothing of it stays and the error is raised.
 void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order);
+// The same, with the payments' methods of the validation just made (read again when null or not
+// matching the order's payments), and Check, when not empty, written as the row's _check together with
+// the import's marks (an order accepted right before; also when another copy of the program imported
+// it meanwhile).
+void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, const QString& Check);
 
 // ---- switch and poll ----
 

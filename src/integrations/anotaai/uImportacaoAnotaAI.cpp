@@ -18,28 +18,24 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
 const QString FimLinha = QStringLiteral("\r\n");
 
-// Where a platform payment goes locally: the payment-method code, whether that method exists, and the
-// warning of the validation when it does not.
+// Where a platform payment goes locally: the payment-method code and the warning of the validation when
+// no such method exists. Settings are read here; whether the method exists is read once for the whole
+// order (LeFormas).
 struct TFormaPagamentoAnotaAI {
     int Codigo = 0;
-    bool Vinculada = false;
     QString Advertencia;
 };
 
-// A code from a setting or from configuracao2 is linked only when such a method exists: a code left
-// pointing at a deleted method would store payments that no read of the delivery returns.
 TFormaPagamentoAnotaAI PorCodigo(int codigo, const QString& nomeAdvertencia)
 {
-    TFormaPagamentoAnotaAI f;
-    f.Codigo = codigo;
-    f.Vinculada = codigo > 0 && controller::formapagamento::ExisteFormaPagamento(QString::number(codigo));
-    f.Advertencia = QStringLiteral("Forma de Pagamento não Vinculada: ") + nomeAdvertencia;
-    return f;
+    return {codigo, QStringLiteral("Forma de Pagamento não Vinculada: ") + nomeAdvertencia};
 }
 
 // The rows are tried from top to bottom; the first that matches decides.
@@ -66,11 +62,74 @@ TFormaPagamentoAnotaAI FormaPagamento(const TAnotaAI_Payments& p)
             return PorCodigo(TController_Configuracao2::GetIntegracao_Credito(), QStringLiteral("Cartao Cédito"));
         return PorCodigo(TController_Configuracao2::GetIntegracao_Credito(), QStringLiteral("card"));
     }
-    TFormaPagamentoAnotaAI f;
-    f.Codigo = controller::produto::LeInteiro(p.ExternalId);
-    f.Vinculada = controller::formapagamento::ExisteFormaPagamento(p.ExternalId);
-    f.Advertencia = QStringLiteral("Forma de Pagamento não Vinculada: ") + nome;
-    return f;
+    return PorCodigo(controller::produto::LeInteiro(p.ExternalId), nome);
+}
+
+// The payment methods among the codes, with their descriptions, in one statement. A code from a setting
+// left pointing at a deleted method is missing here: payments stored with it would be returned by no
+// read of the delivery.
+std::map<int, QString> LeFormas(const std::vector<TFormaPagamentoAnotaAI>& Formas)
+{
+    std::vector<int> codigos;
+    for (const auto& f : Formas)
+        if (f.Codigo != 0 && std::find(codigos.begin(), codigos.end(), f.Codigo) == codigos.end())
+            codigos.push_back(f.Codigo);
+    std::map<int, QString> r;
+    if (codigos.empty())
+        return r;
+    auto dao = controller::formapagamento::GetDao();
+    dao->Campos({QStringLiteral("codformapagamento"), QStringLiteral("descricao")})
+        .AddWhereIn(QStringLiteral("codformapagamento"), codigos)
+        .Find();
+    for (const auto& f : dao->Itens())
+        r[f->Codformapagamento] = f->Descricao;
+    return r;
+}
+
+// The codes of the order's products (lines and add-ons) that exist, in one statement.
+std::set<int> ProdutosExistentes(const TAnotaAI_Order& Order)
+{
+    std::vector<int> codigos;
+    const auto junta = [&](const QString& externo) {
+        const int c = controller::produto::LeInteiro(externo, 0);
+        if (c != 0 && std::find(codigos.begin(), codigos.end(), c) == codigos.end())
+            codigos.push_back(c);
+    };
+    for (const auto& item : Order.Items) {
+        junta(item->ExternalId);
+        for (const auto& adicional : item->SubItems)
+            junta(adicional->ExternalId);
+    }
+    std::set<int> r;
+    if (codigos.empty())
+        return r;
+    auto dao = controller::produto::GetDao();
+    dao->Campos({QStringLiteral("codproduto")}).AddWhereIn(QStringLiteral("codproduto"), codigos).Find();
+    for (const auto& p : dao->Itens())
+        r.insert(p->Codproduto);
+    return r;
+}
+
+// The order's payments resolved to local methods with their descriptions (the text of a method that no
+// longer exists is the one GetDescricaoFormaPagamento gives).
+std::vector<TPagamentoVinculado> Vincula(const std::vector<TFormaPagamentoAnotaAI>& Formas, const std::map<int, QString>& Existentes)
+{
+    std::vector<TPagamentoVinculado> r;
+    r.reserve(Formas.size());
+    for (const auto& f : Formas) {
+        const auto it = Existentes.find(f.Codigo);
+        r.push_back({f.Codigo, it != Existentes.end() ? it->second : QStringLiteral("Forma de Pagamento Não Localizada")});
+    }
+    return r;
+}
+
+std::vector<TFormaPagamentoAnotaAI> Formas(const TAnotaAI_Order& Order)
+{
+    std::vector<TFormaPagamentoAnotaAI> r;
+    r.reserve(Order.Payments.size());
+    for (const auto& p : Order.Payments)
+        r.push_back(FormaPagamento(*p));
+    return r;
 }
 
 // A payment's amount: the text with "." as the decimal separator, whatever the machine's locale; 0 when
@@ -100,30 +159,45 @@ QString ObservacaoEntrega(const TAnotaAI_Order& Order)
 
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros)
 {
+    return ValidarPedidoAnotaAI(Order, Erros, nullptr);
+}
+
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos)
+{
     Erros.clear();
+    const std::set<int> produtos = ProdutosExistentes(Order);
+    const auto vinculado = [&](const QString& externo) { return produtos.count(controller::produto::LeInteiro(externo, 0)) > 0; };
     QString linhas;
     for (const auto& item : Order.Items) {
-        if (!controller::produto::ProdutoExiste(item->ExternalId))
+        if (!vinculado(item->ExternalId))
             linhas += QStringLiteral("Produto não Vinculado: ") + item->Name + FimLinha;
         // A line without quantity has no unit value; importing it would store a line nobody ordered.
         if (!(item->Quantity > 0))
             linhas += QStringLiteral("Quantidade Inválida: ") + item->Name + FimLinha;
         for (const auto& adicional : item->SubItems)
-            if (!controller::produto::ProdutoExiste(adicional->ExternalId))
+            if (!vinculado(adicional->ExternalId))
                 linhas += QStringLiteral("Produto não Vinculado: ") + adicional->Name + FimLinha;
     }
-    for (const auto& pagamento : Order.Payments) {
-        const TFormaPagamentoAnotaAI forma = FormaPagamento(*pagamento);
-        if (!forma.Vinculada)
+    const auto formas = Formas(Order);
+    const auto existentes = LeFormas(formas);
+    for (const auto& forma : formas)
+        if (forma.Codigo == 0 || !existentes.count(forma.Codigo))
             linhas += forma.Advertencia + FimLinha;
-    }
-    if (linhas.isEmpty())
+    if (linhas.isEmpty()) {
+        if (Vinculos)
+            Vinculos->Pagamentos = Vincula(formas, existentes);
         return true;
+    }
     Erros = zv::anotaai::CabecalhoAdvertencias + FimLinha + FimLinha + linhas;
     return false;
 }
 
 void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order)
+{
+    ImportarPedidoAnotaAI(Order, nullptr, QString());
+}
+
+void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, const QString& Check)
 {
     namespace ce = controller::entrega;
     namespace ap = controller::anotaaipedido;
@@ -135,8 +209,22 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order)
     const auto linha = ap::ObterPedidoAnotaAi(Order._id);
     if (linha->Codanotaaipedido == 0)
         throw Exception(QStringLiteral("Pedido Anota AI %1 sem registro local: a importação não foi feita.").arg(Order._id));
-    if (linha->Codentrega > 0)
+    if (linha->Codentrega > 0) {
+        // Imported by another copy of the program; the acceptance this one made is still marked.
+        if (!Check.isEmpty() && linha->_check != Check) {
+            ap::AtualizarCheckAnotaAi(Order._id, Check);
+            transacao.Commit();
+        }
         return;
+    }
+    // The payments' methods as the validation just read them; read here only when no validation came
+    // with the order.
+    const std::vector<TPagamentoVinculado> pagamentos = Vinculos && Vinculos->Pagamentos.size() == Order.Payments.size()
+                                                            ? Vinculos->Pagamentos
+                                                            : [&] {
+                                                                  const auto formas = Formas(Order);
+                                                                  return Vincula(formas, LeFormas(formas));
+                                                              }();
 
     const int codcliente = controller::cliente::LocalizarOuInserirCliente(Order.GetClienteLocalizar());
     const QString tipo = Order.Type == QLatin1String("DELIVERY") ? QStringLiteral("ENTREGA") : QStringLiteral("BALCAO");
@@ -171,20 +259,20 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order)
     }
 
     double troco = 0;
-    for (const auto& p : Order.Payments) {
+    for (std::size_t i = 0; i < Order.Payments.size(); ++i) {
+        const auto& p = Order.Payments[i];
         TPagamentoParcial pagamento;
         pagamento.Codentrega = codentrega;
         const double valor = ValorPagamento(p->Value);
         pagamento.Valorpago = p->ChangeFor > 0 ? p->ChangeFor : valor;
         pagamento.Troco = p->ChangeFor > 0 ? p->ChangeFor - valor : 0.0;
-        pagamento.Codformapagamento = FormaPagamento(*p).Codigo;
-        pagamento.Descformapgto = controller::formapagamento::GetDescricaoFormaPagamento(pagamento.Codformapagamento);
+        pagamento.Codformapagamento = pagamentos[i].Codigo;
+        pagamento.Descformapgto = pagamentos[i].Descricao;
         controller::pagamentoparcial::SalvarPagamentoParcial(pagamento);
         troco += pagamento.Troco;
     }
     ce::AtualizarTroco(codentrega, troco);
     controller::produtoentrega::LimpaImpressaoItens(codentrega);
-    ap::MarcarPedidoImportado(Order._id, codentrega);
-    ap::GravarErroImportacao(Order._id, QString());
+    ap::FecharImportacao(Order._id, codentrega, Check);
     transacao.Commit();
 }
