@@ -384,6 +384,8 @@ void TzvConexao::Disconnect()
     FConn = nullptr;
     FNivel = 0;
     FAoConfirmar.clear();
+    FPontos.clear();
+    FDesfeitaAte = 0;
     std::lock_guard c(FControle->Mutex);
     FControle->Descartar.clear();
 }

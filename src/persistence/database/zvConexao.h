@@ -143,6 +143,9 @@ public:
     bool InTransaction() const noexcept { return FNivel > 0; }
     // A statement failed inside the open transaction: the server refuses everything until it rolls back.
     bool TransacaoAbortada() const;
+    // The open transaction can no longer commit: a statement failed in it, or a nested scope ended
+    // without committing (see TzvTransacao).
+    bool TransacaoDesfeita() const { return TransacaoAbortada() || FDesfeitaAte > 0; }
     // Runs aAcao right after the outermost scope of the transaction open now commits; drops it when the
     // scope open now (or one around it) rolls back, the commit fails or the connection is lost. Outside a
     // transaction it runs at once. For work that must follow only changes that stay: a notice that
@@ -184,5 +187,7 @@ private:
     std::vector<QByteArray> FDescartar;
     int FNivel = 0;
     std::vector<std::pair<int, std::function<void()>>> FAoConfirmar;   // (scope level, action)
+    std::vector<int> FPontos;   // levels of the scopes open now that hold a savepoint
+    int FDesfeitaAte = 0;       // a nested scope failed: the level of the scope that must undo it (0: none)
     std::shared_ptr<TControle> FControle;
 };

@@ -262,7 +262,7 @@ TEST_F(Dados, ExcecaoNoEscopoDesfazTudoDoEscopo)
         TzvTransacao t(*FConn);
         insere("fora");
         try {
-            TzvTransacao interna(*FConn);
+            TzvTransacao interna(*FConn, TzvTransacao::PontoDeSalvamento);
             EXPECT_EQ(interna.Nivel(), 2);
             insere("dentro");
             insere(QString(30, u'x'));   // too long for varchar(20): the server refuses

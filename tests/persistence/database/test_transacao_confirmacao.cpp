@@ -43,7 +43,7 @@ TEST_F(TransacaoConfirmacao, AcoesSeguemOCommitMaisExternoESaemComORollbackDoSeu
             confirmada.Commit();
         }
         {
-            TzvTransacao desfeita(*FConexao);
+            TzvTransacao desfeita(*FConexao, TzvTransacao::PontoDeSalvamento);
             FConexao->AoConfirmar(Marca("desfeita"));
             FConexao->AoConfirmar([] { throw std::runtime_error("falha"); });
         }
