@@ -76,7 +76,7 @@ void CancelaLote(int CodLoteProdutoVendaNF)
         TzvDataSet& tab = dm->TabLoteProdutovenda;
         // The savepoint keeps a failed statement from spoiling the enclosing transaction, and keeps the
         // two writes together.
-        TzvTransacao passo(*zv::ConexaoObrigatoria());
+        TzvTransacao passo(*zv::ConexaoObrigatoria(), TzvTransacao::PontoDeSalvamento);
         tab.Close();
         tab.ParamByName(QStringLiteral("codloteprodutovendanf")).SetAsInteger(CodLoteProdutoVendaNF);
         tab.Open();
