@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TzvDataSet;
+
 #include <memory>
 
 namespace controller::cidade {
@@ -18,6 +20,12 @@ std::shared_ptr<izvDAO<TCidade>> GetDao();
 // match, or a match with a code below 1 gives the issuer's city (GetCodCidadeEmitente(0)), which
 // raises "Argument out of range" when there is no issuer. Database errors reach the caller.
 int GetCodCidade(const QString& Uf, const QString& NomeCidade);
+// GetCodCidade's look-up as a select of one column (codcidade, at most one row) with the named
+// parameters VinculaBuscaCidade binds, so another statement can carry it; empty for a blank name.
+QString SqlBuscaCidade(const QString& Uf, const QString& NomeCidade);
+void VinculaBuscaCidade(TzvDataSet& q, const QString& Uf, const QString& NomeCidade);
+// The city found by that select, or the issuer's city when it found none (as GetCodCidade).
+int CodCidadeOuEmitente(int CodCidade);
 
 // The text as part of a LIKE pattern that matches it literally: "\", "%" and "_" escaped with "\".
 QString EscapaPadraoLike(const QString& aTexto);

@@ -1,6 +1,7 @@
 #include "registers/ControllerCliente.h"
 
 #include "config/ControllerEmitente.h"
+#include "persistence/database/zvDataSet.h"
 #include "persistence/database/zvTransacao.h"
 #include "persistence/compression/zvUtils.h"
 #include "registers/ControllerCidade.h"
@@ -28,6 +29,27 @@ void TravaCliente(TzvConexao& conexao, const QString& aChave)
 
 std::shared_ptr<izvDAO<TClienteLocalizacao>> DaoLocalizacao() { return zv::NovoDAO<TClienteLocalizacao>(); }
 
+// The customer of that Anota AI id (0 when none) and, only when there is none, the city it gets
+// (GetCodCidade's), in one statement: a new customer costs no second look-up.
+int PorIdAnotaAi(const TCliente& Cliente, int& CodCidade)
+{
+    const QString cidade = controller::cidade::SqlBuscaCidade(Cliente.Uf, Cliente.Nomecidade);
+    TzvDataSet q(zv::ConexaoObrigatoria());
+    q.SetSQL(QStringLiteral("select k.codcliente, case when k.codcliente is null then (")
+             + (cidade.isEmpty() ? QStringLiteral("select null::integer") : cidade)
+             + QStringLiteral(") end as codcidade from (select (select c.codcliente from cliente c where c.anotaai_id = :anotaai_id"
+                              " limit 1) as codcliente) k"));
+    q.ParamByName(QStringLiteral("anotaai_id")).SetAsString(Cliente.AnotaAi_Id);
+    controller::cidade::VinculaBuscaCidade(q, Cliente.Uf, Cliente.Nomecidade);
+    q.Open();
+    const int codigo = q.Eof() ? 0 : q.FieldByName(QStringLiteral("codcliente")).AsInteger();
+    const int codcidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("codcidade")).AsInteger();
+    q.Close();
+    if (codigo <= 0)
+        CodCidade = controller::cidade::CodCidadeOuEmitente(codcidade);
+    return codigo;
+}
+
 } // namespace
 
 std::shared_ptr<izvDAO<TCliente>> GetDao() { return zv::NovoDAO<TCliente>(); }
@@ -45,24 +67,29 @@ int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente)
                                 : QStringLiteral("cliente/") + CopiaInicio(Cliente->Razaosocialnome, 65) + separador
                                       + CopiaInicio(Cliente->Logradouro, 41) + separador + CopiaInicio(Cliente->Numero, 20));
 
-    auto dao = DaoLocalizacao();
-    dao->Campos({QStringLiteral("codcliente")});
-    if (porId)
-        dao->AddWhere(QStringLiteral("anotaai_id"), Cliente->AnotaAi_Id, twIgual);
-    else
-        dao->AddWhere(QStringLiteral("razaosocialnome"), Cliente->Razaosocialnome, twIgual)
-            .AddWhere(QStringLiteral("logradouro"), Cliente->Logradouro, twIgual)
-            .AddWhere(QStringLiteral("numero"), Cliente->Numero, twIgual);
-    dao->Find(1);
-
     int codigo = 0;
-    if (!dao->Itens().empty()) {
-        codigo = dao->Itens().front()->Codcliente;
+    int codcidade = 0;
+    if (porId) {
+        codigo = PorIdAnotaAi(*Cliente, codcidade);
+    } else {
+        auto dao = DaoLocalizacao();
+        dao->Campos({QStringLiteral("codcliente")})
+            .AddWhere(QStringLiteral("razaosocialnome"), Cliente->Razaosocialnome, twIgual)
+            .AddWhere(QStringLiteral("logradouro"), Cliente->Logradouro, twIgual)
+            .AddWhere(QStringLiteral("numero"), Cliente->Numero, twIgual)
+            .Find(1);
+        if (!dao->Itens().empty())
+            codigo = dao->Itens().front()->Codcliente;
+        else
+            codcidade = controller::cidade::GetCodCidade(Cliente->Uf, Cliente->Nomecidade);
+    }
+
+    if (codigo > 0) {
         if (!Cliente->Logradouro.trimmed().isEmpty())
             AtualizarEnderecoCliente(codigo, *Cliente);
     } else {
         Cliente->Codcliente = 0;
-        Cliente->Codcidade = controller::cidade::GetCodCidade(Cliente->Uf, Cliente->Nomecidade);
+        Cliente->Codcidade = codcidade;
         GetDao()->InsertOrUpdate(*Cliente, 0);
         codigo = Cliente->Codcliente;
     }
