@@ -51,6 +51,14 @@ void TController_Configuracao::setZerarSequenciaDiaria(bool Zerar)
                                              CampoValor(QStringLiteral("zerarsequenciadiariabalcao"), Zerar, twIgual)});
 }
 
+std::unique_ptr<TConfiguracao> TController_Configuracao::GetConfigEntrega()
+{
+    auto dao = GetDao();
+    dao->Campos({QStringLiteral("sequenciaunificada"), QStringLiteral("zerarsequenciadiaria"), QStringLiteral("taxaentrega")}).Find(1);
+    zv::ItemLista(dao->Itens());
+    return dao->First();
+}
+
 const std::vector<zv::config::TAcessoConfiguracao>& TController_Configuracao::Acessos()
 {
     static const std::vector<zv::config::TAcessoConfiguracao> lista{QV_ACESSOS_CONFIGURACAO(QV_DESCREVE_ACESSO)};

@@ -61,6 +61,10 @@ public:
     static QString GetLogoDataString();
     // Sets the daily reset of delivery and of counter order numbers together, on every row.
     static void setZerarSequenciaDiaria(bool Zerar);
+    // The switches a new delivery order needs (sequenciaunificada, zerarsequenciadiaria, taxaentrega) in
+    // one statement; the other columns keep their initial values. An empty table raises "Argument out of
+    // range", as each single reader does.
+    static std::unique_ptr<TConfiguracao> GetConfigEntrega();
 
     static const std::vector<zv::config::TAcessoConfiguracao>& Acessos();
 };

@@ -12,6 +12,14 @@ std::unique_ptr<TConfiguracao2> TController_Configuracao2::GetConfig2()
     return dao->First();
 }
 
+std::unique_ptr<TConfiguracao2> TController_Configuracao2::GetConfigObsItens()
+{
+    auto dao = GetDao();
+    dao->Campos({QStringLiteral("identificacaoacrescimo"), QStringLiteral("rest_quebrarlinhaobsitens")}).Find(1);
+    zv::ItemLista(dao->Itens());
+    return dao->First();
+}
+
 bool TController_Configuracao2::AtualizaUltimaExportacaoApi(TConfiguracao2& Config2)
 {
     auto dao = GetDao();

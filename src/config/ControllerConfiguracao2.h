@@ -69,6 +69,10 @@ public:
     static std::unique_ptr<TConfiguracao2> GetConfig2();
     // Stamps the current time on Config2 and on its own row (by its key) only. True once stored.
     static bool AtualizaUltimaExportacaoApi(TConfiguracao2& Config2);
+    // The kitchen-note layout of order items (identificacaoacrescimo, rest_quebrarlinhaobsitens) in one
+    // statement; the other columns keep their initial values. An empty table raises "Argument out of
+    // range", as the reader of identificacaoacrescimo does.
+    static std::unique_ptr<TConfiguracao2> GetConfigObsItens();
 
     QV_ACESSOS_CONFIGURACAO2(QV_DECLARA_ACESSO)
 

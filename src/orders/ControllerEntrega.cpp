@@ -119,13 +119,17 @@ int UltimaSequenciaDiariaPorTipo(const QString& Tipo, int CodEntrega)
 
 int UltimaSequenciaDiariaUnificada(int CodEntrega) { return UltimaEntrega(nullptr, CodEntrega)->Sequenciadiariabalcao; }
 
-void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
+namespace {
+
+// Numbers the order under the numbering lock (taken here, held until the outermost transaction ends) and
+// returns the switches it read with the numbering's own, in one statement read under that lock: another
+// copy's reset seen after it committed is not reset again.
+std::unique_ptr<TConfiguracao> NumeraEntrega(TzvConexao& aConexao, TEntrega& Entrega)
 {
-    TzvConexao& conexao = *zv::ConexaoObrigatoria();
-    TzvTransacao transacao(conexao);
-    TravaSequenciaDiaria(conexao);
-    const bool unificada = TController_Configuracao::SequenciaUnificada();
-    const bool zerar = TController_Configuracao::ZerarSequenciaDiaria();
+    TravaSequenciaDiaria(aConexao);
+    auto config = TController_Configuracao::GetConfigEntrega();
+    const bool unificada = config->SequenciaUnificada;
+    const bool zerar = config->ZerarSequenciaDiaria;
     int ultima = 0;
     if (zerar)
         TController_Configuracao::setZerarSequenciaDiaria(false);
@@ -142,6 +146,16 @@ void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
     } else {
         Entrega.Sequenciadiariabalcao = nova;
     }
+    return config;
+}
+
+} // namespace
+
+void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    TzvTransacao transacao(conexao);
+    NumeraEntrega(conexao, Entrega);
     if (Gravar)
         GravarEntrega(Entrega, 0, false, true);
     transacao.Commit();
@@ -149,11 +163,10 @@ void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
 
 // ---- creation and save ----
 
-std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo)
+namespace {
+
+std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodCliente, const QString& Tipo)
 {
-    TzvConexao& conexao = *zv::ConexaoObrigatoria();
-    TzvTransacao transacao(conexao);
-    auto dao = GetDao();
     auto entrega = std::make_unique<TEntrega>();
     const TDateTime agora = Now();
     entrega->Created_at = agora;
@@ -161,14 +174,34 @@ std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo)
     entrega->DataUtilizacao = DateOf(agora);
     entrega->Tipo = Tipo;
     entrega->Codcliente = CodCliente;
-    DefinirSequenciaDiaria(*entrega, false);
+    const auto config = NumeraEntrega(aConexao, *entrega);
     if (Tipo == TipoEntrega)
-        entrega->Taxaentrega = TController_Configuracao::Taxaentrega();
+        entrega->Taxaentrega = config->Taxaentrega;
     if (Tipo == TipoBalcao && entrega->Codcliente == 0)
         entrega->Codcliente = controller::cliente::GetConsumidorFinal();
-    dao->InsertOrUpdate(*entrega, 0);
+    return entrega;
+}
+
+} // namespace
+
+std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    TzvTransacao transacao(conexao);
+    auto entrega = PreencheNovaEntrega(conexao, CodCliente, Tipo);
+    GetDao()->InsertOrUpdate(*entrega, 0);
     transacao.Commit();
     return entrega;
+}
+
+std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    // Outside a transaction the numbering lock would end with the reading, and two copies could take
+    // the same number before either stores its order.
+    if (!conexao.InTransaction())
+        throw Exception(QStringLiteral("A nova entrega precisa de uma transação aberta: o número diário só fica reservado até o fim dela."));
+    return PreencheNovaEntrega(conexao, CodCliente, Tipo);
 }
 
 void GravarEntrega(TEntrega& Entrega, int EmpresaId, bool Notificar, bool AtualizaImpressao)

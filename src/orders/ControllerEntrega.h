@@ -3,8 +3,8 @@
 // partial payments, the writer of the change, the daily numbers, the creation of an order and its save.
 //
 // Each writing routine is one transaction scope on the main connection: on its own it commits its work
-// or nothing; inside a caller's transaction (the order import) it is a savepoint, so the caller's
-// rollback takes it back too.
+// or nothing; inside a caller's transaction (the order import) it is part of it, so the caller's
+// rollback takes it back too, and its failure keeps the caller's transaction from committing.
 #include "orders/DTOEntrega.h"
 #include "orders/DTOPagamentoParcial.h"
 #include "orders/DTOProdutoEntrega.h"
@@ -55,6 +55,10 @@ void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar);
 // order without customer. The caller owns it. An "ENTREGA" order without customer is refused by the
 // table (customer required) and nothing of it stays.
 std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo);
+// The same order filled in but not stored: the caller completes it and stores it once with
+// GravarEntrega in the transaction it has open, which keeps the numbering lock until it ends (outside a
+// transaction it raises and numbers nothing). The caller owns it.
+std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo);
 // Saves the order (inserted when new, its key and joined values read back) and runs what a save brings:
 // - a missing customer becomes "Consumidor Final", whatever the tipo;
 // - with AtualizaImpressao, the items' print marks are cleared for a finished app ficha order

@@ -1,6 +1,10 @@
 #include "orders/ControllerProdutoEntrega.h"
 
+#include "config/ControllerConfiguracao.h"
+#include "config/ControllerConfiguracao2.h"
 #include "config/uControllerComum.h"
+#include "orders/ControllerProdutoEntregaEstoque.h"
+#include "persistence/database/dmDM1.h"
 #include "persistence/sql/zvRTTI.h"
 #include "persistence/database/zvTransacao.h"
 #include "stock/zvEstoque.h"
@@ -45,45 +49,95 @@ double PrecoUnitario(const TAcrescimoSomado& s)
     return s.Total / s.Quantidade;
 }
 
-void Grava(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia)
+// The stored row's stock marks, read under the row's lock (held until the caller's transaction ends):
+// the record handed in knows nothing of them, and another program moving the row is waited for instead
+// of having its marks overwritten by the save. False when the row is gone by now.
+bool LeMarcasTravadas(TProdutoEntrega& aLinha)
+{
+    const auto marcas = GetOperacaoSaida(aLinha.Sequencia);
+    if (marcas->Sequencia == 0)
+        return false;
+    aLinha.BaixouEstoque = marcas->BaixouEstoque;
+    aLinha.CodProducao = marcas->CodProducao;
+    aLinha.QuantidadeProduto = marcas->QuantidadeBaixar;
+    aLinha.CodBaixar = marcas->CodBaixar;
+    aLinha.VoltouEstoque = marcas->VoltouEstoque;
+    return true;
+}
+
+void CopiaMarcas(const TOperacaoSaida& aOperacao, TProdutoEntrega& aLinha)
+{
+    aLinha.BaixouEstoque = aOperacao.BaixouEstoque;
+    aLinha.CodProducao = aOperacao.CodProducao;
+    aLinha.QuantidadeProduto = aOperacao.QuantidadeBaixar;
+    aLinha.CodBaixar = aOperacao.CodBaixar;
+    aLinha.VoltouEstoque = aOperacao.VoltouEstoque;
+}
+
+// Stores one row and takes it out of stock. A stored row (key above 0, marks read under its lock) is
+// updated and its exit decided from what it holds; a new row is inserted once, with the marks of the
+// stock that left for it.
+void GravaComSaida(izvDAO<TProdutoEntrega>& aDao, TProdutoEntrega& aLinha, int EmpresaId, izvEstoqueSaida& aSaida,
+                   const TConfigGravacaoItens& Config)
+{
+    if (aLinha.Sequencia > 0) {
+        aDao.InsertOrUpdate(aLinha, EmpresaId);
+        aSaida.BaixaItem(zv::tmEntrega, aLinha.Sequencia);
+        return;
+    }
+    const auto operacao = ConverteOperacaoSaida(aLinha);
+    aSaida.BaixaItemNovo(
+        zv::tmEntrega, *operacao,
+        [&](const TOperacaoSaida& o) {
+            aLinha.Sequencia = 0;
+            CopiaMarcas(o, aLinha);
+            aDao.InsertOrUpdate(aLinha, EmpresaId);
+            return aLinha.Sequencia;
+        },
+        Config.BaixaEstoque);
+    CopiaMarcas(*operacao, aLinha);
+}
+
+void Grava(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia, const TConfigGravacaoItens& Config)
 {
     TzvTransacao transacao(*zv::ConexaoObrigatoria());
     auto dao = GetDao();
     const std::shared_ptr<izvEstoque> estoque = NovoEstoque();
+    const std::shared_ptr<izvEstoqueSaida> saida = estoque->Saida();
 
     int sequencia = 0;
     if (BuscaSequencia) {
-        dao->Campos({QStringLiteral("sequencia"), QStringLiteral("baixouestoque"), QStringLiteral("codproducao"),
-                     QStringLiteral("quantidadeproduto"), QStringLiteral("codbaixar"), QStringLiteral("voltouestoque")})
+        dao->Campos({QStringLiteral("sequencia")})
             .AddWhere(QStringLiteral("codentrega"), Item.Codentrega, twIgual)
             .AddWhere(QStringLiteral("sequenciaapp"), Item.Sequenciaapp, twIgual)
             .AddWhere(QStringLiteral("imei"), Item.Imei, twIgual)
             .Find(0);
-        const auto gravado = dao->First();
-        sequencia = gravado->Sequencia;
-        if (sequencia > 0) {
-            // The stored row's stock state stands: the record handed in knows nothing of it.
-            Item.BaixouEstoque = gravado->BaixouEstoque;
-            Item.CodProducao = gravado->CodProducao;
-            Item.QuantidadeProduto = gravado->QuantidadeProduto;
-            Item.CodBaixar = gravado->CodBaixar;
-            Item.VoltouEstoque = gravado->VoltouEstoque;
-        }
-        // The restriction to those columns stays on the object; the add-on look-ups need every column.
+        Item.Sequencia = dao->First()->Sequencia;
+        if (Item.Sequencia > 0 && LeMarcasTravadas(Item))
+            sequencia = Item.Sequencia;
+        // The restriction to that column stays on the object; the add-on look-ups need every column.
         dao = GetDao();
     }
+    // A row of the caller's own transaction that was just written has no add-on rows to find again.
+    const bool novo = sequencia == 0;
     Item.Sequencia = sequencia;
-    Item.Observacoes = Item.GetObsComAcrescimo();
-    Item.Impressao = MarcaImpresso;
-    dao->InsertOrUpdate(Item, EmpresaId);
-    estoque->Saida()->BaixaItem(zv::tmEntrega, Item.Sequencia);
+    Item.Observacoes = Item.GetObsComAcrescimo(Config.IdentificacaoAcrescimo, Config.QuebrarLinhaObs);
+    Item.Impressao = Config.MarcaImpressao;
+    GravaComSaida(*dao, Item, EmpresaId, *saida, Config);
 
     for (const TAcrescimoSomado& a : SomaAcrescimos(Item.Acrescimos)) {
-        dao->AddWhere(QStringLiteral("codentrega"), Item.Codentrega, twIgual)
-            .AddWhere(QStringLiteral("sequenciaacrescimo"), Item.Sequencia, twIgual)
-            .AddWhere(QStringLiteral("codproduto"), a.Codproduto, twIgual)
-            .Find(0);
-        const auto linha = dao->First();
+        std::unique_ptr<TProdutoEntrega> linha;
+        if (novo) {
+            linha = std::make_unique<TProdutoEntrega>();
+        } else {
+            dao->AddWhere(QStringLiteral("codentrega"), Item.Codentrega, twIgual)
+                .AddWhere(QStringLiteral("sequenciaacrescimo"), Item.Sequencia, twIgual)
+                .AddWhere(QStringLiteral("codproduto"), a.Codproduto, twIgual)
+                .Find(0);
+            linha = dao->First();
+            if (linha->Sequencia > 0 && !LeMarcasTravadas(*linha))
+                linha = std::make_unique<TProdutoEntrega>();
+        }
         linha->Sequenciaacrescimo = Item.Sequencia;
         linha->Codentrega = Item.Codentrega;
         linha->Codpedidoapp = Item.Codpedidoapp;
@@ -93,9 +147,8 @@ void Grava(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia)
         linha->Valortotal = a.Total;
         linha->Sequenciaapp = Item.Sequenciaapp;
         linha->Imei = Item.Imei;
-        linha->Impressao = MarcaImpresso;
-        dao->InsertOrUpdate(*linha, EmpresaId);
-        estoque->Saida()->BaixaItem(zv::tmEntrega, linha->Sequencia);
+        linha->Impressao = Config.MarcaImpressao;
+        GravaComSaida(*dao, *linha, EmpresaId, *saida, Config);
     }
     transacao.Commit();
 }
@@ -110,12 +163,39 @@ void LimpaImpressaoItens(int CodEntrega)
                      {CampoValor(QStringLiteral("codentrega"), CodEntrega, twIgual)});
 }
 
+TConfigGravacaoItens LeConfigGravacaoItens()
+{
+    TConfigGravacaoItens c;
+    if (!TDM1::BancoUnificado()) {
+        const auto obs = TController_Configuracao2::GetConfigObsItens();
+        c.IdentificacaoAcrescimo = obs->IdentificacaoAcrescimo;
+        c.QuebrarLinhaObs = obs->Rest_QuebrarLinhaObsItens;
+    }
+    c.BaixaEstoque = TController_Configuracao::BaixaEstoqueRestaurante();
+    return c;
+}
+
 void GravarItemEntrega(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia)
 {
     TProdutoEntrega original;
     zv::CopyObject(Item, original);
     try {
-        Grava(Item, EmpresaId, BuscaSequencia);
+        Grava(Item, EmpresaId, BuscaSequencia, LeConfigGravacaoItens());
+    } catch (const Exception& e) {
+        zv::CopyObject(original, Item);
+        throw Exception(e.Message());
+    } catch (...) {
+        zv::CopyObject(original, Item);
+        throw;
+    }
+}
+
+void GravarItemEntrega(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia, const TConfigGravacaoItens& Config)
+{
+    TProdutoEntrega original;
+    zv::CopyObject(Item, original);
+    try {
+        Grava(Item, EmpresaId, BuscaSequencia, Config);
     } catch (const Exception& e) {
         zv::CopyObject(original, Item);
         throw Exception(e.Message());

@@ -8,8 +8,10 @@ namespace zv::estoque {
 // serialisation failure before the error reaches the caller.
 inline constexpr int TentativasPasso = 3;
 
-// Runs aPasso inside a transaction scope: its own transaction when none is open, else a savepoint of the
-// caller's. Everything aPasso writes is kept when it returns and undone when it raises. A step that
+// Runs aPasso inside a transaction scope: its own transaction when none is open, else part of the
+// caller's (no savepoint: a step costs no statement of its own). Everything aPasso writes is kept when it
+// returns; when it raises, its own transaction is undone, and a caller's transaction can no longer
+// commit (its commit raises and nothing of it stays), so no half of a step is ever kept. A step that
 // opened the transaction itself runs again after a deadlock (40P01) or a serialisation failure (40001);
 // inside a caller's transaction the error goes up, since the locks in the cycle belong to the caller's
 // transaction and only its end frees them. aPasso must start from what it reads itself, so running it

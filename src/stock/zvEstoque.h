@@ -4,15 +4,21 @@
 //
 // Each movement step of the engine (one item taken out or back, one production made or undone, one
 // production-order item, one purchase item) is one transaction on the main connection: inside a
-// caller's transaction scope (an order import) it becomes a savepoint of it. A step either moves the
-// stock and writes the item's marks, or changes nothing.
+// caller's transaction scope (an order import) it becomes part of it, and a failed step keeps that
+// transaction from committing. A step either moves the stock and writes the item's marks, or nothing
+// of it is kept.
 #include "platform/uTipos.h"
 #include "stock/DTOOperacaoEntrada.h"
 #include "stock/DTOOperacaoSaida.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using zv::TTipoMovimentacao;
+
+// Stores the row of a new exit item from it (the stock marks included) and returns the row's key.
+using TGravaItemNovo = std::function<int(const TOperacaoSaida&)>;
 
 class izvEstoqueSaida {
 public:
@@ -21,6 +27,15 @@ public:
     virtual bool VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto, double Quantidade) = 0;
     // Takes one item out of stock.
     virtual void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) = 0;
+    // Takes a new item out of stock as its row is first written, in one step: the stock moves first and
+    // aGrava stores the row once, with the marks of what moved. Nobody else can see a row the caller's
+    // transaction has not committed, so no lock or re-read of it is needed; the item's marks are the ones
+    // handed in. A composite that leaves through its recipe needs the row's key for its production, so
+    // that row is stored first and its marks written after. Movimenta is the configuration's switch for
+    // table orders and deliveries when the caller has read it for the whole operation (empty: read here).
+    // Item comes back with the key and the marks; unchanged when the step fails.
+    virtual void BaixaItemNovo(TTipoMovimentacao Tipo, TOperacaoSaida& Item, const TGravaItemNovo& aGrava,
+                               std::optional<bool> Movimenta) = 0;
     // Gives one item back; LimpaDadosEstoque then clears its marks so it reads as never moved.
     virtual void VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque) = 0;
     // Gives every item of an operation back (an item per step).

@@ -27,6 +27,11 @@ bool TzvEstoqueSaida::ExecutaBaixa(TTipoMovimentacao Tipo, TOperacaoSaida& Item)
         return false;
     if (!MovimentaEstoque(Tipo))
         return false;
+    return MoveSaida(Tipo, Item, {});
+}
+
+bool TzvEstoqueSaida::MoveSaida(TTipoMovimentacao Tipo, TOperacaoSaida& Item, const std::function<void()>& aAntesDaProducao)
+{
     if (controller::cfop::GetNaoAlteraEstoque(Item.CodCfop))
         return false;
 
@@ -55,6 +60,8 @@ bool TzvEstoqueSaida::ExecutaBaixa(TTipoMovimentacao Tipo, TOperacaoSaida& Item)
         }
         case zv::pComposto:
             if (TController_Configuracao::BaixaComposicao() && FProducao->PossuiReceita(Item.CodProduto)) {
+                if (aAntesDaProducao)
+                    aAntesDaProducao();
                 const int producao = FProducao->CriarProducaoSaida(Tipo, Item);
                 Item.LimpaDadosEstoque();
                 Item.BaixouEstoque = true;
@@ -97,6 +104,28 @@ void TzvEstoqueSaida::BaixaItem(TTipoMovimentacao Tipo, int Sequencia)
         auto item = fonte->GetOperacaoSaida(Sequencia);
         if (ExecutaBaixa(Tipo, *item))
             fonte->AtualizaEstoqueItem(*item);
+    });
+}
+
+void TzvEstoqueSaida::BaixaItemNovo(TTipoMovimentacao Tipo, TOperacaoSaida& Item, const TGravaItemNovo& aGrava,
+                                    std::optional<bool> Movimenta)
+{
+    const auto fonte = zv::estoque::FonteSaida(Tipo);
+    zv::estoque::ExecutaPasso([&] {
+        // A step run again starts from the item as it was handed in.
+        TOperacaoSaida item = Item;
+        bool gravado = false;
+        const auto grava = [&] {
+            item.Sequencia = aGrava(item);
+            gravado = true;
+        };
+        const bool movimenta = Movimenta ? *Movimenta : MovimentaEstoque(Tipo);
+        const bool moveu = !item.BaixouEstoque && movimenta && MoveSaida(Tipo, item, grava);
+        if (!gravado)
+            grava();
+        else if (moveu)
+            fonte->AtualizaEstoqueItem(item);
+        Item = item;
     });
 }
 

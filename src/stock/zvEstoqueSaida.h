@@ -20,6 +20,8 @@ public:
 
     bool VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto, double Quantidade) override;
     void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) override;
+    void BaixaItemNovo(TTipoMovimentacao Tipo, TOperacaoSaida& Item, const TGravaItemNovo& aGrava,
+                       std::optional<bool> Movimenta) override;
     void VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque) override;
     void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao, bool LimpaDadosEstoque) override;
     void BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, int CodOperacao, bool LimpaDadosEstoque) override;
@@ -31,6 +33,9 @@ private:
     static bool MovimentaEstoque(TTipoMovimentacao Tipo);
     // The exit of one loaded item inside a step; false when the item is left alone (nothing to write).
     bool ExecutaBaixa(TTipoMovimentacao Tipo, TOperacaoSaida& Item);
+    // The same once the kind is known to move: aAntesDaProducao (when set) runs right before a production
+    // is made for the item, which records the item's key.
+    bool MoveSaida(TTipoMovimentacao Tipo, TOperacaoSaida& Item, const std::function<void()>& aAntesDaProducao);
     // The return of one loaded item inside a step, with its write-back and batch cancellation.
     void ExecutaVolta(izvFonteItensSaida& Fonte, TOperacaoSaida& Item, bool LimpaDadosEstoque);
 

@@ -197,6 +197,84 @@ TEST_F(SaidaEstoque, SaidaDeNovoSoDosItensQueVoltaram)
     EXPECT_EQ(Marcas(zv::tmPedido, parado), "f:f:0:0:f");
 }
 
+// A new item taken out as its row is first written: stock moves exactly as for a stored row, the row is
+// written once with those marks (a composite's production, which records the row's key, comes after the
+// row), and the return undoes exactly that. The switch given by the caller is the one used.
+TEST_F(SaidaEstoque, ItemNovoGravadoUmaVezComAsMarcasDoQueSaiu)
+{
+    for (const CasoSaida& c : kMatriz) {
+        SCOPED_TRACE(c.nome);
+        Configura(true, c.baixaComposicao);
+        const auto antes = Quantidades();
+        int gravacoes = 0;
+        TOperacaoSaida item;
+        item.CodProduto = c.produto;
+        item.CodOperacao = 70;
+        item.Quantidade = c.quantidade;
+        FSaida->BaixaItemNovo(
+            zv::tmEntrega, item,
+            [&](const TOperacaoSaida& o) {
+                ++gravacoes;
+                const auto r = FConexao->Executa(QStringLiteral(
+                    "insert into produtoentrega (codentrega, codproduto, quantidade, baixouestoque, codbaixar, quantidadeproduto, "
+                    "voltouestoque) values (70, %1, %2, %3, nullif(%4, 0), %5, %6) returning sequencia")
+                                                     .arg(o.CodProduto)
+                                                     .arg(o.Quantidade, 0, 'g', 15)
+                                                     .arg(o.BaixouEstoque ? "true" : "false")
+                                                     .arg(o.CodBaixar)
+                                                     .arg(o.QuantidadeBaixar, 0, 'g', 15)
+                                                     .arg(o.VoltouEstoque ? "true" : "false"));
+                return QByteArray(r.Texto(0, 0)).toInt();
+            },
+            std::nullopt);
+        ASSERT_GT(item.Sequencia, 0);
+        EXPECT_EQ(gravacoes, 1);
+        auto esperado = antes;
+        for (const auto& [produto, delta] : c.variacao)
+            esperado[produto] = controller::saldoproduto::ArredondaEstoque(esperado[produto] + delta);
+        EXPECT_EQ(Quantidades(), esperado);
+        EXPECT_EQ(Marcas(zv::tmEntrega, item.Sequencia), c.marcas);
+        EXPECT_TRUE(item.BaixouEstoque);
+        if (std::string(c.marcas).ends_with(":t")) {
+            EXPECT_EQ(Valor("select sequenciaitem from producao where codproducao = "
+                            "(select codproducao from produtoentrega where sequencia = " + std::to_string(item.Sequencia) + ")"),
+                      std::to_string(item.Sequencia));
+        }
+        FSaida->VoltaItem(zv::tmEntrega, item.Sequencia, false);
+        EXPECT_EQ(Quantidades(), antes);
+    }
+
+    // The caller's switch stands over the stored one (read once for a whole order); a failing write of
+    // the row takes back the stock that left and leaves the item as handed in.
+    Configura(true, true);
+    TOperacaoSaida parado;
+    parado.CodProduto = 1;
+    parado.CodOperacao = 70;
+    parado.Quantidade = 2;
+    FSaida->BaixaItemNovo(
+        zv::tmEntrega, parado,
+        [&](const TOperacaoSaida& o) {
+            EXPECT_FALSE(o.BaixouEstoque);
+            return 1;   // no row: nothing is read back
+        },
+        false);
+    EXPECT_FALSE(parado.BaixouEstoque);
+    EXPECT_EQ(parado.Sequencia, 1);
+
+    const std::string estado = EstadoEstoque();
+    TOperacaoSaida falha;
+    falha.CodProduto = 1;
+    falha.CodOperacao = 70;
+    falha.Quantidade = 2;
+    EXPECT_THROW(FSaida->BaixaItemNovo(
+                     zv::tmEntrega, falha, [](const TOperacaoSaida&) -> int { throw Exception(QStringLiteral("recusada")); },
+                     true),
+                 Exception);
+    EXPECT_EQ(EstadoEstoque(), estado);
+    EXPECT_FALSE(falha.BaixouEstoque);
+    EXPECT_EQ(falha.Sequencia, 0);
+}
+
 // Another copy of the program moves the same item and has not committed yet: ours waits for it and
 // then sees its marks, so the stock moves once, not twice.
 TEST_F(SaidaEstoque, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)

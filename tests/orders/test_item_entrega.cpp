@@ -6,6 +6,10 @@
 #include "persistence/database/zvTransacao.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace QuorvaneTest;
 namespace cpe = controller::produtoentrega;
@@ -124,6 +128,79 @@ TEST_F(ItemEntrega, RegravarComBuscaSequenciaAtualizaSemBaixarDeNovo)
     cpe::GravarItemEntrega(*denovo, 0, false);
     EXPECT_NE(denovo->Sequencia, sequencia);
     EXPECT_EQ(Valor("select count(*) from produtoentrega where codentrega = " + Texto(FEntrega)), "4");
+}
+
+// The settings read once for a whole order are the ones used for every row, whatever the table says by
+// then; an order whose rows wait for the kitchen print stores them with a null mark at once.
+TEST_F(ItemEntrega, ConfiguracaoLidaUmaVezValeParaTodasAsLinhas)
+{
+    Executa("update configuracao2 set identificacaoacrescimo = 'EXTRA:', rest_quebrarlinhaobsitens = false");
+    auto config = cpe::LeConfigGravacaoItens();
+    EXPECT_EQ(config.IdentificacaoAcrescimo, QStringLiteral("EXTRA:"));
+    EXPECT_FALSE(config.QuebrarLinhaObs);
+    EXPECT_TRUE(config.BaixaEstoque);
+    EXPECT_EQ(config.MarcaImpressao, QStringLiteral("1"));
+    Executa("update configuracao2 set identificacaoacrescimo = 'OUTRO:'; update configuracao set utilizarbaixaestoquerestaurante = false");
+
+    config.MarcaImpressao = QString();
+    auto item = Item(FLanche, 2);
+    Acrescimo(*item, FBacon, 1, 3, QStringLiteral("Bacon"));
+    cpe::GravarItemEntrega(*item, 0, false, config);
+    EXPECT_EQ(item->Observacoes, QStringLiteral("EXTRA: 1 bacon\r\n"));
+    EXPECT_TRUE(item->BaixouEstoque) << "the record comes back with the marks stored";
+    EXPECT_EQ(Linhas(), "P|X-Salada|2|40|null|true;A|Bacon|1|3|null|true");
+    EXPECT_DOUBLE_EQ(Estoque(FLanche), 8);
+    EXPECT_DOUBLE_EQ(Estoque(FBacon), 19);
+
+    config.BaixaEstoque = false;
+    auto parado = Item(FLanche, 1);
+    cpe::GravarItemEntrega(*parado, 0, false, config);
+    EXPECT_FALSE(parado->BaixouEstoque);
+    EXPECT_DOUBLE_EQ(Estoque(FLanche), 8) << "stock does not move when the settings read say so";
+}
+
+// Another program moves the stored row and has not committed yet: the save again waits for it and keeps
+// its marks, so the stock leaves once, not once for it and once more for us.
+TEST_F(ItemEntrega, RegravarEnquantoOutraCopiaMoveALinhaNaoApagaAsMarcasDela)
+{
+    Executa("update configuracao set utilizarbaixaestoquerestaurante = false");
+    auto item = Item(FLanche, 2);
+    item->Sequenciaapp = 5;
+    item->Imei = QStringLiteral("IMEI-1");
+    cpe::GravarItemEntrega(*item, 0, true);
+    ASSERT_FALSE(item->BaixouEstoque);
+    Executa("update configuracao set utilizarbaixaestoquerestaurante = true");
+
+    PGconn* outra = PQconnectdb(Banco().ConnInfo().c_str());
+    PGresult* r = PQexec(outra, ("begin; update produtoentrega set baixouestoque = true where sequencia = " + Texto(item->Sequencia)
+                                 + "; update produto set quantidade = quantidade - 2 where codproduto = " + Texto(FLanche)).c_str());
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra);
+    PQclear(r);
+
+    auto denovo = Item(FLanche, 2, QStringLiteral("bem passado"));
+    denovo->Sequenciaapp = 5;
+    denovo->Imei = QStringLiteral("IMEI-1");
+    std::atomic<bool> terminou{false};
+    std::string erro;
+    std::thread nossa([&] {
+        try {
+            cpe::GravarItemEntrega(*denovo, 0, true);
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+        terminou = true;
+    });
+    const std::string espera = "select count(*) from pg_stat_activity where wait_event_type = 'Lock' and datname = '" + Banco().Nome() + "'";
+    while (Valor(espera) != "1" && !terminou)
+        std::this_thread::yield();
+    PQclear(PQexec(outra, "commit"));
+    nossa.join();
+    PQfinish(outra);
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(denovo->Sequencia, item->Sequencia);
+    EXPECT_DOUBLE_EQ(Estoque(FLanche), 8) << "the other program's exit only";
+    EXPECT_EQ(Valor("select baixouestoque || '|' || observacoes from produtoentrega where sequencia = " + Texto(item->Sequencia)),
+              "true|OBS: bem passado\r\n");
 }
 
 TEST_F(ItemEntrega, FalhaNumAcrescimoNaoDeixaNadaEDevolveORegistroComoVeio)

@@ -147,6 +147,44 @@ TEST_F(SequenciaDiaria, RenumerarUmPedidoNaoContaElePropriamente)
     EXPECT_EQ(Valor("select sequenciadiariaentrega from entrega where codentrega = " + Texto(e->Codentrega)), "2");
 }
 
+// Filled in without being stored: the importing caller stores it once in its own transaction, which
+// holds the numbering lock until it ends; outside a transaction nothing is numbered.
+TEST_F(SequenciaDiaria, PreparaNovaEntregaNumeraSemGravarEOChamadorGravaUmaVez)
+{
+    Configura(false, true, 7.5);
+    Nova("ENTREGA");
+    Configura(false, true, 7.5);
+    const std::string antes = Valor("select count(*) from entrega");
+    EXPECT_THROW(ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA")), Exception);
+    EXPECT_EQ(Flags(), "true/true") << "nothing numbered outside a transaction";
+
+    int codigo = 0;
+    {
+        TzvTransacao importacao(*FConexao);
+        auto e = ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA"));
+        EXPECT_EQ(e->Codentrega, 0);
+        EXPECT_EQ(e->Sequenciadiariaentrega, 1);
+        EXPECT_DOUBLE_EQ(e->Taxaentrega, 7.5);
+        EXPECT_EQ(e->Codcliente, FCliente);
+        EXPECT_EQ(QByteArray(FConexao->Executa(QStringLiteral("select count(*) from entrega")).Texto(0, 0)).toStdString(), antes)
+            << "not stored yet";
+        EXPECT_EQ(Valor("select count(*) from pg_locks where locktype = 'advisory' and granted and database = "
+                    "(select oid from pg_database where datname = current_database())"), "1")
+            << "the numbering lock is held until the order is stored and committed";
+        e->Status = QStringLiteral("Aberta");
+        ce::GravarEntrega(*e, 0, false, true);
+        codigo = e->Codentrega;
+        importacao.Commit();
+    }
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Valor("select count(*) from entrega"), Texto(std::stoi(antes) + 1));
+    EXPECT_EQ(Valor("select sequenciadiariaentrega || '|' || taxaentrega || '|' || status from entrega where codentrega = " + Texto(codigo)),
+              "1|7.5|Aberta");
+    EXPECT_EQ(Flags(), "false/false");
+    EXPECT_EQ(Valor("select count(*) from pg_locks where locktype = 'advisory' and database = "
+                    "(select oid from pg_database where datname = current_database())"), "0");
+}
+
 // The other copy of the program: numbers one counter order in the database the first copy names.
 TEST(SegundaCopia, NumeraUmPedido)
 {

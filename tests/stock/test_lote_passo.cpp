@@ -1,7 +1,6 @@
 // The batch return of a sold item (a batch row cancelled and its quantity given back to its batch, both
 // or neither, errors logged and swallowed) and the transaction step of the stock engine (its own
-// transaction or a savepoint of the caller's; run again after a deadlock only when it owns the
-// transaction).
+// transaction or part of the caller's; run again after a deadlock only when it owns the transaction).
 #include "BancoEstoque.h"
 #include "persistence/database/zvTransacao.h"
 #include "platform/Log.h"
@@ -98,8 +97,8 @@ TEST_F(PassoEstoque, ImpasseRepeteOPassoQuandoATransacaoEhDele)
     EXPECT_EQ(Quantidade(1), 1);
     EXPECT_FALSE(FConexao->InTransaction());
 
-    // Inside the caller's transaction the step is a savepoint: the error goes up at once and only the
-    // step's writes are undone.
+    // Inside the caller's transaction the step is part of it: the error goes up at once, and the caller's
+    // transaction cannot commit half of its work - its commit raises and nothing of it stays.
     tentativas = 0;
     {
         TzvTransacao t(*FConexao);
@@ -114,10 +113,11 @@ TEST_F(PassoEstoque, ImpasseRepeteOPassoQuandoATransacaoEhDele)
         } catch (const EzvErroBanco& e) {
             EXPECT_EQ(e.SqlState(), QStringLiteral("40P01"));
         }
-        t.Commit();
+        EXPECT_THROW(t.Commit(), EzvErroBanco);
     }
     EXPECT_EQ(tentativas, 1);
-    EXPECT_EQ(Quantidade(1), 50);
+    EXPECT_EQ(Quantidade(1), 1);
+    EXPECT_FALSE(FConexao->InTransaction());
 
     // Other errors are not repeated; a step that keeps deadlocking gives up after a bounded number of runs.
     tentativas = 0;
