@@ -227,17 +227,38 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
                                                               }();
 
     const int codcliente = controller::cliente::LocalizarOuInserirCliente(Order.GetClienteLocalizar());
+
+    // The payments depend on the order alone: their change goes in with the delivery.
+    std::vector<TPagamentoParcial> pagamentosLocais(Order.Payments.size());
+    double troco = 0;
+    for (std::size_t i = 0; i < Order.Payments.size(); ++i) {
+        const auto& p = Order.Payments[i];
+        TPagamentoParcial& pagamento = pagamentosLocais[i];
+        const double valor = ValorPagamento(p->Value);
+        pagamento.Valorpago = p->ChangeFor > 0 ? p->ChangeFor : valor;
+        pagamento.Troco = p->ChangeFor > 0 ? p->ChangeFor - valor : 0.0;
+        pagamento.Codformapagamento = pagamentos[i].Codigo;
+        pagamento.Descformapgto = pagamentos[i].Descricao;
+        troco += pagamento.Troco;
+    }
+
+    // Filled, then stored once.
     const QString tipo = Order.Type == QLatin1String("DELIVERY") ? QStringLiteral("ENTREGA") : QStringLiteral("BALCAO");
-    auto entrega = ce::NovaEntrega(codcliente, tipo);
+    auto entrega = ce::PreparaNovaEntrega(codcliente, tipo);
     entrega->Status = QStringLiteral("Aberta");
     entrega->DescontoEntrega = Order.TotalDesconto();
     entrega->Taxaentrega = Order.DeliveryFee;
     entrega->Taxatotalgeral = Order.Total;
     entrega->Totalprodutos = entrega->Taxatotalgeral + entrega->DescontoEntrega - entrega->Taxaentrega;
     entrega->Observacoes = ObservacaoEntrega(Order);
+    entrega->Troco = troco;
     ce::GravarEntrega(*entrega, 0, false, true);
     const int codentrega = entrega->Codentrega;
 
+    // The settings of the items read once for the order; the rows are stored without print mark, waiting
+    // for the production print.
+    auto configItens = controller::produtoentrega::LeConfigGravacaoItens();
+    configItens.MarcaImpressao = QString();
     for (const auto& linhaPedido : Order.Items) {
         TProdutoEntrega item;
         item.Codentrega = codentrega;
@@ -255,24 +276,13 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
             a->Preco = sub->Price;
             item.Acrescimos.push_back(std::move(a));
         }
-        controller::produtoentrega::GravarItemEntrega(item, 0, false);
+        controller::produtoentrega::GravarItemEntrega(item, 0, false, configItens);
     }
 
-    double troco = 0;
-    for (std::size_t i = 0; i < Order.Payments.size(); ++i) {
-        const auto& p = Order.Payments[i];
-        TPagamentoParcial pagamento;
+    for (auto& pagamento : pagamentosLocais) {
         pagamento.Codentrega = codentrega;
-        const double valor = ValorPagamento(p->Value);
-        pagamento.Valorpago = p->ChangeFor > 0 ? p->ChangeFor : valor;
-        pagamento.Troco = p->ChangeFor > 0 ? p->ChangeFor - valor : 0.0;
-        pagamento.Codformapagamento = pagamentos[i].Codigo;
-        pagamento.Descformapgto = pagamentos[i].Descricao;
         controller::pagamentoparcial::SalvarPagamentoParcial(pagamento);
-        troco += pagamento.Troco;
     }
-    ce::AtualizarTroco(codentrega, troco);
-    controller::produtoentrega::LimpaImpressaoItens(codentrega);
     ap::FecharImportacao(Order._id, codentrega, Check);
     transacao.Commit();
 }

@@ -182,16 +182,14 @@ TEST_F(ImportacaoAnotaAI, FalhaEmCadaPassoNaoDeixaNada)
         const char* evento;
         const char* condicao;
     };
+    // The delivery goes in once with its change, and the items without print mark: no update follows.
     const Passo passos[] = {
         {"cliente", "cliente", "before insert on cliente", ""},
         {"nova_entrega", "entrega", "before insert on entrega", ""},
-        {"grava_entrega", "entrega", "before update on entrega", "new.status = 'Aberta' and old.status is distinct from 'Aberta'"},
         {"item", "produtoentrega", "before insert on produtoentrega", "new.codproduto = 11"},
         {"acrescimo", "produtoentrega", "before insert on produtoentrega", "new.sequenciaacrescimo > 0"},
         {"estoque", "produto", "before update on produto", "new.codproduto = 11"},
         {"pagamento", "pagamentoparcial", "before insert on pagamentoparcial", "new.codformapagamento = 2"},
-        {"troco", "entrega", "before update on entrega", "new.troco is distinct from old.troco"},
-        {"impressao", "produtoentrega", "before update on produtoentrega", "new.impressao is null and old.impressao is not null"},
         {"marca", "anotaaipedido", "before update on anotaaipedido", "new.codentrega is not null"},
     };
     Linha("p1", "1");
