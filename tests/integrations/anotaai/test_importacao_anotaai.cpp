@@ -222,7 +222,8 @@ TEST_F(ImportacaoAnotaAI, PedidoSemLinhaLocalNaoEhImportado)
 
 TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
 {
-    Linha("p1", "1");
+    // This copy has just accepted the order: its mark must land even though it imports nothing.
+    Linha("p1", "0");
     OutraCopia outra(Banco().ConnInfo());
     ASSERT_TRUE(outra.Ok());
     const std::string cliente = std::to_string(NovoCliente("Outra"));
@@ -235,7 +236,7 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
     std::string erro;
     std::thread esta([&] {
         try {
-            ImportarPedidoAnotaAI(Pedido(Exemplo()));
+            ImportarPedidoAnotaAI(Pedido(Exemplo()), nullptr, QStringLiteral("1"));
         } catch (const std::exception& e) {
             erro = e.what();
         }
@@ -248,5 +249,6 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
     EXPECT_EQ(erro, "");
     EXPECT_EQ(Valor("select count(*) from entrega"), "1");
     EXPECT_EQ(Coluna("p1", "codentrega"), suaEntrega);
+    EXPECT_EQ(Coluna("p1", "_check"), "1");
     EXPECT_EQ(Valor("select string_agg(quantidade::text, ',' order by codproduto) from produto"), "20,20,20");
 }
