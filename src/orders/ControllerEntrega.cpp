@@ -121,22 +121,65 @@ int UltimaSequenciaDiariaUnificada(int CodEntrega) { return UltimaEntrega(nullpt
 
 namespace {
 
-// Numbers the order under the numbering lock (taken here, held until the outermost transaction ends) and
-// returns the switches it read with the numbering's own, in one statement read under that lock: another
-// copy's reset seen after it committed is not reset again.
-std::unique_ptr<TConfiguracao> NumeraEntrega(TzvConexao& aConexao, TEntrega& Entrega)
+// What the numbering reads under its lock: the switches and the last number the order continues from
+// (0 after a reset).
+struct TLeituraNumeracao {
+    bool Unificada = false;
+    bool Zerar = false;
+    double Taxaentrega = 0;
+    int Ultima = 0;
+};
+
+// The switches and both candidates for the last number in one statement (the one that applies is taken
+// from the switches it reads). The candidates read exactly what UltimaSequenciaDiariaUnificada and
+// UltimaSequenciaDiariaPorTipo read. An empty configuracao raises "Argument out of range", as its
+// single readers do.
+TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega)
+{
+    TLeituraNumeracao l;
+    if (aConexao.IsMySQL()) {
+        const auto config = TController_Configuracao::GetConfigEntrega();
+        l.Unificada = config->SequenciaUnificada;
+        l.Zerar = config->ZerarSequenciaDiaria;
+        l.Taxaentrega = config->Taxaentrega;
+        if (!l.Zerar)
+            l.Ultima = l.Unificada ? UltimaSequenciaDiariaUnificada(Entrega.Codentrega)
+                                   : UltimaSequenciaDiariaPorTipo(Entrega.Tipo, Entrega.Codentrega);
+        return l;
+    }
+    const QByteArray codigo = QByteArray::number(Entrega.Codentrega > 0 ? Entrega.Codentrega : 0);
+    const QByteArray tipo = Entrega.Tipo.toUtf8();
+    const char* valores[] = {codigo.constData(), tipo.constData()};
+    const TzvResultado r = aConexao.ExecutaParametros(
+        "select c.sequenciaunificada, c.zerarsequenciadiaria, c.taxaentrega,"
+        " (select e.sequenciadiariabalcao from entrega e where e.codentrega <> $1::integer"
+        "   order by e.codentrega desc limit 1),"
+        " (select case when $2::text = 'ENTREGA' then e.sequenciadiariaentrega else e.sequenciadiariabalcao end"
+        "   from entrega e where e.tipo = $2::text and e.codentrega <> $1::integer order by e.codentrega desc limit 1)"
+        " from configuracao c limit 1",
+        2, valores, nullptr, nullptr);
+    if (r.Linhas() == 0)
+        throw EArgumentOutOfRangeException();
+    const auto booleano = [&r](int coluna) { return !r.EhNulo(0, coluna) && r.Texto(0, coluna)[0] == 't'; };
+    const auto inteiro = [&r](int coluna) { return r.EhNulo(0, coluna) ? 0 : QByteArray(r.Texto(0, coluna)).toInt(); };
+    l.Unificada = booleano(0);
+    l.Zerar = booleano(1);
+    l.Taxaentrega = r.EhNulo(0, 2) ? 0.0 : QByteArray(r.Texto(0, 2)).toDouble();
+    if (!l.Zerar)
+        l.Ultima = inteiro(l.Unificada ? 3 : 4);
+    return l;
+}
+
+// Numbers the order under the numbering lock (taken here, held until the outermost transaction ends),
+// reading under it, so another copy's number or reset committed meanwhile is seen; returns what it read.
+TLeituraNumeracao NumeraEntrega(TzvConexao& aConexao, TEntrega& Entrega)
 {
     TravaSequenciaDiaria(aConexao);
-    auto config = TController_Configuracao::GetConfigEntrega();
-    const bool unificada = config->SequenciaUnificada;
-    const bool zerar = config->ZerarSequenciaDiaria;
-    int ultima = 0;
-    if (zerar)
+    const TLeituraNumeracao lido = LeNumeracao(aConexao, Entrega);
+    const bool unificada = lido.Unificada;
+    const int ultima = lido.Ultima;
+    if (lido.Zerar)
         TController_Configuracao::setZerarSequenciaDiaria(false);
-    else if (unificada)
-        ultima = UltimaSequenciaDiariaUnificada(Entrega.Codentrega);
-    else
-        ultima = UltimaSequenciaDiariaPorTipo(Entrega.Tipo, Entrega.Codentrega);
     const int nova = ultima + 1;
     if (unificada) {
         Entrega.Sequenciadiariaentrega = nova;
@@ -146,7 +189,7 @@ std::unique_ptr<TConfiguracao> NumeraEntrega(TzvConexao& aConexao, TEntrega& Ent
     } else {
         Entrega.Sequenciadiariabalcao = nova;
     }
-    return config;
+    return lido;
 }
 
 } // namespace
@@ -174,9 +217,9 @@ std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodClien
     entrega->DataUtilizacao = DateOf(agora);
     entrega->Tipo = Tipo;
     entrega->Codcliente = CodCliente;
-    const auto config = NumeraEntrega(aConexao, *entrega);
+    const TLeituraNumeracao lido = NumeraEntrega(aConexao, *entrega);
     if (Tipo == TipoEntrega)
-        entrega->Taxaentrega = config->Taxaentrega;
+        entrega->Taxaentrega = lido.Taxaentrega;
     if (Tipo == TipoBalcao && entrega->Codcliente == 0)
         entrega->Codcliente = controller::cliente::GetConsumidorFinal();
     return entrega;

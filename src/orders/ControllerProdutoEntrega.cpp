@@ -166,12 +166,33 @@ void LimpaImpressaoItens(int CodEntrega)
 TConfigGravacaoItens LeConfigGravacaoItens()
 {
     TConfigGravacaoItens c;
-    if (!TDM1::BancoUnificado()) {
-        const auto obs = TController_Configuracao2::GetConfigObsItens();
-        c.IdentificacaoAcrescimo = obs->IdentificacaoAcrescimo;
-        c.QuebrarLinhaObs = obs->Rest_QuebrarLinhaObsItens;
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    if (conexao.IsMySQL()) {
+        if (!TDM1::BancoUnificado()) {
+            const auto obs = TController_Configuracao2::GetConfigObsItens();
+            c.IdentificacaoAcrescimo = obs->IdentificacaoAcrescimo;
+            c.QuebrarLinhaObs = obs->Rest_QuebrarLinhaObsItens;
+        }
+        c.BaixaEstoque = TController_Configuracao::BaixaEstoqueRestaurante();
+        return c;
     }
-    c.BaixaEstoque = TController_Configuracao::BaixaEstoqueRestaurante();
+    // Both one-row tables in one statement; each side tells whether its table has a row, since an empty
+    // one raises as its single readers do.
+    const TzvResultado r = conexao.Executa(QStringLiteral(
+        "select c2.identificacaoacrescimo, c2.rest_quebrarlinhaobsitens, c2.existe, c.utilizarbaixaestoquerestaurante, c.existe"
+        " from (select 1) um"
+        " left join lateral (select identificacaoacrescimo, rest_quebrarlinhaobsitens, true as existe from configuracao2 limit 1) c2 on true"
+        " left join lateral (select utilizarbaixaestoquerestaurante, true as existe from configuracao limit 1) c on true"));
+    const auto booleano = [&r](int coluna) { return !r.EhNulo(0, coluna) && r.Texto(0, coluna)[0] == 't'; };
+    if (!TDM1::BancoUnificado()) {
+        if (!booleano(2))
+            throw EArgumentOutOfRangeException();
+        c.IdentificacaoAcrescimo = r.Valor(0, 0);
+        c.QuebrarLinhaObs = booleano(1);
+    }
+    if (!booleano(4))
+        throw EArgumentOutOfRangeException();
+    c.BaixaEstoque = booleano(3);
     return c;
 }
 

@@ -19,7 +19,8 @@ struct TConfigGravacaoItens {
     // print) for an order whose rows go to the kitchen once it is stored.
     QString MarcaImpressao = QStringLiteral("1");
 };
-// The settings as stored now (two statements); an empty configuracao2 raises "Argument out of range".
+// The settings as stored now, in one statement; an empty configuracao2 or configuracao raises "Argument
+// out of range", as their single readers do.
 TConfigGravacaoItens LeConfigGravacaoItens();
 
 std::shared_ptr<izvDAO<TProdutoEntrega>> GetDao();

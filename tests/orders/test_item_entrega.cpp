@@ -157,6 +157,9 @@ TEST_F(ItemEntrega, ConfiguracaoLidaUmaVezValeParaTodasAsLinhas)
     cpe::GravarItemEntrega(*parado, 0, false, config);
     EXPECT_FALSE(parado->BaixouEstoque);
     EXPECT_DOUBLE_EQ(Estoque(FLanche), 8) << "stock does not move when the settings read say so";
+
+    Executa("delete from configuracao");
+    EXPECT_THROW(cpe::LeConfigGravacaoItens(), Exception) << "a table without its row is an error, not all switches off";
 }
 
 // Another program moves the stored row and has not committed yet: the save again waits for it and keeps
