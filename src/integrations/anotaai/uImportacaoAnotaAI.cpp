@@ -6,6 +6,7 @@
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
 #include "orders/ControllerEntrega.h"
 #include "orders/ControllerProdutoEntrega.h"
+#include "persistence/database/zvDataSet.h"
 #include "persistence/database/zvTransacao.h"
 #include "persistence/compression/zvUtils.h"
 #include "platform/Arredondamento.h"
@@ -27,7 +28,7 @@ const QString FimLinha = QStringLiteral("\r\n");
 
 // Where a platform payment goes locally: the payment-method code and the warning of the validation when
 // no such method exists. Settings are read here; whether the method exists is read once for the whole
-// order (LeFormas).
+// order (LeVinculos, or LeFormas for an import without validation).
 struct TFormaPagamentoAnotaAI {
     int Codigo = 0;
     QString Advertencia;
@@ -86,28 +87,52 @@ std::map<int, QString> LeFormas(const std::vector<TFormaPagamentoAnotaAI>& Forma
     return r;
 }
 
-// The codes of the order's products (lines and add-ons) that exist, in one statement.
-std::set<int> ProdutosExistentes(const TAnotaAI_Order& Order)
+// The codes as the text of an integer array literal's elements ("10,11,20").
+QString ListaCodigos(const std::vector<int>& Codigos)
 {
-    std::vector<int> codigos;
-    const auto junta = [&](const QString& externo) {
-        const int c = controller::produto::LeInteiro(externo, 0);
-        if (c != 0 && std::find(codigos.begin(), codigos.end(), c) == codigos.end())
-            codigos.push_back(c);
+    QStringList r;
+    for (const int c : Codigos)
+        r << QString::number(c);
+    return r.join(QLatin1Char(','));
+}
+
+// What of the order is linked locally - the codes of its products (lines and add-ons) that exist, and its
+// payment methods that exist with their descriptions - in one statement.
+void LeVinculos(const TAnotaAI_Order& Order, const std::vector<TFormaPagamentoAnotaAI>& Formas, std::set<int>& Produtos,
+                std::map<int, QString>& FormasExistentes)
+{
+    std::vector<int> produtos;
+    const auto junta = [](std::vector<int>& lista, int c) {
+        if (c != 0 && std::find(lista.begin(), lista.end(), c) == lista.end())
+            lista.push_back(c);
     };
     for (const auto& item : Order.Items) {
-        junta(item->ExternalId);
+        junta(produtos, controller::produto::LeInteiro(item->ExternalId, 0));
         for (const auto& adicional : item->SubItems)
-            junta(adicional->ExternalId);
+            junta(produtos, controller::produto::LeInteiro(adicional->ExternalId, 0));
     }
-    std::set<int> r;
-    if (codigos.empty())
-        return r;
-    auto dao = controller::produto::GetDao();
-    dao->Campos({QStringLiteral("codproduto")}).AddWhereIn(QStringLiteral("codproduto"), codigos).Find();
-    for (const auto& p : dao->Itens())
-        r.insert(p->Codproduto);
-    return r;
+    std::vector<int> formas;
+    for (const auto& f : Formas)
+        junta(formas, f.Codigo);
+    if (produtos.empty() && formas.empty())
+        return;
+    TzvDataSet q(zv::ConexaoObrigatoria());
+    q.SetSQL(QStringLiteral("select 'p' as tipo, p.codproduto as codigo, null::text as descricao from produto p"
+                            " where p.codproduto = any(string_to_array(:produtos, ',')::integer[])"
+                            " union all"
+                            " select 'f', f.codformapagamento, f.descricao from formapagamento f"
+                            " where f.codformapagamento = any(string_to_array(:formas, ',')::integer[])"));
+    q.ParamByName(QStringLiteral("produtos")).SetAsString(ListaCodigos(produtos));
+    q.ParamByName(QStringLiteral("formas")).SetAsString(ListaCodigos(formas));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const int codigo = q.FieldByName(QStringLiteral("codigo")).AsInteger();
+        if (q.FieldByName(QStringLiteral("tipo")).AsString() == QLatin1String("p"))
+            Produtos.insert(codigo);
+        else
+            FormasExistentes[codigo] = q.FieldByName(QStringLiteral("descricao")).AsString();
+    }
+    q.Close();
 }
 
 // The order's payments resolved to local methods with their descriptions (the text of a method that no
@@ -165,7 +190,10 @@ bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros)
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos)
 {
     Erros.clear();
-    const std::set<int> produtos = ProdutosExistentes(Order);
+    const auto formas = Formas(Order);
+    std::set<int> produtos;
+    std::map<int, QString> existentes;
+    LeVinculos(Order, formas, produtos, existentes);
     const auto vinculado = [&](const QString& externo) { return produtos.count(controller::produto::LeInteiro(externo, 0)) > 0; };
     QString linhas;
     for (const auto& item : Order.Items) {
@@ -178,8 +206,6 @@ bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculos
             if (!vinculado(adicional->ExternalId))
                 linhas += QStringLiteral("Produto não Vinculado: ") + adicional->Name + FimLinha;
     }
-    const auto formas = Formas(Order);
-    const auto existentes = LeFormas(formas);
     for (const auto& forma : formas)
         if (forma.Codigo == 0 || !existentes.count(forma.Codigo))
             linhas += forma.Advertencia + FimLinha;
