@@ -3,6 +3,7 @@
 #include "config/ControllerConfiguracao.h"
 #include "config/uControllerComum.h"
 #include "orders/ControllerProdutoEntrega.h"
+#include "persistence/database/dmDM1.h"
 #include "persistence/sql/zvRTTI.h"
 #include "persistence/database/zvTransacao.h"
 #include "registers/ControllerCliente.h"
@@ -133,11 +134,15 @@ struct TLeituraNumeracao {
 // The switches and both candidates for the last number in one statement (the one that applies is taken
 // from the switches it reads). The candidates read exactly what UltimaSequenciaDiariaUnificada and
 // UltimaSequenciaDiariaPorTipo read. An empty configuracao raises "Argument out of range", as its
-// single readers do.
-TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega)
+// single readers do. With aConfigItens the same statement also reads what LeConfigGravacaoItens reads,
+// with the same errors.
+TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
+                              controller::produtoentrega::TConfigGravacaoItens* aConfigItens)
 {
     TLeituraNumeracao l;
     if (aConexao.IsMySQL()) {
+        if (aConfigItens)
+            *aConfigItens = controller::produtoentrega::LeConfigGravacaoItens();
         const auto config = TController_Configuracao::GetConfigEntrega();
         l.Unificada = config->SequenciaUnificada;
         l.Zerar = config->ZerarSequenciaDiaria;
@@ -155,13 +160,27 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega)
         " (select e.sequenciadiariabalcao from entrega e where e.codentrega <> $1::integer"
         "   order by e.codentrega desc limit 1),"
         " (select case when $2::text = 'ENTREGA' then e.sequenciadiariaentrega else e.sequenciadiariabalcao end"
-        "   from entrega e where e.tipo = $2::text and e.codentrega <> $1::integer order by e.codentrega desc limit 1)"
-        " from configuracao c limit 1",
+        "   from entrega e where e.tipo = $2::text and e.codentrega <> $1::integer order by e.codentrega desc limit 1),"
+        " c.utilizarbaixaestoquerestaurante, c2.identificacaoacrescimo, c2.rest_quebrarlinhaobsitens, c2.existe"
+        " from configuracao c"
+        " left join lateral (select identificacaoacrescimo, rest_quebrarlinhaobsitens, true as existe from configuracao2 limit 1) c2 on true"
+        " limit 1",
         2, valores, nullptr, nullptr);
     if (r.Linhas() == 0)
         throw EArgumentOutOfRangeException();
     const auto booleano = [&r](int coluna) { return !r.EhNulo(0, coluna) && r.Texto(0, coluna)[0] == 't'; };
     const auto inteiro = [&r](int coluna) { return r.EhNulo(0, coluna) ? 0 : QByteArray(r.Texto(0, coluna)).toInt(); };
+    if (aConfigItens) {
+        controller::produtoentrega::TConfigGravacaoItens c;
+        if (!TDM1::BancoUnificado()) {
+            if (!booleano(8))
+                throw EArgumentOutOfRangeException();
+            c.IdentificacaoAcrescimo = r.Valor(0, 6);
+            c.QuebrarLinhaObs = booleano(7);
+        }
+        c.BaixaEstoque = booleano(5);
+        *aConfigItens = c;
+    }
     l.Unificada = booleano(0);
     l.Zerar = booleano(1);
     l.Taxaentrega = r.EhNulo(0, 2) ? 0.0 : QByteArray(r.Texto(0, 2)).toDouble();
@@ -172,10 +191,11 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega)
 
 // Numbers the order under the numbering lock (taken here, held until the outermost transaction ends),
 // reading under it, so another copy's number or reset committed meanwhile is seen; returns what it read.
-TLeituraNumeracao NumeraEntrega(TzvConexao& aConexao, TEntrega& Entrega)
+TLeituraNumeracao NumeraEntrega(TzvConexao& aConexao, TEntrega& Entrega,
+                                controller::produtoentrega::TConfigGravacaoItens* aConfigItens = nullptr)
 {
     TravaSequenciaDiaria(aConexao);
-    const TLeituraNumeracao lido = LeNumeracao(aConexao, Entrega);
+    const TLeituraNumeracao lido = LeNumeracao(aConexao, Entrega, aConfigItens);
     const bool unificada = lido.Unificada;
     const int ultima = lido.Ultima;
     if (lido.Zerar)
@@ -208,7 +228,8 @@ void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
 
 namespace {
 
-std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodCliente, const QString& Tipo)
+std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodCliente, const QString& Tipo,
+                                              controller::produtoentrega::TConfigGravacaoItens* aConfigItens)
 {
     auto entrega = std::make_unique<TEntrega>();
     const TDateTime agora = Now();
@@ -217,7 +238,7 @@ std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodClien
     entrega->DataUtilizacao = DateOf(agora);
     entrega->Tipo = Tipo;
     entrega->Codcliente = CodCliente;
-    const TLeituraNumeracao lido = NumeraEntrega(aConexao, *entrega);
+    const TLeituraNumeracao lido = NumeraEntrega(aConexao, *entrega, aConfigItens);
     if (Tipo == TipoEntrega)
         entrega->Taxaentrega = lido.Taxaentrega;
     if (Tipo == TipoBalcao && entrega->Codcliente == 0)
@@ -231,20 +252,21 @@ std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo)
 {
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
     TzvTransacao transacao(conexao);
-    auto entrega = PreencheNovaEntrega(conexao, CodCliente, Tipo);
+    auto entrega = PreencheNovaEntrega(conexao, CodCliente, Tipo, nullptr);
     GetDao()->InsertOrUpdate(*entrega, 0);
     transacao.Commit();
     return entrega;
 }
 
-std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo)
+std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo,
+                                             controller::produtoentrega::TConfigGravacaoItens* ConfigItens)
 {
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
     // Outside a transaction the numbering lock would end with the reading, and two copies could take
     // the same number before either stores its order.
     if (!conexao.InTransaction())
         throw Exception(QStringLiteral("A nova entrega precisa de uma transação aberta: o número diário só fica reservado até o fim dela."));
-    return PreencheNovaEntrega(conexao, CodCliente, Tipo);
+    return PreencheNovaEntrega(conexao, CodCliente, Tipo, ConfigItens);
 }
 
 void GravarEntrega(TEntrega& Entrega, int EmpresaId, bool Notificar, bool AtualizaImpressao)

@@ -5,6 +5,7 @@
 // Each writing routine is one transaction scope on the main connection: on its own it commits its work
 // or nothing; inside a caller's transaction (the order import) it is part of it, so the caller's
 // rollback takes it back too, and its failure keeps the caller's transaction from committing.
+#include "orders/ControllerProdutoEntrega.h"
 #include "orders/DTOEntrega.h"
 #include "orders/DTOPagamentoParcial.h"
 #include "orders/DTOProdutoEntrega.h"
@@ -57,8 +58,11 @@ void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar);
 std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo);
 // The same order filled in but not stored: the caller completes it and stores it once with
 // GravarEntrega in the transaction it has open, which keeps the numbering lock until it ends (outside a
-// transaction it raises and numbers nothing). The caller owns it.
-std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo);
+// transaction it raises and numbers nothing). The caller owns it. With ConfigItens the settings the save
+// of its items needs (what controller::produtoentrega::LeConfigGravacaoItens reads, with the same errors)
+// are read in the numbering's own statement.
+std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo,
+                                             controller::produtoentrega::TConfigGravacaoItens* ConfigItens = nullptr);
 // Saves the order (inserted when new, its key and joined values read back) and runs what a save brings:
 // - a missing customer becomes "Consumidor Final", whatever the tipo;
 // - with AtualizaImpressao, the items' print marks are cleared for a finished app ficha order

@@ -158,10 +158,16 @@ TEST_F(SequenciaDiaria, PreparaNovaEntregaNumeraSemGravarEOChamadorGravaUmaVez)
     EXPECT_THROW(ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA")), Exception);
     EXPECT_EQ(Flags(), "true/true") << "nothing numbered outside a transaction";
 
+    Executa("update configuracao2 set identificacaoacrescimo = 'EXTRA:', rest_quebrarlinhaobsitens = true; "
+            "update configuracao set utilizarbaixaestoquerestaurante = true");
     int codigo = 0;
     {
         TzvTransacao importacao(*FConexao);
-        auto e = ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA"));
+        controller::produtoentrega::TConfigGravacaoItens itens;
+        auto e = ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA"), &itens);
+        EXPECT_EQ(itens.IdentificacaoAcrescimo, QStringLiteral("EXTRA:")) << "the items' settings read with the number";
+        EXPECT_TRUE(itens.QuebrarLinhaObs);
+        EXPECT_TRUE(itens.BaixaEstoque);
         EXPECT_EQ(e->Codentrega, 0);
         EXPECT_EQ(e->Sequenciadiariaentrega, 1);
         EXPECT_DOUBLE_EQ(e->Taxaentrega, 7.5);
@@ -183,6 +189,13 @@ TEST_F(SequenciaDiaria, PreparaNovaEntregaNumeraSemGravarEOChamadorGravaUmaVez)
     EXPECT_EQ(Flags(), "false/false");
     EXPECT_EQ(Valor("select count(*) from pg_locks where locktype = 'advisory' and database = "
                     "(select oid from pg_database where datname = current_database())"), "0");
+
+    // Without configuracao2's row the order alone is numbered; asked for the items' settings, it fails.
+    Executa("delete from configuracao2");
+    TzvTransacao outra(*FConexao);
+    EXPECT_EQ(ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA"))->Sequenciadiariaentrega, 2);
+    controller::produtoentrega::TConfigGravacaoItens itens;
+    EXPECT_THROW(ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA"), &itens), Exception);
 }
 
 // The other copy of the program: numbers one counter order in the database the first copy names.
