@@ -527,11 +527,42 @@ void NucleoDAO::InsertOrUpdatePg(TzvEntidade& aValue)
             q->Insert();
             GeraPKPg(aValue);
         }
+        const bool existe = q->State() == dsEdit;
         TzvLinhaDataSet linha(*q);
         Rtti().EntityToDataSet(linha, aValue, false);
+        if (existe && AlteraNumComando(*q, aValue))
+            return;
         q->ApplyUpdates();
     }
     LeDeVolta(aValue);
+}
+
+bool NucleoDAO::AlteraNumComando(TzvDataSet& aLida, TzvEntidade& aValue)
+{
+    std::vector<QByteArray> textos;
+    std::vector<bool> nulos;
+    bool gatilho = false;
+    const QString update = aLida.ComandoPendente(textos, nulos, gatilho);
+    // Nothing changed, or what an AFTER trigger writes must show in the row read back: as before.
+    if (update.isEmpty() || gatilho)
+        return false;
+    std::vector<const char*> valores(textos.size(), nullptr);
+    for (size_t i = 0; i < textos.size(); ++i)
+        if (!nulos[i])
+            valores[i] = textos[i].constData();
+    QString sql;
+    FSql.SelectAlterado(update, sql);
+    const TzvResultado r = Conn()->ExecutaParametros(sql.toUtf8(), static_cast<int>(textos.size()), valores.data(),
+                                                    nullptr, nullptr);
+    const int64_t alteradas = r.Linhas() == 1 ? std::strtoll(r.Texto(0, 0), nullptr, 10) : 0;
+    if (alteradas != 1)
+        throw EzvDataSet(QStringLiteral("Update failed. Found %1 records").arg(alteradas));
+    // the change is stored: the borrowed query drops its pending copy when it goes back to the pool
+    const TzvLeitorResultado lido(r);
+    const int lida = lido.IndiceColuna(QStringLiteral("zv_lida"));
+    if (lida >= 0 && !lido.IsNull(0, lida))
+        Rtti().DataSetToEntity(lido, 0, aValue);
+    return true;
 }
 
 void NucleoDAO::InsertOrUpdateMy(TzvEntidade& aEntity, int EmpresaID)

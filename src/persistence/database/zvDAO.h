@@ -11,6 +11,8 @@
 //   gives the row back through the class's select with the key, the column defaults and the joined
 //   columns; a table with an AFTER INSERT trigger is read back by a second statement instead, so what
 //   the trigger writes shows as it did. The values are bound as the dataset binds them;
+// - writes an existing row's changed columns and reads it back by one statement after its look-up (the
+//   same fallback for an AFTER UPDATE trigger);
 // - leaves only a new row's null key out of its INSERT in InsertOrUpdate and InsertSemPkERetorno, so the
 //   key's sequence fills it; every other null the mapping writes (an empty VazioNull text, a zero FKPg
 //   reference, a zero date…) is stored as null even where the column has a default.
@@ -89,6 +91,9 @@ private:
     void InsertOrUpdatePg(TzvEntidade& aValue);
     void InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada);
     void LeDeVolta(TzvEntidade& aValue);
+    // The pending change of an existing row read into aLida, written and read back with the class's
+    // joins by one statement; false (nothing sent) when the dataset path must write it.
+    bool AlteraNumComando(TzvDataSet& aLida, TzvEntidade& aValue);
     void InsertOrUpdateMy(TzvEntidade& aValue, int EmpresaID);
     void GeraPKPg(TzvEntidade& aEntity);
     void ExigeChave(const char* aOperacao) const;

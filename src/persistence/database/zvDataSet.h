@@ -246,6 +246,11 @@ public:
     // without a dataset: its fields, which of them a dataset opened on aSelect would write, and their
     // kinds. Read once per connection session and statement text (one select that returns no row).
     static std::shared_ptr<const TzvFormaInsercao> FormaInsercao(TzvConexao& conexao, const QString& aSelect);
+    // The statement ApplyUpdates would send for the pending change of the current row (posted first),
+    // with the server's text of each parameter (null where null); empty when the row has no pending
+    // change or nothing in it differs from what was read. Nothing is sent and the change stays pending.
+    // aGatilhoApos: the table has an AFTER trigger for that kind of change.
+    QString ComandoPendente(std::vector<QByteArray>& aTextos, std::vector<bool>& aNulos, bool& aGatilhoApos);
 
 private:
     friend class TField;
@@ -273,6 +278,10 @@ private:
     std::vector<Variant> ValoresDaLinha(int linha) const;
     void PreencheValoresPadrao(std::vector<Variant>& valores);
     void AplicaLinha(int linha);
+    // The statement that writes a pending row, with its parameters; the fields an insert gives back, in
+    // the order of its RETURNING. Empty when an update changes nothing.
+    QString MontaComando(int linha, std::vector<QByteArray>& textos, std::vector<bool>& nulos,
+                         std::vector<const TField*>& retornados);
     std::shared_ptr<const TMetadados> Metadados(bool recarregar = false);
     QString TabelaDeAtualizacao() const;
     std::vector<const TField*> CamposChave(const TMetadados& meta) const;

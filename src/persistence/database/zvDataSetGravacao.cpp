@@ -67,9 +67,11 @@ std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarre
     static const QByteArray consulta =
         "select c.oid, c.oid::regclass::text, a.attnum, a.attname, coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
         "a.attgenerated <> '', coalesce(a.attnum = any(i.indkey), false), "
-        // tgtype: 4 = INSERT, 2 = BEFORE, 64 = INSTEAD OF
+        // tgtype: 4 = INSERT, 16 = UPDATE, 2 = BEFORE, 64 = INSTEAD OF
         "exists(select 1 from pg_trigger t where t.tgrelid = c.oid and not t.tgisinternal "
-        "and t.tgtype & 4 <> 0 and t.tgtype & 66 = 0) "
+        "and t.tgtype & 4 <> 0 and t.tgtype & 66 = 0), "
+        "exists(select 1 from pg_trigger t where t.tgrelid = c.oid and not t.tgisinternal "
+        "and t.tgtype & 16 <> 0 and t.tgtype & 66 = 0) "
         "from pg_class c join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped "
         "left join pg_attrdef d on d.adrelid = c.oid and d.adnum = a.attnum "
         "left join pg_index i on i.indrelid = c.oid and i.indisprimary "
@@ -83,6 +85,7 @@ std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarre
     meta->Oid = static_cast<unsigned>(std::strtoul(r.Texto(0, 0), nullptr, 10));
     meta->Nome = r.Valor(0, 1);
     meta->GatilhoAposInserir = r.Texto(0, 7)[0] == 't';
+    meta->GatilhoAposAlterar = r.Texto(0, 8)[0] == 't';
     for (int i = 0; i < r.Linhas(); ++i) {
         TMetadados::TColuna c;
         c.Nome = r.Valor(i, 3);
@@ -123,7 +126,8 @@ std::vector<const TField*> TzvDataSet::CamposChave(const TMetadados& meta) const
     return r;
 }
 
-void TzvDataSet::AplicaLinha(int indice)
+QString TzvDataSet::MontaComando(int indice, std::vector<QByteArray>& textos, std::vector<bool>& nulos,
+                                 std::vector<const TField*>& retornados)
 {
     auto meta = Metadados();
     // a column this dataset delivers that the cached description does not know: the table changed
@@ -148,8 +152,6 @@ void TzvDataSet::AplicaLinha(int indice)
         gravaveis.push_back({f.get(), it->second.Nome});
     }
 
-    std::vector<QByteArray> textos;
-    std::vector<bool> nulos;
     textos.reserve(FCampos.size() * 2);
     auto valor = [&](const Variant& v, TFieldType tipo) {
         textos.emplace_back();
@@ -177,7 +179,6 @@ void TzvDataSet::AplicaLinha(int indice)
     };
 
     QString sql;
-    const bool retorna = l.Status == usInserted;
     if (l.Status == usInserted) {
         // A null given on purpose (an empty text or a zero reference the mapping writes as null) is
         // stored as null; only a null key and a column nobody gave a value go to the table's default.
@@ -208,8 +209,10 @@ void TzvDataSet::AplicaLinha(int indice)
                                        + refs.join(QStringLiteral(", ")) + u')');
         if (!gravaveis.empty()) {
             QStringList ret;
-            for (const auto& g : gravaveis)
+            for (const auto& g : gravaveis) {
                 ret << TzvConexao::Identificador(g.Coluna);
+                retornados.push_back(g.Campo);
+            }
             sql += QStringLiteral(" returning ") + ret.join(QStringLiteral(", "));
         }
     } else if (l.Status == usModified) {
@@ -222,14 +225,42 @@ void TzvDataSet::AplicaLinha(int indice)
             sets << TzvConexao::Identificador(g.Coluna) + QStringLiteral(" = ") + valor(atual, g.Campo->FTipo);
         }
         if (sets.isEmpty())
-            return;
+            return QString();
         sql = QStringLiteral("update ") + meta->Nome + QStringLiteral(" set ") + sets.join(QStringLiteral(", "))
             + QStringLiteral(" where ") + condicaoChave();
     } else if (l.Status == usDeleted) {
         sql = QStringLiteral("delete from ") + meta->Nome + QStringLiteral(" where ") + condicaoChave();
-    } else {
-        return;
     }
+    return sql;
+}
+
+QString TzvDataSet::ComandoPendente(std::vector<QByteArray>& aTextos, std::vector<bool>& aNulos, bool& aGatilhoApos)
+{
+    GaranteNavegavel();
+    aGatilhoApos = false;
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    const int indice = LinhaAtual();
+    if (indice < 0 || FLinhas[static_cast<size_t>(indice)].Status == usUnmodified)
+        return QString();
+    std::vector<const TField*> retornados;
+    const QString sql = MontaComando(indice, aTextos, aNulos, retornados);
+    const auto meta = Metadados();
+    aGatilhoApos = FLinhas[static_cast<size_t>(indice)].Status == usInserted ? meta->GatilhoAposInserir
+                                                                               : meta->GatilhoAposAlterar;
+    return sql;
+}
+
+void TzvDataSet::AplicaLinha(int indice)
+{
+    std::vector<QByteArray> textos;
+    std::vector<bool> nulos;
+    std::vector<const TField*> retornados;
+    const QString sql = MontaComando(indice, textos, nulos, retornados);
+    if (sql.isEmpty())
+        return;
+    TLinha& l = FLinhas[static_cast<size_t>(indice)];
+    const bool retorna = l.Status == usInserted;
     std::vector<const char*> valores(textos.size(), nullptr);
     for (size_t i = 0; i < textos.size(); ++i)
         if (!nulos[i])
@@ -238,8 +269,8 @@ void TzvDataSet::AplicaLinha(int indice)
                                                       nullptr, nullptr);
     if (retorna) {
         if (r.Linhas() == 1)
-            for (size_t i = 0; i < gravaveis.size(); ++i) {
-                const TField* f = gravaveis[i].Campo;
+            for (size_t i = 0; i < retornados.size(); ++i) {
+                const TField* f = retornados[i];
                 (*l.Atual)[static_cast<size_t>(f->FIndice)] =
                     r.EhNulo(0, static_cast<int>(i)) ? Variant::Null()
                                                      : valorDoTexto(f->FTipo, r.Texto(0, static_cast<int>(i)), r.Tamanho(0, static_cast<int>(i)));

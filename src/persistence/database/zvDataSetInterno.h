@@ -27,6 +27,7 @@ struct TzvDataSet::TMetadados {
     };
     unsigned Oid = 0;
     bool GatilhoAposInserir = false;   // a user AFTER INSERT trigger (row or statement)
+    bool GatilhoAposAlterar = false;   // a user AFTER UPDATE trigger (row or statement)
     QString Nome;   // as the server writes it, quoted where needed
     std::map<int, TColuna> Colunas;   // by attribute number
 };

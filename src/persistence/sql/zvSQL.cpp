@@ -151,14 +151,30 @@ void GeradorSQL::SelectInsercao(QString& aSQL) const
     aSQL = QLatin1String("SELECT ") + campos + QLatin1String(" from ") + TabelaSemAlias();
 }
 
+QString GeradorSQL::NomeDaLinhaDevolvida() const
+{
+    const Tabela* tabela = FRtti.Meta().GetTabela();
+    return tabela && !tabela->Alias.trimmed().isEmpty() ? tabela->Alias.trimmed().toLower() : TabelaSemAlias();
+}
+
 void GeradorSQL::SelectInserido(const QString& aInsert, QString& aSQL) const
 {
     QString campos;
     FRtti.FieldsSelect(campos);
-    const Tabela* tabela = FRtti.Meta().GetTabela();
-    const QString nome = tabela && !tabela->Alias.trimmed().isEmpty() ? tabela->Alias.trimmed().toLower() : TabelaSemAlias();
+    const QString nome = NomeDaLinhaDevolvida();
     aSQL = QLatin1String("WITH ") + nome + QLatin1String(" AS (") + aInsert + QLatin1String(" RETURNING *) SELECT ")
         + campos + QLatin1String(" FROM ") + nome + Join();
+}
+
+void GeradorSQL::SelectAlterado(const QString& aUpdate, QString& aSQL) const
+{
+    QString campos;
+    FRtti.FieldsSelect(campos);
+    const QString nome = NomeDaLinhaDevolvida();
+    aSQL = QLatin1String("WITH ") + nome + QLatin1String(" AS (") + aUpdate
+        + QLatin1String(" RETURNING *) SELECT zv_k.zv_alteradas, zv_r.* FROM (SELECT count(*) AS zv_alteradas FROM ") + nome
+        + QLatin1String(") zv_k LEFT JOIN (SELECT ") + campos + QLatin1String(", true AS zv_lida FROM ") + nome + Join()
+        + QLatin1String(") zv_r ON true");
 }
 
 void GeradorSQL::MontaVerificaExiste(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const

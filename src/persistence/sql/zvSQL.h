@@ -42,6 +42,9 @@ public:
     // "WITH <alias> AS (<aInsert> RETURNING *) SELECT <fields> FROM <alias> <joins>". The returned row
     // takes the class's alias (the table's name when it has none), the name its fields and joins use.
     void SelectInserido(const QString& aInsert, QString& aSQL) const;
+    // The same over the row aUpdate changes, as one row that always comes back: "zv_alteradas" (how many
+    // rows the update changed), then the class's fields and "zv_lida" (null when its joins find nothing).
+    void SelectAlterado(const QString& aUpdate, QString& aSQL) const;
     void Update(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const;   // appends
     void Update(const TzvEntidade& aValue, const std::vector<QString>& aCampos, QString& aSQL,
                 TzvParams* AParams) const;                          // appends
@@ -54,6 +57,7 @@ private:
     QString TabelaComAlias() const;   // TA
     QString TabelaSemAlias() const;   // TN
     QString Join() const;             // " " J " ", or empty
+    QString NomeDaLinhaDevolvida() const;   // the class's alias, else the table's name
     QString CondicaoEmpresa(int Empresa_Id) const;
     QString Insert(bool IgnoreAutoInc, const QString& aValores) const;
 

@@ -628,3 +628,45 @@ TEST_F(Dao, NovaLinhaRecusadaLevantaOErroDoBancoComOEstado)
     EXPECT_EQ(t.Codigo, 0);
     EXPECT_EQ(Valor("select count(*) from tipos"), "0");
 }
+
+TEST_F(Dao, LinhaExistenteEhAlteradaELidaDeVoltaNumComandoDepoisDaLeitura)
+{
+    Banco().Executa("insert into grupo values (1, 'Bebidas'), (2, 'Lanches');"
+                    "insert into produto (codproduto, nome, codgrupo, preco, ativo) values (5, 'Suco', 1, 7, true)");
+    auto dao = GetDao<TProdutoTeste>();
+    TProdutoTeste p;
+    p.Codproduto = 5;
+    p.Nome = "Suco de uva";
+    p.Codgrupo = 2;
+    p.Preco = 8.5;
+    p.Ativo = false;
+    dao->InsertOrUpdate(p);   // the first of the session also reads the table's description
+    p.Ativo = true;
+    const uint64_t antes = FConn->ComandosEnviados();
+    dao->InsertOrUpdate(p);
+    EXPECT_EQ(FConn->ComandosEnviados() - antes, 2u);   // the row as stored, then the change with its read-back
+    EXPECT_EQ(p.Nomegrupo, QLatin1String("Lanches"));
+    EXPECT_EQ(Valor("select nome || ',' || codgrupo || ',' || preco || ',' || ativo from produto"), "Suco de uva,2,8.50,true");
+
+    // no row through the inner join: the change is stored and the record keeps what it had
+    p.Codgrupo = 99;
+    p.Nomegrupo = "antes";
+    dao->InsertOrUpdate(p);
+    EXPECT_EQ(Valor("select codgrupo from produto"), "99");
+    EXPECT_EQ(p.Nomegrupo, QLatin1String("antes"));
+    EXPECT_EQ(p.Codproduto, 5);
+
+    // what an AFTER UPDATE trigger writes shows in the record
+    Banco().Executa("create function renomeia() returns trigger language plpgsql as $$ begin "
+                    "if new.nome <> 'pelo gatilho' then update produto set nome = 'pelo gatilho' where codproduto = new.codproduto; "
+                    "end if; return new; end $$;"
+                    "create trigger tg_renomeia after update on produto for each row execute function renomeia()");
+    TzvPoolQuery::RemoverConexao(FConn.get());
+    FConn = QuorvaneTest::ConectaBancoTeste(Banco());   // a new session reads the table's description again
+    auto outro = GetDao<TProdutoTeste>();
+    p.Codgrupo = 1;
+    p.Nome = "Chá";
+    outro->InsertOrUpdate(p);
+    EXPECT_EQ(p.Nome, QLatin1String("pelo gatilho"));
+    EXPECT_EQ(p.Nomegrupo, QLatin1String("Bebidas"));
+}
