@@ -54,7 +54,18 @@ int PorIdAnotaAi(const TCliente& Cliente, int& CodCidade)
 
 std::shared_ptr<izvDAO<TCliente>> GetDao() { return zv::NovoDAO<TCliente>(); }
 
-int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente)
+QString ChaveTravaCliente(const TCliente& Cliente)
+{
+    const QChar separador(0x1f);
+    return !Cliente.AnotaAi_Id.trimmed().isEmpty()
+        ? QStringLiteral("cliente/anotaai/") + Cliente.AnotaAi_Id
+        : QStringLiteral("cliente/") + CopiaInicio(Cliente.Razaosocialnome, 65) + separador + CopiaInicio(Cliente.Logradouro, 41)
+            + separador + CopiaInicio(Cliente.Numero, 20);
+}
+
+int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente) { return LocalizarOuInserirCliente(std::move(Cliente), false); }
+
+int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoChamador)
 {
     if (!Cliente)
         throw Exception(QStringLiteral("Cliente não informado."));
@@ -62,10 +73,8 @@ int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente)
     TzvTransacao transacao(conexao);
 
     const bool porId = !Cliente->AnotaAi_Id.trimmed().isEmpty();
-    const QChar separador(0x1f);
-    TravaCliente(conexao, porId ? QStringLiteral("cliente/anotaai/") + Cliente->AnotaAi_Id
-                                : QStringLiteral("cliente/") + CopiaInicio(Cliente->Razaosocialnome, 65) + separador
-                                      + CopiaInicio(Cliente->Logradouro, 41) + separador + CopiaInicio(Cliente->Numero, 20));
+    if (!TravaDoChamador)
+        TravaCliente(conexao, ChaveTravaCliente(*Cliente));
 
     int codigo = 0;
     int codcidade = 0;

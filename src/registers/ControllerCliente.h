@@ -22,6 +22,12 @@ std::shared_ptr<izvDAO<TCliente>> GetDao();
 // for the rest of the outermost transaction, so two importers never insert the same customer twice.
 // Errors (database, no issuer when no city matches) reach the caller and leave nothing behind.
 int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente);
+// The same for a caller whose transaction already holds the advisory lock of ChaveTravaCliente(record)
+// (TravaDoChamador true): the lock is not asked for again. False is the routine above.
+int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoChamador);
+// The key of the advisory lock (pg_advisory_xact_lock(hashtextextended(key, 0))) that serialises the
+// find-or-insert of that customer's identity: its Anota AI id, or its name, street and number.
+QString ChaveTravaCliente(const TCliente& Cliente);
 
 // Writes Bairro, Logradouro, Numero, Cep, PontoReferencia and Complemento of the record into the
 // customer CodCliente (cut to 41, 41, 20, 9, 41 and 40 characters); nothing else changes. No row with

@@ -36,15 +36,22 @@ QString StatusDoCheck(const QString& Check, bool* ok)
     }
 }
 
-void TravaPedidoAnotaAI(const QString& Id)
+void TravaPedidoAnotaAI(const QString& Id, const QString& OutraChave)
 {
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
     const QByteArray chave = (QStringLiteral("anotaaipedido/") + Id).toUtf8();
-    const char* valores[1] = {chave.constData()};
-    const int tamanhos[1] = {static_cast<int>(chave.size())};
-    const int formatos[1] = {0};
-    conexao.ExecutaParametros(QByteArrayLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended($1, 0))) t"), 1,
-                              valores, tamanhos, formatos);
+    const QByteArray outra = OutraChave.toUtf8();
+    const char* valores[2] = {chave.constData(), outra.constData()};
+    const int tamanhos[2] = {static_cast<int>(chave.size()), static_cast<int>(outra.size())};
+    const int formatos[2] = {0, 0};
+    // The order's lock first, as everyone takes them.
+    if (OutraChave.isEmpty())
+        conexao.ExecutaParametros(QByteArrayLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended($1, 0))) t"), 1,
+                                  valores, tamanhos, formatos);
+    else
+        conexao.ExecutaParametros(QByteArrayLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended($1, 0)) a, "
+                                                    "pg_advisory_xact_lock(hashtextextended($2, 0)) b) t"),
+                                  2, valores, tamanhos, formatos);
 }
 
 QString ProblemaIdPedido(const QString& Id)

@@ -231,7 +231,9 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
     TzvTransacao transacao(*zv::ConexaoObrigatoria());
     // Another copy of the program may be handling the same order: the row is checked again under the
     // order's lock, which both hold until their transactions end.
-    zv::anotaai::TravaPedidoAnotaAI(Order._id);
+    // The customer's identity is locked with it, for the find-or-insert of the customer below.
+    auto cliente = Order.GetClienteLocalizar();
+    zv::anotaai::TravaPedidoAnotaAI(Order._id, controller::cliente::ChaveTravaCliente(*cliente));
     const auto linha = ap::ObterPedidoAnotaAi(Order._id);
     if (linha->Codanotaaipedido == 0)
         throw Exception(QStringLiteral("Pedido Anota AI %1 sem registro local: a importação não foi feita.").arg(Order._id));
@@ -252,7 +254,7 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
                                                                   return Vincula(formas, LeFormas(formas));
                                                               }();
 
-    const int codcliente = controller::cliente::LocalizarOuInserirCliente(Order.GetClienteLocalizar());
+    const int codcliente = controller::cliente::LocalizarOuInserirCliente(std::move(cliente), true);
 
     // The payments depend on the order alone: their change goes in with the delivery.
     std::vector<TPagamentoParcial> pagamentosLocais(Order.Payments.size());

@@ -252,3 +252,33 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
     EXPECT_EQ(Coluna("p1", "_check"), "1");
     EXPECT_EQ(Valor("select string_agg(quantidade::text, ',' order by codproduto) from produto"), "20,20,20");
 }
+
+TEST_F(ImportacaoAnotaAI, ClienteInseridoPorOutraCopiaNaoEhInseridoDeNovo)
+{
+    Linha("p1", "1");
+    OutraCopia outra(Banco().ConnInfo());
+    ASSERT_TRUE(outra.Ok());
+    // The other copy is importing another order of the same buyer: it holds that customer's lock and
+    // inserts the customer.
+    outra.Executa("begin");
+    outra.Executa("select pg_advisory_xact_lock(hashtextextended('cliente/anotaai/cli-p1', 0))");
+    const std::string seu = outra.Executa("insert into cliente (razaosocialnome, codcidade, anotaai_id) "
+                                          "select 'Ana', codcidade, 'cli-p1' from emitente limit 1 returning codcliente");
+
+    std::string erro;
+    std::thread esta([&] {
+        try {
+            ImportarPedidoAnotaAI(Pedido(Exemplo()));
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    });
+    // This copy waits for the customer's lock before it looks the customer up...
+    EXPECT_TRUE(outra.AlguemEspera(Banco().ConnInfo()));
+    outra.Executa("commit");
+    esta.join();
+    // ... so it finds the one the other copy inserted.
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(Valor("select count(*) from cliente where anotaai_id = 'cli-p1'"), "1");
+    EXPECT_EQ(Valor("select codcliente from entrega"), seu);
+}
