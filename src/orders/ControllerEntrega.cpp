@@ -22,6 +22,8 @@ const QString StatusCancelada = QStringLiteral("Cancelada");
 void VoltaEstoqueEntrega(int CodEntrega) { NovoEstoque()->Saida()->VoltaOperacao(zv::tmEntrega, CodEntrega, false); }
 } // namespace
 
+QString ChaveTravaSequenciaDiaria() { return QStringLiteral("entrega/sequenciadiaria"); }
+
 std::shared_ptr<izvDAO<TEntrega>> GetDao() { return zv::NovoDAO<TEntrega>(); }
 std::shared_ptr<izvDAO<TPagamentoParcial>> GetDaoPagamentoParcial() { return zv::NovoDAO<TPagamentoParcial>(); }
 std::shared_ptr<izvDAO<TProdutoEntrega>> GetDaoProdutoEntrega() { return zv::NovoDAO<TProdutoEntrega>(); }
@@ -74,7 +76,8 @@ void TravaSequenciaDiaria(TzvConexao& aConexao)
 {
     if (aConexao.IsMySQL())
         return;
-    aConexao.Executa(QStringLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended('entrega/sequenciadiaria', 0))) t"));
+    aConexao.Executa(QStringLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended('%1', 0))) t")
+                         .arg(ChaveTravaSequenciaDiaria()));
 }
 
 std::unique_ptr<TEntrega> UltimaEntrega(const QString* aTipo, int CodEntrega)
@@ -129,13 +132,14 @@ struct TLeituraNumeracao {
     bool Zerar = false;
     double Taxaentrega = 0;
     int Ultima = 0;
+    bool Travada = false;   // the numbering lock was held by this transaction when it was read
 };
 
 // The switches and both candidates for the last number in one statement (the one that applies is taken
 // from the switches it reads). The candidates read exactly what UltimaSequenciaDiariaUnificada and
 // UltimaSequenciaDiariaPorTipo read. An empty configuracao raises "Argument out of range", as its
 // single readers do. With aConfigItens the same statement also reads what LeConfigGravacaoItens reads,
-// with the same errors.
+// with the same errors. It also tells whether this session holds the numbering lock.
 TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
                               controller::produtoentrega::TConfigGravacaoItens* aConfigItens)
 {
@@ -154,18 +158,22 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
     }
     const QByteArray codigo = QByteArray::number(Entrega.Codentrega > 0 ? Entrega.Codentrega : 0);
     const QByteArray tipo = Entrega.Tipo.toUtf8();
-    const char* valores[] = {codigo.constData(), tipo.constData()};
+    const QByteArray chave = ChaveTravaSequenciaDiaria().toUtf8();
+    const char* valores[] = {codigo.constData(), tipo.constData(), chave.constData()};
     const TzvResultado r = aConexao.ExecutaParametros(
         "select c.sequenciaunificada, c.zerarsequenciadiaria, c.taxaentrega,"
         " (select e.sequenciadiariabalcao from entrega e where e.codentrega <> $1::integer"
         "   order by e.codentrega desc limit 1),"
         " (select case when $2::text = 'ENTREGA' then e.sequenciadiariaentrega else e.sequenciadiariabalcao end"
         "   from entrega e where e.tipo = $2::text and e.codentrega <> $1::integer order by e.codentrega desc limit 1),"
-        " c.utilizarbaixaestoquerestaurante, c2.identificacaoacrescimo, c2.rest_quebrarlinhaobsitens, c2.existe"
+        " c.utilizarbaixaestoquerestaurante, c2.identificacaoacrescimo, c2.rest_quebrarlinhaobsitens, c2.existe,"
+        " exists (select 1 from pg_locks l, (select hashtextextended($3::text, 0) as k) t where l.locktype = 'advisory'"
+        "   and l.pid = pg_backend_pid() and l.granted and l.objsubid = 1"
+        "   and l.classid::bigint = (t.k >> 32) & 4294967295 and l.objid::bigint = t.k & 4294967295)"
         " from configuracao c"
         " left join lateral (select identificacaoacrescimo, rest_quebrarlinhaobsitens, true as existe from configuracao2 limit 1) c2 on true"
         " limit 1",
-        2, valores, nullptr, nullptr);
+        3, valores, nullptr, nullptr);
     if (r.Linhas() == 0)
         throw EArgumentOutOfRangeException();
     const auto booleano = [&r](int coluna) { return !r.EhNulo(0, coluna) && r.Texto(0, coluna)[0] == 't'; };
@@ -181,6 +189,7 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
         c.BaixaEstoque = booleano(5);
         *aConfigItens = c;
     }
+    l.Travada = booleano(9);
     l.Unificada = booleano(0);
     l.Zerar = booleano(1);
     l.Taxaentrega = r.EhNulo(0, 2) ? 0.0 : QByteArray(r.Texto(0, 2)).toDouble();
@@ -189,13 +198,21 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
     return l;
 }
 
-// Numbers the order under the numbering lock (taken here, held until the outermost transaction ends),
-// reading under it, so another copy's number or reset committed meanwhile is seen; returns what it read.
+// Numbers the order under the numbering lock (held until the outermost transaction ends), reading under
+// it, so another copy's number or reset committed meanwhile is seen; returns what it read. A caller that
+// may have taken the lock already with its own (aTalvezTravada) gets the reading first: when the lock
+// was held, it stands; else the lock is taken now and the reading done again.
 TLeituraNumeracao NumeraEntrega(TzvConexao& aConexao, TEntrega& Entrega,
-                                controller::produtoentrega::TConfigGravacaoItens* aConfigItens = nullptr)
+                                controller::produtoentrega::TConfigGravacaoItens* aConfigItens = nullptr,
+                                bool aTalvezTravada = false)
 {
-    TravaSequenciaDiaria(aConexao);
-    const TLeituraNumeracao lido = LeNumeracao(aConexao, Entrega, aConfigItens);
+    TLeituraNumeracao lido;
+    if (aTalvezTravada && !aConexao.IsMySQL())
+        lido = LeNumeracao(aConexao, Entrega, aConfigItens);
+    if (!lido.Travada) {
+        TravaSequenciaDiaria(aConexao);
+        lido = LeNumeracao(aConexao, Entrega, aConfigItens);
+    }
     const bool unificada = lido.Unificada;
     const int ultima = lido.Ultima;
     if (lido.Zerar)
@@ -229,7 +246,8 @@ void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
 namespace {
 
 std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodCliente, const QString& Tipo,
-                                              controller::produtoentrega::TConfigGravacaoItens* aConfigItens)
+                                              controller::produtoentrega::TConfigGravacaoItens* aConfigItens,
+                                              bool aTalvezTravada)
 {
     auto entrega = std::make_unique<TEntrega>();
     const TDateTime agora = Now();
@@ -238,7 +256,7 @@ std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodClien
     entrega->DataUtilizacao = DateOf(agora);
     entrega->Tipo = Tipo;
     entrega->Codcliente = CodCliente;
-    const TLeituraNumeracao lido = NumeraEntrega(aConexao, *entrega, aConfigItens);
+    const TLeituraNumeracao lido = NumeraEntrega(aConexao, *entrega, aConfigItens, aTalvezTravada);
     if (Tipo == TipoEntrega)
         entrega->Taxaentrega = lido.Taxaentrega;
     if (Tipo == TipoBalcao && entrega->Codcliente == 0)
@@ -252,7 +270,7 @@ std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo)
 {
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
     TzvTransacao transacao(conexao);
-    auto entrega = PreencheNovaEntrega(conexao, CodCliente, Tipo, nullptr);
+    auto entrega = PreencheNovaEntrega(conexao, CodCliente, Tipo, nullptr, false);
     GetDao()->InsertOrUpdate(*entrega, 0);
     transacao.Commit();
     return entrega;
@@ -266,7 +284,7 @@ std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo
     // the same number before either stores its order.
     if (!conexao.InTransaction())
         throw Exception(QStringLiteral("A nova entrega precisa de uma transação aberta: o número diário só fica reservado até o fim dela."));
-    return PreencheNovaEntrega(conexao, CodCliente, Tipo, ConfigItens);
+    return PreencheNovaEntrega(conexao, CodCliente, Tipo, ConfigItens, true);
 }
 
 void GravarEntrega(TEntrega& Entrega, int EmpresaId, bool Notificar, bool AtualizaImpressao)

@@ -49,6 +49,9 @@ int UltimaSequenciaDiariaUnificada(int CodEntrega);
 // keeps that lock until the caller stores the order). A rolled-back store also takes back the cleared
 // reset flags. With Gravar the order is saved (GravarEntrega(Entrega, 0, false, true)).
 void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar);
+// The key of that lock (pg_advisory_xact_lock(hashtextextended(key, 0))), for a caller that takes it in
+// one statement with locks of its own before PreparaNovaEntrega.
+QString ChaveTravaSequenciaDiaria();
 
 // ---- creation and save ----
 // A new stored order of that tipo and customer: creation and use dates now, its daily number, the
@@ -60,7 +63,8 @@ std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo);
 // GravarEntrega in the transaction it has open, which keeps the numbering lock until it ends (outside a
 // transaction it raises and numbers nothing). The caller owns it. With ConfigItens the settings the save
 // of its items needs (what controller::produtoentrega::LeConfigGravacaoItens reads, with the same errors)
-// are read in the numbering's own statement.
+// are read in the numbering's own statement. When this transaction holds the numbering lock already
+// (ChaveTravaSequenciaDiaria) the numbering is one statement; else it takes the lock and reads again.
 std::unique_ptr<TEntrega> PreparaNovaEntrega(int CodCliente, const QString& Tipo,
                                              controller::produtoentrega::TConfigGravacaoItens* ConfigItens = nullptr);
 // Saves the order (inserted when new, its key and joined values read back) and runs what a save brings:

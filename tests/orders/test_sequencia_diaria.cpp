@@ -190,6 +190,25 @@ TEST_F(SequenciaDiaria, PreparaNovaEntregaNumeraSemGravarEOChamadorGravaUmaVez)
     EXPECT_EQ(Valor("select count(*) from pg_locks where locktype = 'advisory' and database = "
                     "(select oid from pg_database where datname = current_database())"), "0");
 
+    // A caller that took the numbering lock with its own locks gets the number in one statement; one
+    // that did not gets the lock taken for it (and the reading done again under it).
+    {
+        TzvTransacao importacao(*FConexao);
+        FConexao->Executa(QStringLiteral("select 1"));
+        const uint64_t antesSemTrava = FConexao->ComandosEnviados();
+        EXPECT_EQ(ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA"))->Sequenciadiariaentrega, 2);
+        EXPECT_EQ(FConexao->ComandosEnviados() - antesSemTrava, 3u) << "reading, lock, reading";
+    }
+    {
+        TzvTransacao importacao(*FConexao);
+        FConexao->Executa(QStringLiteral("select pg_advisory_xact_lock(hashtextextended('%1', 0)), "
+                                         "pg_advisory_xact_lock(hashtextextended('outra chave', 0))")
+                              .arg(ce::ChaveTravaSequenciaDiaria()));
+        const uint64_t antesComTrava = FConexao->ComandosEnviados();
+        EXPECT_EQ(ce::PreparaNovaEntrega(FCliente, QStringLiteral("ENTREGA"))->Sequenciadiariaentrega, 2);
+        EXPECT_EQ(FConexao->ComandosEnviados() - antesComTrava, 1u);
+    }
+
     // Without configuracao2's row the order alone is numbered; asked for the items' settings, it fails.
     Executa("delete from configuracao2");
     TzvTransacao outra(*FConexao);
