@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include <vector>
+
 namespace zv::anotaai {
 
 const QString CabecalhoAdvertencias = QStringLiteral("Verifique as Advertências Abaixo Para Relizar a Importação do Pedido");
@@ -36,22 +38,27 @@ QString StatusDoCheck(const QString& Check, bool* ok)
     }
 }
 
-void TravaPedidoAnotaAI(const QString& Id, const QString& OutraChave)
+void TravaPedidoAnotaAI(const QString& Id, const QStringList& OutrasChaves)
 {
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
-    const QByteArray chave = (QStringLiteral("anotaaipedido/") + Id).toUtf8();
-    const QByteArray outra = OutraChave.toUtf8();
-    const char* valores[2] = {chave.constData(), outra.constData()};
-    const int tamanhos[2] = {static_cast<int>(chave.size()), static_cast<int>(outra.size())};
-    const int formatos[2] = {0, 0};
-    // The order's lock first, as everyone takes them.
-    if (OutraChave.isEmpty())
-        conexao.ExecutaParametros(QByteArrayLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended($1, 0))) t"), 1,
-                                  valores, tamanhos, formatos);
-    else
-        conexao.ExecutaParametros(QByteArrayLiteral("select 1 from (select pg_advisory_xact_lock(hashtextextended($1, 0)) a, "
-                                                    "pg_advisory_xact_lock(hashtextextended($2, 0)) b) t"),
-                                  2, valores, tamanhos, formatos);
+    std::vector<QByteArray> chaves{(QStringLiteral("anotaaipedido/") + Id).toUtf8()};
+    for (const QString& c : OutrasChaves)
+        chaves.push_back(c.toUtf8());
+    std::vector<const char*> valores;
+    std::vector<int> tamanhos;
+    std::vector<int> formatos(chaves.size(), 0);
+    // Taken from left to right: the order's lock first, as everyone takes them.
+    QByteArray sql = QByteArrayLiteral("select 1 from (select ");
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+        valores.push_back(chaves[i].constData());
+        tamanhos.push_back(static_cast<int>(chaves[i].size()));
+        if (i > 0)
+            sql += ", ";
+        sql += "pg_advisory_xact_lock(hashtextextended($" + QByteArray::number(static_cast<int>(i + 1)) + ", 0)) t"
+            + QByteArray::number(static_cast<int>(i));
+    }
+    sql += ") t";
+    conexao.ExecutaParametros(sql, static_cast<int>(chaves.size()), valores.data(), tamanhos.data(), formatos.data());
 }
 
 QString ProblemaIdPedido(const QString& Id)

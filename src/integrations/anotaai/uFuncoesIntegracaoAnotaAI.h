@@ -19,6 +19,7 @@
 #include "platform/Configuracoes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -115,9 +116,9 @@ namespace zv::anotaai {
 QString StatusDoCheck(const QString& Check, bool* ok = nullptr);
 // The header of the validation's warnings.
 extern const QString CabecalhoAdvertencias;
-// Serialises the work on one order id across connections until the outermost transaction ends. A
-// non-empty OutraChave is a second advisory lock key taken in the same statement, after the order's.
-void TravaPedidoAnotaAI(const QString& Id, const QString& OutraChave = QString());
+// Serialises the work on one order id across connections until the outermost transaction ends.
+// OutrasChaves are further advisory lock keys taken in the same statement, after the order's, in order.
+void TravaPedidoAnotaAI(const QString& Id, const QStringList& OutrasChaves = {});
 // The reason an order id cannot go into a path ("" when it can).
 QString ProblemaIdPedido(const QString& Id);
 // Whether a base address may be used: https with a host, or http on 127.0.0.0/8, ::1 or localhost.

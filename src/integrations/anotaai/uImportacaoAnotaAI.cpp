@@ -231,9 +231,10 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
     TzvTransacao transacao(*zv::ConexaoObrigatoria());
     // Another copy of the program may be handling the same order: the row is checked again under the
     // order's lock, which both hold until their transactions end.
-    // The customer's identity is locked with it, for the find-or-insert of the customer below.
+    // The customer's identity and the delivery numbering are locked with it, in the order everyone takes
+    // them, for the find-or-insert of the customer and the number of the delivery below.
     auto cliente = Order.GetClienteLocalizar();
-    zv::anotaai::TravaPedidoAnotaAI(Order._id, controller::cliente::ChaveTravaCliente(*cliente));
+    zv::anotaai::TravaPedidoAnotaAI(Order._id, {controller::cliente::ChaveTravaCliente(*cliente), ce::ChaveTravaSequenciaDiaria()});
     const auto linha = ap::ObterPedidoAnotaAi(Order._id);
     if (linha->Codanotaaipedido == 0)
         throw Exception(QStringLiteral("Pedido Anota AI %1 sem registro local: a importação não foi feita.").arg(Order._id));
@@ -272,7 +273,9 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
 
     // Filled, then stored once.
     const QString tipo = Order.Type == QLatin1String("DELIVERY") ? QStringLiteral("ENTREGA") : QStringLiteral("BALCAO");
-    auto entrega = ce::PreparaNovaEntrega(codcliente, tipo);
+    // The items' settings are read with the number.
+    controller::produtoentrega::TConfigGravacaoItens configItens;
+    auto entrega = ce::PreparaNovaEntrega(codcliente, tipo, &configItens);
     entrega->Status = QStringLiteral("Aberta");
     entrega->DescontoEntrega = Order.TotalDesconto();
     entrega->Taxaentrega = Order.DeliveryFee;
@@ -283,9 +286,7 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
     ce::GravarEntrega(*entrega, 0, false, true);
     const int codentrega = entrega->Codentrega;
 
-    // The settings of the items read once for the order; the rows are stored without print mark, waiting
-    // for the production print.
-    auto configItens = controller::produtoentrega::LeConfigGravacaoItens();
+    // The rows are stored without print mark, waiting for the production print.
     configItens.MarcaImpressao = QString();
     for (const auto& linhaPedido : Order.Items) {
         TProdutoEntrega item;
