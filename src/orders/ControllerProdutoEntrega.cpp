@@ -198,17 +198,7 @@ TConfigGravacaoItens LeConfigGravacaoItens()
 
 void GravarItemEntrega(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia)
 {
-    TProdutoEntrega original;
-    zv::CopyObject(Item, original);
-    try {
-        Grava(Item, EmpresaId, BuscaSequencia, LeConfigGravacaoItens());
-    } catch (const Exception& e) {
-        zv::CopyObject(original, Item);
-        throw Exception(e.Message());
-    } catch (...) {
-        zv::CopyObject(original, Item);
-        throw;
-    }
+    GravarItemEntrega(Item, EmpresaId, BuscaSequencia, LeConfigGravacaoItens());
 }
 
 void GravarItemEntrega(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia, const TConfigGravacaoItens& Config)
