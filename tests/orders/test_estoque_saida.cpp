@@ -7,14 +7,12 @@
 #include "stock/BancoEstoque.h"
 #include "stock/ControllerSaldoProduto.h"
 #include "stock/zvEstoque.h"
+#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
-#include <atomic>
 #include <functional>
 #include <map>
-#include <thread>
 
 using namespace QuorvaneTest;
 
@@ -303,31 +301,13 @@ TEST_F(SaidaEstoque, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)
         if (c.baixadoAntes)
             FSaida->BaixaItem(zv::tmEntrega, seq);
 
-        PGconn* outra = PQconnectdb(Banco().ConnInfo().c_str());
+        OutraCopia outra(Banco().ConnInfo());
         std::string sql = c.outraCopia;
         sql.replace(sql.find("%s"), 2, std::to_string(seq));
-        PGresult* r = PQexec(outra, sql.c_str());
-        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra);
-        PQclear(r);
-
-        std::atomic<bool> terminou{false};
-        std::string erro;
-        std::thread nossa([&] {
-            try {
-                c.nossa(*FSaida, seq);
-            } catch (const std::exception& e) {
-                erro = e.what();
-            }
-            terminou = true;
-        });
-        const std::string espera = "select count(*) from pg_stat_activity where wait_event_type = 'Lock' and datname = '"
-                                   + Banco().Nome() + "'";
-        while (Valor(espera) != "1" && !terminou)
-            std::this_thread::yield();
-        PQclear(PQexec(outra, "commit"));
-        nossa.join();
-        PQfinish(outra);
-        EXPECT_EQ(erro, "");
+        ASSERT_NO_THROW(outra.Executa(sql));
+        const FimDaEspera fim =
+            RodaAteEsperarTrava(Banco(), [&] { c.nossa(*FSaida, seq); }, [&] { outra.Executa("commit"); });
+        EXPECT_EQ(fim.erro, "");
         EXPECT_EQ(Quantidade(1), c.esperado);
     }
 }

@@ -4,12 +4,9 @@
 #include "orders/ControllerEntrega.h"
 #include "orders/ControllerProdutoEntrega.h"
 #include "persistence/database/zvTransacao.h"
+#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
-
-#include <atomic>
-#include <thread>
 
 using namespace QuorvaneTest;
 namespace cpe = controller::produtoentrega;
@@ -174,32 +171,16 @@ TEST_F(ItemEntrega, RegravarEnquantoOutraCopiaMoveALinhaNaoApagaAsMarcasDela)
     ASSERT_FALSE(item->BaixouEstoque);
     Executa("update configuracao set utilizarbaixaestoquerestaurante = true");
 
-    PGconn* outra = PQconnectdb(Banco().ConnInfo().c_str());
-    PGresult* r = PQexec(outra, ("begin; update produtoentrega set baixouestoque = true where sequencia = " + Texto(item->Sequencia)
-                                 + "; update produto set quantidade = quantidade - 2 where codproduto = " + Texto(FLanche)).c_str());
-    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra);
-    PQclear(r);
+    OutraCopia outra(Banco().ConnInfo());
+    ASSERT_NO_THROW(outra.Executa("begin; update produtoentrega set baixouestoque = true where sequencia = " + Texto(item->Sequencia)
+                                  + "; update produto set quantidade = quantidade - 2 where codproduto = " + Texto(FLanche)));
 
     auto denovo = Item(FLanche, 2, QStringLiteral("bem passado"));
     denovo->Sequenciaapp = 5;
     denovo->Imei = QStringLiteral("IMEI-1");
-    std::atomic<bool> terminou{false};
-    std::string erro;
-    std::thread nossa([&] {
-        try {
-            cpe::GravarItemEntrega(*denovo, 0, true);
-        } catch (const std::exception& e) {
-            erro = e.what();
-        }
-        terminou = true;
-    });
-    const std::string espera = "select count(*) from pg_stat_activity where wait_event_type = 'Lock' and datname = '" + Banco().Nome() + "'";
-    while (Valor(espera) != "1" && !terminou)
-        std::this_thread::yield();
-    PQclear(PQexec(outra, "commit"));
-    nossa.join();
-    PQfinish(outra);
-    EXPECT_EQ(erro, "");
+    const FimDaEspera fim =
+        RodaAteEsperarTrava(Banco(), [&] { cpe::GravarItemEntrega(*denovo, 0, true); }, [&] { outra.Executa("commit"); });
+    EXPECT_EQ(fim.erro, "");
     EXPECT_EQ(denovo->Sequencia, item->Sequencia);
     EXPECT_DOUBLE_EQ(Estoque(FLanche), 8) << "the other program's exit only";
     EXPECT_EQ(Valor("select baixouestoque || '|' || observacoes from produtoentrega where sequencia = " + Texto(item->Sequencia)),

@@ -3,14 +3,12 @@
 #include "BancoEstoque.h"
 #include "config/uControllerComum.h"
 #include "stock/zvEstoque.h"
+#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
 using namespace QuorvaneTest;
 
@@ -74,30 +72,12 @@ TEST_F(EntradaConcorrente, OutraCopiaComOMesmoItemNaoFazOEstoqueMoverDuasVezes)
         if (c.entradoAntes)
             FEntrada->SobeItem(zv::tmCompra, 100);
 
-        PGconn* outra = PQconnectdb(Banco().ConnInfo().c_str());
-        PGresult* r = PQexec(outra, c.outraCopia);
-        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra);
-        PQclear(r);
-
-        std::atomic<bool> terminou{false};
-        std::string erro;
-        std::thread nossa([&] {
-            try {
-                c.nossa(*FEntrada);
-            } catch (const std::exception& e) {
-                erro = e.what();
-            }
-            terminou = true;
-        });
+        OutraCopia outra(Banco().ConnInfo());
+        ASSERT_NO_THROW(outra.Executa(c.outraCopia));
         // Ours is let go once it waits on a lock of the other copy (or, wrongly, has not waited at all).
-        const std::string espera = "select count(*) from pg_stat_activity where wait_event_type = 'Lock' and datname = '"
-                                   + Banco().Nome() + "'";
-        while (Valor(espera) != "1" && !terminou)
-            std::this_thread::yield();
-        PQclear(PQexec(outra, c.fim));
-        nossa.join();
-        PQfinish(outra);
-        EXPECT_EQ(erro, "");
+        const FimDaEspera fim =
+            RodaAteEsperarTrava(Banco(), [&] { c.nossa(*FEntrada); }, [&] { outra.Executa(c.fim); });
+        EXPECT_EQ(fim.erro, "");
         EXPECT_EQ(Quantidade(1), c.esperado);
         EXPECT_EQ(Valor("select coalesce((select case when subiuestoque then 't' else 'f' end from produtocompra where codprodutocompra = 100), 'nenhuma')"),
                   c.marca ? c.marca : "nenhuma");

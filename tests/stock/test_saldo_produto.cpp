@@ -3,12 +3,9 @@
 #include "BancoEstoque.h"
 #include "persistence/database/zvTransacao.h"
 #include "stock/ControllerSaldoProduto.h"
+#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
-
-#include <atomic>
-#include <thread>
 
 using namespace QuorvaneTest;
 using namespace controller::saldoproduto;
@@ -106,47 +103,16 @@ TEST_F(SaldoProduto, DentroDaTransacaoDoChamadorOMovimentoSegueOSeuDestino)
     EXPECT_EQ(Quantidade(1), 6);
 }
 
-namespace {
-struct ConexaoLibpq {
-    PGconn* c;
-    explicit ConexaoLibpq(const std::string& info) : c(PQconnectdb(info.c_str())) {}
-    ~ConexaoLibpq() { PQfinish(c); }
-    std::string Executa(const std::string& sql)
-    {
-        PGresult* r = PQexec(c, sql.c_str());
-        std::string erro = PQresultStatus(r) == PGRES_FATAL_ERROR ? PQresultErrorMessage(r) : "";
-        PQclear(r);
-        return erro;
-    }
-    int Pid() { return PQbackendPID(c); }
-};
-} // namespace
-
 TEST_F(SaldoProduto, UmaVendaDeOutroProgramaNoMeioDoMovimentoNaoSePerde)
 {
     Produto(1, "Normal", 10);
     // Another program sells 3 and keeps its transaction open.
-    ConexaoLibpq outro(Banco().ConnInfo());
-    ASSERT_EQ(outro.Executa("begin; update produto set quantidade = quantidade - 3 where codproduto = 1"), "");
+    OutraCopia outro(Banco().ConnInfo());
+    ASSERT_NO_THROW(outro.Executa("begin; update produto set quantidade = quantidade - 3 where codproduto = 1"));
 
-    std::atomic<bool> terminou{false};
-    std::string erro;
-    std::thread movimento([&] {
-        try {
-            SubtraiEstoque(1, 2);
-        } catch (const std::exception& e) {
-            erro = e.what();
-        }
-        terminou = true;
-    });
     // Our movement waits on the row lock the other program holds.
-    const std::string espera = "select count(*) from pg_stat_activity where wait_event_type = 'Lock' and datname = '"
-                               + Banco().Nome() + "'";
-    while (Valor(espera) != "1" && !terminou)
-        std::this_thread::yield();
-    EXPECT_FALSE(terminou) << "the movement did not wait for the other program's lock";
-    ASSERT_EQ(outro.Executa("commit"), "");
-    movimento.join();
-    EXPECT_EQ(erro, "");
+    const FimDaEspera fim = RodaAteEsperarTrava(Banco(), [&] { SubtraiEstoque(1, 2); }, [&] { outro.Executa("commit"); });
+    EXPECT_TRUE(fim.esperou) << "the movement did not wait for the other program's lock";
+    EXPECT_EQ(fim.erro, "");
     EXPECT_EQ(Quantidade(1), 5);
 }

@@ -9,17 +9,16 @@
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"
+#include "support/OutraCopia.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <libpq-fe.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -107,44 +106,17 @@ protected:
     QTemporaryDir FPasta;
 };
 
-// Another copy of the program on its own connection.
-class OutraCopia {
-public:
-    explicit OutraCopia(const std::string& connInfo) : FConn(PQconnectdb(connInfo.c_str())) {}
-    ~OutraCopia() { PQfinish(FConn); }
-    OutraCopia(const OutraCopia&) = delete;
-    OutraCopia& operator=(const OutraCopia&) = delete;
-    bool Ok() const { return PQstatus(FConn) == CONNECTION_OK; }
-    std::string Executa(const std::string& sql)
-    {
-        PGresult* r = PQexec(FConn, sql.c_str());
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        std::string v = ok && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : std::string();
-        if (!ok)
-            ADD_FAILURE() << PQresultErrorMessage(r);
-        PQclear(r);
-        return v;
-    }
-    // Holds the lock this program takes on one order id, in an open transaction.
-    void TravaPedido(const std::string& id)
-    {
-        Executa("begin");
-        Executa("select pg_advisory_xact_lock(hashtextextended('anotaaipedido/" + id + "', 0))");
-    }
-    // Waits until another session waits for an advisory lock held here (what this copy holds).
-    bool AlguemEspera(const std::string& connInfo)
-    {
-        const std::string pid = Executa("select pg_backend_pid()");
-        for (int i = 0; i < 500; ++i) {
-            if (ConsultaValor(connInfo, "select count(*) from pg_locks where locktype = 'advisory' and not granted and pid <> " + pid) != "0")
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
+// The other copy holds the lock this program takes on one order id, in an open transaction.
+inline void TravaPedido(OutraCopia& outra, const std::string& id)
+{
+    outra.Executa("begin; select pg_advisory_xact_lock(hashtextextended('anotaaipedido/" + id + "', 0))");
+}
 
-private:
-    PGconn* FConn;
-};
+// Runs ours until it waits on an advisory lock the other copy holds (or ends without waiting), then
+// commits the other copy's transaction.
+inline FimDaEspera RodaAteEsperarOutraCopia(const BancoTemporario& banco, OutraCopia& outra, const std::function<void()>& nossa)
+{
+    return RodaAteEsperarTrava(banco, nossa, [&] { outra.Executa("commit"); }, "advisory");
+}
 
 } // namespace QuorvaneTest

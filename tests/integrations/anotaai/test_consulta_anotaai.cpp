@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
 using namespace QuorvaneTest;
 using ::testing::HasSubstr;
@@ -369,21 +368,11 @@ TEST_F(ConsultaAnotaAI, DuasCopiasGuardamUmaLinhaPorPedido)
     Config("aceiteautomatico", "", "False");
     Novo("p1", 1);
     OutraCopia outra(Banco().ConnInfo());
-    ASSERT_TRUE(outra.Ok());
     // The other copy is storing p1's new row under the order's lock.
-    outra.TravaPedido("p1");
+    TravaPedido(outra, "p1");
     outra.Executa("insert into anotaaipedido (id, _check) values ('p1', '0')");
-    std::string erro;
-    std::thread esta([&] {
-        try {
-            ConsultarPedidosAnotaAI(1);
-        } catch (const std::exception& e) {
-            erro = e.what();
-        }
-    });
-    EXPECT_TRUE(outra.AlguemEspera(Banco().ConnInfo()));
-    outra.Executa("commit");
-    esta.join();
-    EXPECT_EQ(erro, "");
+    const FimDaEspera fim = RodaAteEsperarOutraCopia(Banco(), outra, [&] { ConsultarPedidosAnotaAI(1); });
+    EXPECT_TRUE(fim.esperou);
+    EXPECT_EQ(fim.erro, "");
     EXPECT_EQ(Valor("select count(*) || '|' || max(status) from anotaaipedido"), "1|Em análise");
 }

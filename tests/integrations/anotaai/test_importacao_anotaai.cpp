@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <thread>
 
 using namespace QuorvaneTest;
 using ::testing::HasSubstr;
@@ -225,28 +224,19 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
     // This copy has just accepted the order: its mark must land even though it imports nothing.
     Linha("p1", "0");
     OutraCopia outra(Banco().ConnInfo());
-    ASSERT_TRUE(outra.Ok());
     const std::string cliente = std::to_string(NovoCliente("Outra"));
     // The other copy is importing p1: it holds the order's lock until its transaction ends.
-    outra.TravaPedido("p1");
+    TravaPedido(outra, "p1");
     const std::string suaEntrega =
         outra.Executa("insert into entrega (codcliente, tipo, status) values (" + cliente + ", 'ENTREGA', 'Aberta') returning codentrega");
     outra.Executa("update anotaaipedido set codentrega = " + suaEntrega + " where id = 'p1'");
 
-    std::string erro;
-    std::thread esta([&] {
-        try {
-            ImportarPedidoAnotaAI(Pedido(Exemplo()), nullptr, QStringLiteral("1"));
-        } catch (const std::exception& e) {
-            erro = e.what();
-        }
-    });
+    const FimDaEspera fim = RodaAteEsperarOutraCopia(
+        Banco(), outra, [&] { ImportarPedidoAnotaAI(Pedido(Exemplo()), nullptr, QStringLiteral("1")); });
     // This copy waits for the lock before it reads the row...
-    EXPECT_TRUE(outra.AlguemEspera(Banco().ConnInfo()));
-    outra.Executa("commit");
-    esta.join();
+    EXPECT_TRUE(fim.esperou);
     // ... so it finds the order imported and writes nothing.
-    EXPECT_EQ(erro, "");
+    EXPECT_EQ(fim.erro, "");
     EXPECT_EQ(Valor("select count(*) from entrega"), "1");
     EXPECT_EQ(Coluna("p1", "codentrega"), suaEntrega);
     EXPECT_EQ(Coluna("p1", "_check"), "1");
@@ -257,28 +247,17 @@ TEST_F(ImportacaoAnotaAI, ClienteInseridoPorOutraCopiaNaoEhInseridoDeNovo)
 {
     Linha("p1", "1");
     OutraCopia outra(Banco().ConnInfo());
-    ASSERT_TRUE(outra.Ok());
     // The other copy is importing another order of the same buyer: it holds that customer's lock and
     // inserts the customer.
-    outra.Executa("begin");
-    outra.Executa("select pg_advisory_xact_lock(hashtextextended('cliente/anotaai/cli-p1', 0))");
+    outra.Executa("begin; select pg_advisory_xact_lock(hashtextextended('cliente/anotaai/cli-p1', 0))");
     const std::string seu = outra.Executa("insert into cliente (razaosocialnome, codcidade, anotaai_id) "
                                           "select 'Ana', codcidade, 'cli-p1' from emitente limit 1 returning codcliente");
 
-    std::string erro;
-    std::thread esta([&] {
-        try {
-            ImportarPedidoAnotaAI(Pedido(Exemplo()));
-        } catch (const std::exception& e) {
-            erro = e.what();
-        }
-    });
+    const FimDaEspera fim = RodaAteEsperarOutraCopia(Banco(), outra, [&] { ImportarPedidoAnotaAI(Pedido(Exemplo())); });
     // This copy waits for the customer's lock before it looks the customer up...
-    EXPECT_TRUE(outra.AlguemEspera(Banco().ConnInfo()));
-    outra.Executa("commit");
-    esta.join();
+    EXPECT_TRUE(fim.esperou);
     // ... so it finds the one the other copy inserted.
-    EXPECT_EQ(erro, "");
+    EXPECT_EQ(fim.erro, "");
     EXPECT_EQ(Valor("select count(*) from cliente where anotaai_id = 'cli-p1'"), "1");
     EXPECT_EQ(Valor("select codcliente from entrega"), seu);
 }

@@ -2,12 +2,9 @@
 // what was committed (or can never be), store filters, order states that never go back, the timers, and
 // the order actions.
 #include "integrations/ifood/AmbienteIfood.h"
+#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
-
-#include <atomic>
-#include <thread>
 
 using namespace QuorvaneTest;
 using fake::Resposta;
@@ -117,31 +114,15 @@ TEST_F(PollingIfood, LateEventsNeverMoveAnOrderBack)
 TEST_F(PollingIfood, AnOrderTwoProgramsMeetAtOnceKeepsOneRow)
 {
     // Another computer polling the same stores read the same new order and is writing its row.
-    PGconn* outro = PQconnectdb(Banco().ConnInfo().c_str());
-    const auto executa = [&](const std::string& sql) {
-        PGresult* r = PQexec(outro, sql.c_str());
-        const bool ok = PQresultStatus(r) != PGRES_FATAL_ERROR;
-        PQclear(r);
-        return ok;
-    };
-    ASSERT_TRUE(executa("begin; select pg_advisory_xact_lock(hashtext('polling:pedido-9')::bigint);"
-                        "insert into polling (orderid, code, fullcode, merchantid, pedido) "
-                        "values ('pedido-9', 'PLC', 'PLACED', 'loja-a', '{\"id\":\"pedido-9\"}')"));
+    OutraCopia outro(Banco().ConnInfo());
+    ASSERT_NO_THROW(outro.Executa("begin; select pg_advisory_xact_lock(hashtext('polling:pedido-9')::bigint);"
+                                  "insert into polling (orderid, code, fullcode, merchantid, pedido) "
+                                  "values ('pedido-9', 'PLC', 'PLACED', 'loja-a', '{\"id\":\"pedido-9\"}')"));
     FFake.AdicionaEvento("e9", "CONFIRMED", "pedido-9", "loja-a");
 
-    std::atomic<bool> terminou{false};
-    std::thread ciclo([&] {
-        FCliente->ExecutaPolling();
-        terminou = true;
-    });
-    const std::string espera =
-        "select count(*) from pg_stat_activity where wait_event_type = 'Lock' and datname = '" + Banco().Nome() + "'";
-    while (Valor(espera) != "1" && !terminou)
-        std::this_thread::yield();
-    EXPECT_FALSE(terminou) << "the cycle did not wait for the other program's row";
-    EXPECT_TRUE(executa("commit"));
-    ciclo.join();
-    PQfinish(outro);
+    const FimDaEspera fim = RodaAteEsperarTrava(Banco(), [&] { FCliente->ExecutaPolling(); }, [&] { outro.Executa("commit"); });
+    EXPECT_TRUE(fim.esperou) << "the cycle did not wait for the other program's row";
+    EXPECT_EQ(fim.erro, "");
 
     EXPECT_EQ(Linhas(), std::vector<std::string>{"pedido-9|CFM|CONFIRMED|loja-a||"});
     EXPECT_EQ(Valor("select pedido from polling"), R"({"id":"pedido-9"})");
