@@ -1,10 +1,8 @@
 // Nested transaction scopes cost no round trip: they send nothing, and one that ends without committing
 // spoils the whole transaction so nothing partial is committed; a scope opened as a savepoint still
 // undoes only its own part and lets the enclosing transaction go on.
-#include "persistence/database/zvConexao.h"
+#include "persistence/database/BancoTransacao.h"
 #include "persistence/database/zvTransacao.h"
-#include "support/BancoTeste.h"
-#include "support/ConexaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +11,20 @@
 
 using namespace QuorvaneTest;
 
-class TransacaoAninhada : public BancoTeste {
+class TransacaoAninhada : public BancoTransacao {
 protected:
     void SetUp() override
     {
-        FBancoVazio = true;
-        BancoTeste::SetUp();
+        BancoTransacao::SetUp();
         if (HasFatalFailure())
             return;
         Banco().Executa("create table item (codigo serial primary key, nome varchar(20))");
-        FConexao = ConectaBancoTeste(Banco());
     }
     void Insere(const std::string& nome)
     {
         FConexao->Executa(QStringLiteral("insert into item (nome) values (%1)").arg(TzvConexao::Literal(QString::fromStdString(nome))));
     }
     std::vector<std::string> Nomes() { return Banco().Coluna("select nome from item order by codigo"); }
-    std::function<void()> Marca(const std::string& nome)
-    {
-        return [this, nome] { FFeitas += nome + ";"; };
-    }
-    std::unique_ptr<TzvConexao> FConexao;
-    std::string FFeitas;
 };
 
 TEST_F(TransacaoAninhada, EscopoInternoNaoEnviaNadaAoAbrirNemAoConfirmar)

@@ -1,9 +1,7 @@
 // Actions that wait for the commit of the transaction open when they were handed over: run after the
 // outermost commit, dropped with the scope that rolls back, at once outside a transaction.
-#include "persistence/database/zvConexao.h"
+#include "persistence/database/BancoTransacao.h"
 #include "persistence/database/zvTransacao.h"
-#include "support/BancoTeste.h"
-#include "support/ConexaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +9,7 @@
 
 using namespace QuorvaneTest;
 
-class TransacaoConfirmacao : public BancoTeste {
-protected:
-    void SetUp() override
-    {
-        FBancoVazio = true;
-        BancoTeste::SetUp();
-        if (HasFatalFailure())
-            return;
-        FConexao = ConectaBancoTeste(Banco());
-    }
-    std::function<void()> Marca(const std::string& nome)
-    {
-        return [this, nome] { FFeitas += nome + ";"; };
-    }
-    std::unique_ptr<TzvConexao> FConexao;
-    std::string FFeitas;
-};
+using TransacaoConfirmacao = BancoTransacao;
 
 TEST_F(TransacaoConfirmacao, AcoesSeguemOCommitMaisExternoESaemComORollbackDoSeuEscopo)
 {
