@@ -61,7 +61,7 @@ void Grava(TDashboardMovimentoPayload& Payload, int EmpresaId, TzvConexao& aCone
 {
     TDashboardMovimento& mov = *Payload.Movimento;
     const bool pg = IsPostgres(aConexao);
-    TzvTransacao transacao(aConexao);
+    TzvTransacao transacao(aConexao, TzvTransacao::Participante);
     NormalizarSnapshot(mov);
     // Two stores of one movement at once: the second waits here until the first has committed, and
     // then sees its row, so the keep-newer rule decides between the two pictures.

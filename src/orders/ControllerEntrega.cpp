@@ -234,7 +234,7 @@ TLeituraNumeracao NumeraEntrega(TzvConexao& aConexao, TEntrega& Entrega,
 void DefinirSequenciaDiaria(TEntrega& Entrega, bool Gravar)
 {
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
-    TzvTransacao transacao(conexao);
+    TzvTransacao transacao(conexao, TzvTransacao::Participante);
     NumeraEntrega(conexao, Entrega);
     if (Gravar)
         GravarEntrega(Entrega, 0, false, true);
@@ -269,7 +269,7 @@ std::unique_ptr<TEntrega> PreencheNovaEntrega(TzvConexao& aConexao, int CodClien
 std::unique_ptr<TEntrega> NovaEntrega(int CodCliente, const QString& Tipo)
 {
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
-    TzvTransacao transacao(conexao);
+    TzvTransacao transacao(conexao, TzvTransacao::Participante);
     auto entrega = PreencheNovaEntrega(conexao, CodCliente, Tipo, nullptr, false);
     GetDao()->InsertOrUpdate(*entrega, 0);
     transacao.Commit();
@@ -293,7 +293,7 @@ void GravarEntrega(TEntrega& Entrega, int EmpresaId, bool Notificar, bool Atuali
     zv::CopyObject(Entrega, original);
     try {
         TzvConexao& conexao = *zv::ConexaoObrigatoria();
-        TzvTransacao transacao(conexao);
+        TzvTransacao transacao(conexao, TzvTransacao::Participante);
         auto dao = GetDao();
         if (Entrega.Codcliente == 0)
             Entrega.Codcliente = controller::cliente::GetConsumidorFinal();

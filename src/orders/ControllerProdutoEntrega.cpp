@@ -100,7 +100,7 @@ void GravaComSaida(izvDAO<TProdutoEntrega>& aDao, TProdutoEntrega& aLinha, int E
 
 void Grava(TProdutoEntrega& Item, int EmpresaId, bool BuscaSequencia, const TConfigGravacaoItens& Config)
 {
-    TzvTransacao transacao(*zv::ConexaoObrigatoria());
+    TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
     auto dao = GetDao();
     const std::shared_ptr<izvEstoque> estoque = NovoEstoque();
     const std::shared_ptr<izvEstoqueSaida> saida = estoque->Saida();

@@ -70,7 +70,7 @@ int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoCha
     if (!Cliente)
         throw Exception(QStringLiteral("Cliente não informado."));
     TzvConexao& conexao = *zv::ConexaoObrigatoria();
-    TzvTransacao transacao(conexao);
+    TzvTransacao transacao(conexao, TzvTransacao::Participante);
 
     const bool porId = !Cliente->AnotaAi_Id.trimmed().isEmpty();
     if (!TravaDoChamador)
@@ -121,7 +121,7 @@ int GetConsumidorFinal()
 {
     try {
         TzvConexao& conexao = *zv::ConexaoObrigatoria();
-        TzvTransacao transacao(conexao);
+        TzvTransacao transacao(conexao, TzvTransacao::Participante);
         TravaCliente(conexao, QStringLiteral("cliente/consumidorfinal"));
 
         auto dao = DaoLocalizacao();

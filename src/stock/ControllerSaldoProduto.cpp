@@ -47,7 +47,7 @@ void Movimenta(int CodProduto, double Variacao)
     // the row lock lasts only as long as a transaction.
     std::optional<TzvTransacao> transacao;
     if (!conexao.InTransaction())
-        transacao.emplace(conexao);
+        transacao.emplace(conexao, TzvTransacao::Participante);
     const QByteArray codigo = QByteArray::number(CodProduto);
     const char* valores[] = {codigo.constData()};
     const TzvResultado r = conexao.ExecutaParametros(

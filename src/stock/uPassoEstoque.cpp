@@ -25,7 +25,7 @@ void ExecutaPasso(const std::function<void()>& aPasso)
     const bool propria = !conexao.InTransaction();
     for (int tentativa = 1;; ++tentativa) {
         try {
-            TzvTransacao transacao(conexao);
+            TzvTransacao transacao(conexao, TzvTransacao::Participante);
             aPasso();
             transacao.Commit();
             return;

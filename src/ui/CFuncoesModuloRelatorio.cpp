@@ -124,7 +124,7 @@ void Move(TDataSource* lista, const QString& tabela, const QString& chave, bool 
     const int rel = l->FieldByName(QStringLiteral("codrelatorio")).AsInteger();
     const int pos = l->FieldByName(QStringLiteral("posicao")).AsInteger();
     TzvConexao& c = *l->Connection();
-    TzvTransacao t(c);
+    TzvTransacao t(c, TzvTransacao::Participante);
     TzvDataSet q(&c);
     q.SetSQL(QStringLiteral("update %1 set posicao = posicao %2 1 where codrelatorio = :codrelatorio and posicao = :posicao")
                  .arg(tabela, sobe ? QStringLiteral("+") : QStringLiteral("-")));

@@ -111,7 +111,7 @@ void TrocaComVizinho(TDataSource* lista, int passo)
     const int posVizinho = l->FieldByName(QStringLiteral("posicao")).AsInteger();
     TzvConexao& conexao = *l->Connection();
     {
-        TzvTransacao t(conexao);
+        TzvTransacao t(conexao, TzvTransacao::Participante);
         TzvDataSet q(&conexao);
         q.SetSQL(QStringLiteral("update ordenacaocampo set posicao = :posicao where codordenacaocampo = :codordenacaocampo"));
         q.ParamByName(QStringLiteral("posicao")).SetAsInteger(posVizinho);

@@ -330,7 +330,7 @@ bool Gravar(TDataSource* ListaChamada, const QString& ModuloNome, const QString&
             chave = DataSet.FieldByName(CampoChave).AsInteger();
             if (!DataSet.Connection())
                 throw Exception(QStringLiteral("Connection is not defined"));
-            TzvTransacao transacao(*DataSet.Connection());
+            TzvTransacao transacao(*DataSet.Connection(), TzvTransacao::Participante);
             GravaHistoricoRegistro(DataSet, ModuloNome, Tabela, chave, 0, insercao ? 0 : 1);
             DataSet.ApplyUpdates();
             transacao.Commit();

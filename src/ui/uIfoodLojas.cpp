@@ -172,7 +172,7 @@ void TFIfoodLojas::GravaSelecao()
 {
     TzvDataSet& q = FDM.TabLoja;
     // Every tick or none: a selection half written would read stores nobody chose.
-    TzvTransacao transacao(*FDM.Conexao());
+    TzvTransacao transacao(*FDM.Conexao(), TzvTransacao::Participante);
     try {
         for (int i = 0; i < clbLojas->count() && i < FMerchants.size(); ++i) {
             q.Close();

@@ -106,7 +106,7 @@ void ExcluiRegistro(const TModulo& m, TzvDataSet& tabela, TDataSource* lista, co
         tabela.ParamByName(m.Chave).SetAsInteger(chave);
         tabela.Open();
         {
-            TzvTransacao transacao(*tabela.Connection());
+            TzvTransacao transacao(*tabela.Connection(), TzvTransacao::Participante);
             GravaHistoricoRegistro(tabela, m.Modulo, m.Tabela, chave, 0, 2);
             tabela.Delete();
             tabela.ApplyUpdates();

@@ -68,7 +68,7 @@ void RegistraFalhaAtualizacao(const TAnotaAI_Doc& Doc, const QString& Erro)
 {
     const QString texto = PrefixoErroAtualizacao + Erro;
     try {
-        TzvTransacao transacao(*zv::ConexaoObrigatoria());
+        TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
         zv::anotaai::TravaPedidoAnotaAI(Doc._Id);
         auto linha = ap::ObterPedidoAnotaAi(Doc._Id);
         if (linha->_check == QLatin1String("3") || linha->ErroImportacao == texto)
@@ -136,7 +136,7 @@ void AceitaEImporta(const TAnotaAiPedido& Linha, bool Aceitar, bool Importar, co
         } else if (!check.isEmpty()) {
             // Under the order's lock, so a refresh running at the same time in another copy of the
             // program (which writes the whole row) cannot put the old values back.
-            TzvTransacao transacao(*zv::ConexaoObrigatoria());
+            TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
             zv::anotaai::TravaPedidoAnotaAI(id);
             ap::GravarErroImportacao(id, QString(), check);
             transacao.Commit();
@@ -247,7 +247,7 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico)
     TVinculosAnotaAI vinculos;
     std::unique_ptr<TAnotaAiPedido> linha;
     {
-        TzvTransacao transacao(*zv::ConexaoObrigatoria());
+        TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
         zv::anotaai::TravaPedidoAnotaAI(Doc._Id);
         linha = ap::ObterPedidoAnotaAi(Doc._Id);
         if (linha->_check == QLatin1String("3"))
@@ -334,7 +334,7 @@ void AceitarEImportarPedidoAnotaAI(const QString& Id)
         // The text fetched, the acceptance's mark and the warnings in one statement, under the order's
         // lock so a refresh in another copy of the program cannot put the old values back.
         {
-            TzvTransacao transacao(*zv::ConexaoObrigatoria());
+            TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
             zv::anotaai::TravaPedidoAnotaAI(Id);
             if (importar)
                 ap::MarcarAceiteEGravarJson(Id, aceitar && erro.isEmpty(), texto, erro.isEmpty() ? QString() : erro);

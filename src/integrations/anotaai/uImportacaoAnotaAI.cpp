@@ -228,7 +228,7 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
     namespace ce = controller::entrega;
     namespace ap = controller::anotaaipedido;
 
-    TzvTransacao transacao(*zv::ConexaoObrigatoria());
+    TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
     // Another copy of the program may be handling the same order: the row is checked again under the
     // order's lock, which both hold until their transactions end.
     // The customer's identity and the delivery numbering are locked with it, in the order everyone takes

@@ -339,7 +339,7 @@ void TCIfood::AtualizaLojas()
         throw Exception(ErroLojas);
     try {
         {
-            TzvTransacao transacao(*dm.Conexao());
+            TzvTransacao transacao(*dm.Conexao(), TzvTransacao::Participante);
             for (const json& loja : doc) {
                 if (!loja.is_object())
                     continue;
@@ -637,7 +637,7 @@ TCIfood::TDesfecho TCIfood::TrataEvento(const json& evento, const QString& merch
 
     TzvDataSet& q = dm.TabPolling;
     try {
-        TzvTransacao transacao(*dm.Conexao());
+        TzvTransacao transacao(*dm.Conexao(), TzvTransacao::Participante);
         // The row lock below holds nothing while the order has no row yet: two programs meeting a new
         // order at once would each insert one. The second waits here for the first to commit, and then
         // finds its row.

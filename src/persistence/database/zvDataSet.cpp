@@ -1237,7 +1237,7 @@ void TzvDataSet::ApplyUpdates()
     for (int i : pendentes)
         if (FLinhas[static_cast<size_t>(i)].Status == usInserted)
             antes.push_back(std::make_unique<std::vector<Variant>>(*FLinhas[static_cast<size_t>(i)].Atual));
-    TzvTransacao transacao(*FConexao);
+    TzvTransacao transacao(*FConexao, TzvTransacao::Participante);
     try {
         for (int i : pendentes)
             AplicaLinha(i);

@@ -1,21 +1,24 @@
 #pragma once
 // The transaction scope of a connection. The outermost scope opens the transaction ("begin") and ends it
-// ("commit", or "rollback" when anything inside failed). A scope opened inside another one costs no round
-// trip: it sends nothing when it opens nor when it commits, and its work becomes part of the enclosing
-// one. It cannot undo only its own part, so a nested scope that ends without Commit() - an exception
-// unwinding through it, Rollback(), an early return - spoils the whole transaction: every enclosing
-// scope's Commit() then raises EzvErroBanco "A transação foi desfeita: um comando dentro dela falhou"
-// (SQLSTATE 25P02) and the outermost sends "rollback". A statement that failed inside the transaction
-// spoils it the same way (the server refuses everything after it). Nothing partial is ever committed.
+// ("commit", or "rollback" when anything inside failed). A scope opened inside another one nests with a
+// savepoint: "savepoint" on entry, "release savepoint" on Commit(), and when it ends without Commit() - an
+// exception unwinding through it, Rollback(), an early return - it rolls back exactly what it covered
+// (inner scopes' failures included) and leaves the enclosing transaction usable.
 //
 //     TzvTransacao t(*TDM1::DM1->GetConn());
 //     ... writes through data-access objects (none of them commits by itself inside the scope) ...
 //     t.Commit();
 //
-// Code that catches a failure inside an enclosing transaction and goes on with it must open its scope
-// as a savepoint, TzvTransacao(conexao, TzvTransacao::PontoDeSalvamento): "savepoint" on entry,
-// "release savepoint" on Commit(), and when it ends without Commit() it rolls back exactly what it
-// covered (inner scopes' failures included) and leaves the enclosing transaction usable.
+// A savepoint costs two round trips, paid again for every row of a long import. Code whose failure always
+// reaches the enclosing operation - it rethrows, and nobody above catches it and goes on inside the same
+// transaction - opens its scope as a part of the enclosing one, TzvTransacao(conexao,
+// TzvTransacao::Participante): it sends nothing when it opens nor when it commits and its work becomes
+// part of the enclosing transaction. It cannot undo only its own part, so when it ends without Commit()
+// it spoils the transaction up to the nearest savepoint scope: every enclosing Commit() then raises
+// EzvErroBanco "A transação foi desfeita: um comando dentro dela falhou" (SQLSTATE 25P02), the nearest
+// savepoint scope undoes it, or the outermost sends "rollback". A statement that failed inside the
+// transaction spoils it the same way (the server refuses everything after it). Nothing partial is ever
+// committed. As the outermost scope, either kind opens and ends the transaction itself.
 //
 // Actions queued with TzvConexao::AoConfirmar run only after the outermost scope commits; those queued
 // inside a scope that ends without Commit() are dropped.
@@ -26,10 +29,10 @@ class TzvConexao;
 class TzvTransacao {
 public:
     enum TModo {
-        Aninhada,            // nested: no statement of its own; failing spoils the enclosing transaction
         PontoDeSalvamento,   // nested: a savepoint that can undo only its own part
+        Participante,        // nested: no statement of its own; failing spoils the enclosing transaction
     };
-    explicit TzvTransacao(TzvConexao& conexao, TModo modo = Aninhada);
+    explicit TzvTransacao(TzvConexao& conexao, TModo modo = PontoDeSalvamento);
     ~TzvTransacao();
     TzvTransacao(const TzvTransacao&) = delete;
     TzvTransacao& operator=(const TzvTransacao&) = delete;

@@ -27,15 +27,21 @@ protected:
     std::vector<std::string> Nomes() { return Banco().Coluna("select nome from item order by codigo"); }
 };
 
-TEST_F(TransacaoAninhada, EscopoInternoNaoEnviaNadaAoAbrirNemAoConfirmar)
+TEST_F(TransacaoAninhada, ParteNaoEnviaNadaAoAbrirNemAoConfirmarEEscopoComumEhPontoDeSalvamento)
 {
     TzvTransacao externa(*FConexao);
-    const uint64_t antes = FConexao->ComandosEnviados();
+    uint64_t antes = FConexao->ComandosEnviados();
     {
-        TzvTransacao interna(*FConexao);
+        TzvTransacao comum(*FConexao);
+        comum.Commit();
+    }
+    EXPECT_EQ(FConexao->ComandosEnviados(), antes + 2);   // savepoint, release
+    antes = FConexao->ComandosEnviados();
+    {
+        TzvTransacao interna(*FConexao, TzvTransacao::Participante);
         EXPECT_EQ(interna.Nivel(), 2);
         {
-            TzvTransacao maisInterna(*FConexao);
+            TzvTransacao maisInterna(*FConexao, TzvTransacao::Participante);
             EXPECT_EQ(maisInterna.Nivel(), 3);
             maisInterna.Commit();
         }
@@ -54,9 +60,9 @@ TEST_F(TransacaoAninhada, FalhaInternaFazOCommitDeCadaEscopoExternoFalharENadaEh
     {
         TzvTransacao externa(*FConexao);
         Insere("antes");
-        TzvTransacao meio(*FConexao);
+        TzvTransacao meio(*FConexao, TzvTransacao::Participante);
         try {
-            TzvTransacao interna(*FConexao);
+            TzvTransacao interna(*FConexao, TzvTransacao::Participante);
             Insere("dentro");
             throw std::runtime_error("falhou");
         } catch (const std::runtime_error&) {
@@ -78,7 +84,7 @@ TEST_F(TransacaoAninhada, FalhaInternaFazOCommitDeCadaEscopoExternoFalharENadaEh
     {
         TzvTransacao externa(*FConexao);
         Insere("a");
-        TzvTransacao interna(*FConexao);
+        TzvTransacao interna(*FConexao, TzvTransacao::Participante);
         interna.Rollback();
         EXPECT_THROW(externa.Commit(), EzvErroBanco);
     }
@@ -86,7 +92,7 @@ TEST_F(TransacaoAninhada, FalhaInternaFazOCommitDeCadaEscopoExternoFalharENadaEh
         TzvTransacao externa(*FConexao);
         Insere("b");
         {
-            TzvTransacao interna(*FConexao);
+            TzvTransacao interna(*FConexao, TzvTransacao::Participante);
             EXPECT_THROW(Insere(std::string(30, 'x')), EzvErroBanco);   // too long for varchar(20)
             EXPECT_THROW(interna.Commit(), EzvErroBanco);
         }
@@ -111,7 +117,7 @@ TEST_F(TransacaoAninhada, PontoDeSalvamentoDesfazSoASuaParteEOExternoConfirmaORe
             TzvTransacao passo(*FConexao, TzvTransacao::PontoDeSalvamento);
             Insere("no passo");
             {
-                TzvTransacao interna(*FConexao);   // a lazy scope inside the savepoint
+                TzvTransacao interna(*FConexao, TzvTransacao::Participante);   // a part inside the savepoint
                 Insere(std::string(30, 'x'));
                 interna.Commit();
             }
@@ -122,7 +128,7 @@ TEST_F(TransacaoAninhada, PontoDeSalvamentoDesfazSoASuaParteEOExternoConfirmaORe
         try {
             TzvTransacao passo(*FConexao, TzvTransacao::PontoDeSalvamento);
             Insere("desfeito");
-            TzvTransacao interna(*FConexao);
+            TzvTransacao interna(*FConexao, TzvTransacao::Participante);
             interna.Rollback();   // spoils only up to the savepoint
             passo.Commit();
             ADD_FAILURE() << "the savepoint scope committed a spoiled part";
@@ -147,14 +153,14 @@ TEST_F(TransacaoAninhada, AcoesSoDepoisDoCommitMaisExternoELargadasComOEscopoQue
         TzvTransacao externa(*FConexao);
         FConexao->AoConfirmar(Marca("externa"));
         {
-            TzvTransacao interna(*FConexao);
+            TzvTransacao interna(*FConexao, TzvTransacao::Participante);
             FConexao->AoConfirmar(Marca("interna"));
             interna.Commit();
         }
         try {
             TzvTransacao passo(*FConexao, TzvTransacao::PontoDeSalvamento);
             FConexao->AoConfirmar(Marca("passo desfeito"));
-            TzvTransacao interna(*FConexao);
+            TzvTransacao interna(*FConexao, TzvTransacao::Participante);
             FConexao->AoConfirmar(Marca("interna desfeita"));
             throw std::runtime_error("falhou");
         } catch (const std::runtime_error&) {
@@ -169,7 +175,7 @@ TEST_F(TransacaoAninhada, AcoesSoDepoisDoCommitMaisExternoELargadasComOEscopoQue
         TzvTransacao externa(*FConexao);
         FConexao->AoConfirmar(Marca("perdida"));
         {
-            TzvTransacao interna(*FConexao);
+            TzvTransacao interna(*FConexao, TzvTransacao::Participante);
             FConexao->AoConfirmar(Marca("interna perdida"));
         }
         EXPECT_THROW(externa.Commit(), EzvErroBanco);
