@@ -461,7 +461,7 @@ void NucleoDAO::InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada)
             valores[i] = textos[i].constData();
     const int n = static_cast<int>(textos.size());
 
-    if (forma->GatilhoAposInserir) {
+    if (GatilhosMudamALeitura(forma->GatilhosAposInserir)) {
         // What the trigger writes shows only to a later statement: insert, then read back as before.
         const QByteArray sql = insert + " returning " + TzvConexao::Identificador(aColunaGerada).toUtf8();
         const TzvResultado r = Conn()->ExecutaParametros(sql, n, valores.data(), nullptr, nullptr);
@@ -487,6 +487,15 @@ void NucleoDAO::InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada)
     const TzvResultado id = Conn()->Executa(atual);
     if (id.Linhas() == 1 && !id.EhNulo(0, 0))
         Rtti().SetPKPg(aValue, std::strtoll(id.Texto(0, 0), nullptr, 10));
+}
+
+bool NucleoDAO::GatilhosMudamALeitura(const TzvGatilhosApos& aGatilhos) const
+{
+    if (!aGatilhos.Existem())
+        return false;
+    QStringList juntadas;
+    const bool conhecidas = FSql.TabelasJuntadas(juntadas);
+    return aGatilhos.PodemMudarALeitura(juntadas, conhecidas);
 }
 
 void NucleoDAO::LeDeVolta(TzvEntidade& aValue)
@@ -541,10 +550,10 @@ bool NucleoDAO::AlteraNumComando(TzvDataSet& aLida, TzvEntidade& aValue)
 {
     std::vector<QByteArray> textos;
     std::vector<bool> nulos;
-    bool gatilho = false;
-    const QString update = aLida.ComandoPendente(textos, nulos, gatilho);
+    std::shared_ptr<const TzvGatilhosApos> gatilhos;
+    const QString update = aLida.ComandoPendente(textos, nulos, gatilhos);
     // Nothing changed, or what an AFTER trigger writes must show in the row read back: as before.
-    if (update.isEmpty() || gatilho)
+    if (update.isEmpty() || GatilhosMudamALeitura(*gatilhos))
         return false;
     std::vector<const char*> valores(textos.size(), nullptr);
     for (size_t i = 0; i < textos.size(); ++i)

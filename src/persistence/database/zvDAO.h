@@ -91,6 +91,9 @@ private:
     void InsertOrUpdatePg(TzvEntidade& aValue);
     void InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada);
     void LeDeVolta(TzvEntidade& aValue);
+    // Whether what the table's AFTER triggers write may show in the row the class's select reads back:
+    // then it must be read by a later statement.
+    bool GatilhosMudamALeitura(const TzvGatilhosApos& aGatilhos) const;
     // The pending change of an existing row read into aLida, written and read back with the class's
     // joins by one statement; false (nothing sent) when the dataset path must write it.
     bool AlteraNumComando(TzvDataSet& aLida, TzvEntidade& aValue);

@@ -131,6 +131,26 @@ private:
 
 struct TzvFormaInsercao;
 
+// The AFTER triggers of a table for one kind of change (insert or update): what their functions are
+// written in and their source. Their writes are invisible to the statement that fires them, so a row
+// read back in that statement is stale when they write the table or one the read joins.
+struct TzvGatilhosApos {
+    struct TFuncao {
+        QString Linguagem;   // pg_language.lanname
+        QString Fonte;       // pg_proc.prosrc
+    };
+    QString Tabela;                 // the table's own name (pg_class.relname)
+    std::vector<TFuncao> Funcoes;   // one per trigger
+    bool Desconhecidos = false;     // the catalog's answer could not be read: assume the worst
+
+    bool Existem() const noexcept { return Desconhecidos || !Funcoes.empty(); }
+    // Whether some trigger may write the table itself or one of aJuntadas (the other tables the read-back
+    // select reads). Only SQL and PL/pgSQL sources are read, and a mere mention of a name as a word
+    // counts, comments and literals included; dynamic SQL counts as anything. aJuntadasConhecidas false:
+    // the tables the read joins are not known, so any trigger may change what it reads.
+    bool PodemMudarALeitura(const QStringList& aJuntadas, bool aJuntadasConhecidas) const;
+};
+
 class TzvDataSet {
 public:
     explicit TzvDataSet(TzvConexao* conexao = nullptr);
@@ -249,8 +269,9 @@ public:
     // The statement ApplyUpdates would send for the pending change of the current row (posted first),
     // with the server's text of each parameter (null where null); empty when the row has no pending
     // change or nothing in it differs from what was read. Nothing is sent and the change stays pending.
-    // aGatilhoApos: the table has an AFTER trigger for that kind of change.
-    QString ComandoPendente(std::vector<QByteArray>& aTextos, std::vector<bool>& aNulos, bool& aGatilhoApos);
+    // aGatilhos: the table's AFTER triggers for that kind of change (never null).
+    QString ComandoPendente(std::vector<QByteArray>& aTextos, std::vector<bool>& aNulos,
+                            std::shared_ptr<const TzvGatilhosApos>& aGatilhos);
 
 private:
     friend class TField;
@@ -388,9 +409,8 @@ struct TzvFormaInsercao {
     };
     QString Tabela;                    // as the server writes it, quoted where needed
     std::vector<TColuna> Colunas;      // in the select's order
-    // An AFTER INSERT trigger may change what a later read shows (its own row, other tables): a row
-    // read back in the statement that inserts it would not see that.
-    bool GatilhoAposInserir = false;
+    // The table's AFTER INSERT triggers: what they write shows only to a later statement.
+    TzvGatilhosApos GatilhosAposInserir;
 };
 
 // A new row held in memory over a TzvFormaInsercao, for the mapping to write a record into: each value

@@ -2,6 +2,9 @@
 // (cached per connection session), and the insert, update and delete each pending row becomes.
 #include "persistence/database/zvDataSetInterno.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <cstdlib>
 #include <mutex>
 
@@ -38,10 +41,66 @@ QString primeiraTabela(const QString& sql)
     return QString();
 }
 
+// The catalog's JSON list of [language, source] pairs; anything else marks the triggers unknown.
+TzvGatilhosApos gatilhosDoCatalogo(const char* json, int tamanho, const QString& tabela)
+{
+    TzvGatilhosApos g;
+    g.Tabela = tabela;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(json, tamanho));
+    if (!doc.isArray()) {
+        g.Desconhecidos = true;
+        return g;
+    }
+    for (const QJsonValue& v : doc.array()) {
+        const QJsonArray par = v.toArray();
+        if (par.size() != 2) {
+            g.Desconhecidos = true;
+            continue;
+        }
+        g.Funcoes.push_back({par[0].toString(), par[1].toString()});
+    }
+    return g;
+}
+
+bool letraDeNome(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// Whether `nome` stands in `texto` as a whole word, without regard to case.
+bool mencionaPalavra(const QString& texto, const QString& nome)
+{
+    if (nome.isEmpty())
+        return true;
+    for (qsizetype i = texto.indexOf(nome, 0, Qt::CaseInsensitive); i >= 0;
+         i = texto.indexOf(nome, i + 1, Qt::CaseInsensitive)) {
+        const qsizetype f = i + nome.size();
+        if ((i == 0 || !letraDeNome(texto[i - 1])) && (f >= texto.size() || !letraDeNome(texto[f])))
+            return true;
+    }
+    return false;
+}
+
 std::mutex mutexMetadados;
 std::map<QString, std::shared_ptr<const void>> cacheMetadados;
 
 } // namespace
+
+bool TzvGatilhosApos::PodemMudarALeitura(const QStringList& aJuntadas, bool aJuntadasConhecidas) const
+{
+    if (!Existem())
+        return false;
+    if (Desconhecidos || !aJuntadasConhecidas)
+        return true;
+    for (const TFuncao& f : Funcoes) {
+        // other languages cannot be read here; dynamic SQL may build any table's name
+        if (f.Linguagem != QLatin1String("plpgsql") && f.Linguagem != QLatin1String("sql"))
+            return true;
+        if (mencionaPalavra(f.Fonte, QStringLiteral("execute")) || mencionaPalavra(f.Fonte, Tabela))
+            return true;
+        for (const QString& t : aJuntadas)
+            if (mencionaPalavra(f.Fonte, t))
+                return true;
+    }
+    return false;
+}
 
 QString TzvDataSet::TabelaDeAtualizacao() const
 {
@@ -66,13 +125,15 @@ std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarre
     }
     static const QByteArray consulta =
         "select c.oid, c.oid::regclass::text, a.attnum, a.attname, coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
-        "a.attgenerated <> '', coalesce(a.attnum = any(i.indkey), false), "
+        "a.attgenerated <> '', coalesce(a.attnum = any(i.indkey), false), g.aposinserir, g.aposalterar, c.relname "
+        "from pg_class c "
         // tgtype: 4 = INSERT, 16 = UPDATE, 2 = BEFORE, 64 = INSTEAD OF
-        "exists(select 1 from pg_trigger t where t.tgrelid = c.oid and not t.tgisinternal "
-        "and t.tgtype & 4 <> 0 and t.tgtype & 66 = 0), "
-        "exists(select 1 from pg_trigger t where t.tgrelid = c.oid and not t.tgisinternal "
-        "and t.tgtype & 16 <> 0 and t.tgtype & 66 = 0) "
-        "from pg_class c join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped "
+        "cross join lateral (select "
+        "coalesce(json_agg(json_build_array(l.lanname, p.prosrc)) filter (where t.tgtype & 4 <> 0), '[]')::text as aposinserir, "
+        "coalesce(json_agg(json_build_array(l.lanname, p.prosrc)) filter (where t.tgtype & 16 <> 0), '[]')::text as aposalterar "
+        "from pg_trigger t join pg_proc p on p.oid = t.tgfoid left join pg_language l on l.oid = p.prolang "
+        "where t.tgrelid = c.oid and not t.tgisinternal and t.tgtype & 66 = 0) g "
+        "join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped "
         "left join pg_attrdef d on d.adrelid = c.oid and d.adnum = a.attnum "
         "left join pg_index i on i.indrelid = c.oid and i.indisprimary "
         "where c.oid = to_regclass($1) order by a.attnum";
@@ -84,8 +145,8 @@ std::shared_ptr<const TzvDataSet::TMetadados> TzvDataSet::Metadados(bool recarre
     auto meta = std::make_shared<TMetadados>();
     meta->Oid = static_cast<unsigned>(std::strtoul(r.Texto(0, 0), nullptr, 10));
     meta->Nome = r.Valor(0, 1);
-    meta->GatilhoAposInserir = r.Texto(0, 7)[0] == 't';
-    meta->GatilhoAposAlterar = r.Texto(0, 8)[0] == 't';
+    meta->GatilhosAposInserir = gatilhosDoCatalogo(r.Texto(0, 7), r.Tamanho(0, 7), r.Valor(0, 9));
+    meta->GatilhosAposAlterar = gatilhosDoCatalogo(r.Texto(0, 8), r.Tamanho(0, 8), r.Valor(0, 9));
     for (int i = 0; i < r.Linhas(); ++i) {
         TMetadados::TColuna c;
         c.Nome = r.Valor(i, 3);
@@ -234,10 +295,12 @@ QString TzvDataSet::MontaComando(int indice, std::vector<QByteArray>& textos, st
     return sql;
 }
 
-QString TzvDataSet::ComandoPendente(std::vector<QByteArray>& aTextos, std::vector<bool>& aNulos, bool& aGatilhoApos)
+QString TzvDataSet::ComandoPendente(std::vector<QByteArray>& aTextos, std::vector<bool>& aNulos,
+                                   std::shared_ptr<const TzvGatilhosApos>& aGatilhos)
 {
     GaranteNavegavel();
-    aGatilhoApos = false;
+    static const auto nenhum = std::make_shared<const TzvGatilhosApos>();
+    aGatilhos = nenhum;
     if (FState == dsEdit || FState == dsInsert)
         Post();
     const int indice = LinhaAtual();
@@ -246,8 +309,9 @@ QString TzvDataSet::ComandoPendente(std::vector<QByteArray>& aTextos, std::vecto
     std::vector<const TField*> retornados;
     const QString sql = MontaComando(indice, aTextos, aNulos, retornados);
     const auto meta = Metadados();
-    aGatilhoApos = FLinhas[static_cast<size_t>(indice)].Status == usInserted ? meta->GatilhoAposInserir
-                                                                               : meta->GatilhoAposAlterar;
+    aGatilhos = std::shared_ptr<const TzvGatilhosApos>(
+        meta, FLinhas[static_cast<size_t>(indice)].Status == usInserted ? &meta->GatilhosAposInserir
+                                                                        : &meta->GatilhosAposAlterar);
     return sql;
 }
 
@@ -300,7 +364,7 @@ std::shared_ptr<const TzvFormaInsercao> TzvDataSet::FormaInsercao(TzvConexao& co
     const auto meta = ds.Metadados();
     auto forma = std::make_shared<TzvFormaInsercao>();
     forma->Tabela = meta->Nome;
-    forma->GatilhoAposInserir = meta->GatilhoAposInserir;
+    forma->GatilhosAposInserir = meta->GatilhosAposInserir;
     for (const auto& f : ds.FCampos) {
         TzvFormaInsercao::TColuna c;
         c.Campo = f->FNome;

@@ -26,8 +26,8 @@ struct TzvDataSet::TMetadados {
         bool Chave = false;
     };
     unsigned Oid = 0;
-    bool GatilhoAposInserir = false;   // a user AFTER INSERT trigger (row or statement)
-    bool GatilhoAposAlterar = false;   // a user AFTER UPDATE trigger (row or statement)
+    TzvGatilhosApos GatilhosAposInserir;   // user AFTER INSERT triggers (row or statement)
+    TzvGatilhosApos GatilhosAposAlterar;   // user AFTER UPDATE triggers (row or statement)
     QString Nome;   // as the server writes it, quoted where needed
     std::map<int, TColuna> Colunas;   // by attribute number
 };

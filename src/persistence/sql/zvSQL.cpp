@@ -1,5 +1,7 @@
 #include "persistence/sql/zvSQL.h"
 
+#include <QStringList>
+
 namespace zv {
 
 namespace {
@@ -175,6 +177,76 @@ void GeradorSQL::SelectAlterado(const QString& aUpdate, QString& aSQL) const
         + QLatin1String(" RETURNING *) SELECT zv_k.zv_alteradas, zv_r.* FROM (SELECT count(*) AS zv_alteradas FROM ") + nome
         + QLatin1String(") zv_k LEFT JOIN (SELECT ") + campos + QLatin1String(", true AS zv_lida FROM ") + nome + Join()
         + QLatin1String(") zv_r ON true");
+}
+
+namespace {
+
+// The words of a select fragment (identifiers and keywords, dotted names kept whole) and its other
+// characters one by one; literals are left out. False when it holds a quoted name.
+bool Palavras(const QString& aTexto, QStringList& aPalavras)
+{
+    auto letra = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'.'; };
+    const qsizetype n = aTexto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = aTexto[i];
+        if (c == u'"')
+            return false;
+        if (c == u'\'') {
+            const qsizetype f = aTexto.indexOf(u'\'', i + 1);
+            i = f < 0 ? n : f;
+        } else if (letra(c)) {
+            qsizetype j = i;
+            while (j < n && letra(aTexto[j]))
+                ++j;
+            aPalavras << aTexto.mid(i, j - i).toLower();
+            i = j - 1;
+        } else if (!c.isSpace()) {
+            aPalavras << QString(c);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool GeradorSQL::TabelasJuntadas(QStringList& aTabelas) const
+{
+    aTabelas.clear();
+    QString campos, juncao;
+    FRtti.FieldsSelect(campos);
+    FRtti.JoinTables(juncao);
+    QStringList palavrasCampos, palavras;
+    if (!Palavras(campos, palavrasCampos) || !Palavras(juncao, palavras))
+        return false;
+    for (const QString& p : palavrasCampos)
+        if (p == QLatin1String("select") || p == QLatin1String("from"))
+            return false;
+    int nivel = 0;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
+        const QString& p = palavras[i];
+        if (p == QLatin1String("select") || p == QLatin1String("from") || p == QLatin1String("lateral")
+            || p == QLatin1String("only"))
+            return false;
+        if (p == QLatin1String("("))
+            ++nivel;
+        else if (p == QLatin1String(")"))
+            --nivel;
+        else if (p == QLatin1String(",") && nivel == 0)
+            return false;   // a table joined by comma
+        else if (p == QLatin1String("join")) {
+            if (i + 1 >= palavras.size() || !(palavras[i + 1][0].isLetter() || palavras[i + 1][0] == u'_'))
+                return false;
+            // a function in the join may read any table
+            if (i + 2 < palavras.size() && palavras[i + 2] == QLatin1String("("))
+                return false;
+            const QString& nome = palavras[i + 1];
+            const QString tabela = nome.mid(nome.lastIndexOf(u'.') + 1);
+            if (tabela.isEmpty())
+                return false;
+            aTabelas << tabela;
+        }
+    }
+    return true;
 }
 
 void GeradorSQL::MontaVerificaExiste(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const

@@ -9,6 +9,7 @@
 #include "persistence/sql/zvRTTI.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     // The same over the row aUpdate changes, as one row that always comes back: "zv_alteradas" (how many
     // rows the update changed), then the class's fields and "zv_lida" (null when its joins find nothing).
     void SelectAlterado(const QString& aUpdate, QString& aSQL) const;
+    // The tables the class's select reads through its joins (names as written, schema left out); false
+    // when its text reads tables some other way (a subquery, a comma, a quoted name) and the list
+    // cannot be trusted.
+    bool TabelasJuntadas(QStringList& aTabelas) const;
     void Update(const TzvEntidade& aValue, QString& aSQL, TzvParams* AParams) const;   // appends
     void Update(const TzvEntidade& aValue, const std::vector<QString>& aCampos, QString& aSQL,
                 TzvParams* AParams) const;                          // appends

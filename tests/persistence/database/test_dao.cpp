@@ -613,6 +613,73 @@ TEST_F(Dao, NovaLinhaComGatilhoAposInserirEhLidaDeVoltaDepoisDele)
     EXPECT_EQ(n.Livre, QLatin1String("pelo gatilho"));
 }
 
+// An AFTER trigger's writes are invisible to the statement that fires it: the row is read back by a later
+// statement only when the trigger may write what the class's select reads (the table itself, a joined
+// table, or a table named only at run time); a trigger that keeps a journal of its own costs nothing.
+TEST_F(Dao, GatilhoAposSoFazLerDeNovoQuandoPodeEscreverOQueOSelectLe)
+{
+    Banco().Executa("create table diario (tabela text, codigo int, nome text);"
+                    "insert into grupo values (1, 'Bebidas')");
+    struct TCaso {
+        const char* Nome;
+        const char* Corpo;       // the trigger function's statements
+        bool LeDeNovo;
+        const char* Produto;     // the name the record must hold after the write; null: the one it sent
+        const char* Grupo;       // the joined name it must hold; null: "gatilho:" + the name it sent
+    };
+    const TCaso casos[] = {
+        {"diario", "insert into diario values (tg_op, new.codproduto, new.nome);", false, nullptr, "Bebidas"},
+        {"propria", "update produto set nome = 'pelo gatilho' where codproduto = new.codproduto "
+                    "and nome <> 'pelo gatilho';", true, "pelo gatilho", "Bebidas"},
+        {"juntada", "update grupo set nomegrupo = 'gatilho:' || new.nome where codgrupo = new.codgrupo;", true, nullptr,
+         nullptr},
+        {"dinamica", "execute format('update %I set nome = $1 where codproduto = $2 and nome <> $1', tg_table_name) "
+                     "using 'pelo gatilho'::text, new.codproduto;", true, "pelo gatilho", "Bebidas"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Banco().Executa(std::string("drop trigger if exists tg_caso on produto;"
+                                    "update grupo set nomegrupo = 'Bebidas';"
+                                    "create or replace function caso() returns trigger language plpgsql as $$ begin ")
+                        + c.Corpo
+                        + " return new; end $$;"
+                          "create trigger tg_caso after insert or update on produto for each row execute function caso()");
+        TzvPoolQuery::RemoverConexao(FConn.get());
+        FConn = QuorvaneTest::ConectaBancoTeste(Banco());   // a new session reads the triggers again
+        auto dao = GetDao<TProdutoTeste>();
+        TProdutoTeste aquece;
+        aquece.Nome = "aquece";
+        aquece.Codgrupo = 1;
+        dao->InsertOrUpdate(aquece);   // the first of the session also reads the table's shape
+
+        auto confere = [&](const TProdutoTeste& p, const QString& enviado) {
+            EXPECT_EQ(p.Nome, c.Produto ? QString::fromUtf8(c.Produto) : enviado);
+            EXPECT_EQ(p.Nomegrupo, c.Grupo ? QString::fromUtf8(c.Grupo) : QStringLiteral("gatilho:") + enviado);
+            EXPECT_EQ(QString::fromStdString(Valor("select nome from produto where codproduto = "
+                                                   + std::to_string(p.Codproduto))),
+                      p.Nome);
+        };
+        TProdutoTeste p;
+        p.Nome = "Suco";
+        p.Codgrupo = 1;
+        uint64_t antes = FConn->ComandosEnviados();
+        dao->InsertOrUpdate(p);
+        EXPECT_EQ(FConn->ComandosEnviados() - antes, c.LeDeNovo ? 2u : 1u);
+        EXPECT_EQ(p.Codproduto, aquece.Codproduto + 1);
+        confere(p, QStringLiteral("Suco"));
+
+        p.Nome = "Chá";
+        antes = FConn->ComandosEnviados();
+        dao->InsertOrUpdate(p);
+        if (c.LeDeNovo)
+            EXPECT_GT(FConn->ComandosEnviados() - antes, 2u);
+        else
+            EXPECT_EQ(FConn->ComandosEnviados() - antes, 2u);   // the row as stored, then the change with its read-back
+        confere(p, QStringLiteral("Chá"));
+    }
+    EXPECT_EQ(Valor("select string_agg(nome, ',' order by nome) from diario"), "Chá,Suco,aquece");
+}
+
 TEST_F(Dao, NovaLinhaRecusadaLevantaOErroDoBancoComOEstado)
 {
     auto dao = GetDao<TTiposTeste>();
