@@ -36,3 +36,20 @@ QString GetConfigString(const TChaveConfig& Key, int EmpresaId)
 int GetConfigInteger(const TChaveConfig& Key, int EmpresaId) { return zv::config::TextoParaInteiro(GetConfigString(Key, EmpresaId)); }
 
 bool GetConfigBoolean(const TChaveConfig& Key, int EmpresaId) { return zv::config::TextoParaBoolean(GetConfigString(Key, EmpresaId)); }
+
+TConfigsChave TConfigsChave::Ler(const QString& Chave, int EmpresaId)
+{
+    TConfigsChave r;
+    r.FConteudos = controller::config::GetConteudosConfig(EmpresaId, Chave);
+    return r;
+}
+
+QString TConfigsChave::GetString(const TChaveConfig& Key) const
+{
+    const auto it = FConteudos.find({Key.Nome, Key.Identificador});
+    return it != FConteudos.end() ? it->second : QString();
+}
+
+int TConfigsChave::GetInteger(const TChaveConfig& Key) const { return zv::config::TextoParaInteiro(GetString(Key)); }
+
+bool TConfigsChave::GetBoolean(const TChaveConfig& Key) const { return zv::config::TextoParaBoolean(GetString(Key)); }

@@ -3,6 +3,9 @@
 // A missing setting is no error: "" as text, 0 as integer, False as Boolean.
 #include <QString>
 
+#include <map>
+#include <utility>
+
 // The three texts that name one setting of the table config.
 struct TChaveConfig {
     QString Chave;
@@ -27,6 +30,20 @@ int GetConfigInteger(const TChaveConfig& Key, int EmpresaId = 0);
 // "True"/"False" in any letter case, or a number (decimal comma, no thousands separator, so "0.5" is no
 // number) that is true when not zero; False for anything else.
 bool GetConfigBoolean(const TChaveConfig& Key, int EmpresaId = 0);
+
+// The settings of one chave read together in one statement, for a caller that needs several of them;
+// the readers answer as the ones above would at the moment of the read.
+class TConfigsChave {
+public:
+    static TConfigsChave Ler(const QString& Chave, int EmpresaId = 0);
+    // Key.Chave is not looked at: the settings are those of the chave read.
+    QString GetString(const TChaveConfig& Key) const;
+    int GetInteger(const TChaveConfig& Key) const;
+    bool GetBoolean(const TChaveConfig& Key) const;
+
+private:
+    std::map<std::pair<QString, QString>, QString> FConteudos;
+};
 
 namespace zv::config {
 // The conversions of the typed readers, on their own.

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 
 #include <atomic>
+#include <optional>
 
 namespace ap = controller::anotaaipedido;
 
@@ -100,7 +101,7 @@ void RegistraFalhaAtualizacao(const TAnotaAI_Doc& Doc, const QString& Erro)
 // Whether a fetched order may be accepted and imported: the answer is this order and every product and
 // payment is linked. The error to store on its row; empty when it may, Vinculos then holding what the
 // import needs of the validation.
-QString ConferePedido(const QString& Id, TAnotaAI_Order& Pedido, TVinculosAnotaAI& Vinculos)
+QString ConferePedido(const QString& Id, TAnotaAI_Order& Pedido, TVinculosAnotaAI& Vinculos, const TConfigAnotaAI& Config)
 {
     if (Pedido._id.trimmed().isEmpty())
         Pedido._id = Id;
@@ -109,7 +110,7 @@ QString ConferePedido(const QString& Id, TAnotaAI_Order& Pedido, TVinculosAnotaA
     // Only an order that can be imported is accepted: one accepted with unlinked products or
     // payment methods would be promised to the buyer and appear nowhere here.
     QString advertencias;
-    if (!ValidarPedidoAnotaAI(Pedido, advertencias, &Vinculos))
+    if (!ValidarPedidoAnotaAI(Pedido, advertencias, &Vinculos, Config))
         return advertencias;
     return QString();
 }
@@ -179,8 +180,9 @@ void ConsultarPedidosAnotaAI(int Pagina)
     gAvisouNaoConfigurado = false;
 
     int pagina = Pagina;
+    // Read with the first listed order, so a poll that finds nothing reads nothing.
+    std::optional<TConfigAnotaAI> config;
     for (;;) {
-        const bool aceiteAutomatico = GetConfigBoolean(ChaveAnotaAiAceiteAutomatico, 0);
         const QString falha = QStringLiteral("Falha na consulta de pedidos Anota AI (página %1): ").arg(pagina);
         const TRetorno retorno = [&] {
             try {
@@ -204,9 +206,11 @@ void ConsultarPedidosAnotaAI(int Pagina)
         const auto conteudo = resposta.GetRetConsultaPedido();
 
         // One order's trouble stays with that order.
+        if (!config && !conteudo->Docs.empty())
+            config = LerConfigAnotaAI();
         for (const auto& doc : conteudo->Docs) {
             try {
-                AtualizarPedidoAnotaAI(*doc, aceiteAutomatico);
+                AtualizarPedidoAnotaAI(*doc, *config);
             } catch (const std::exception& e) {
                 RegistraFalhaAtualizacao(*doc, Mensagem(e));
             }
@@ -223,7 +227,7 @@ void ConsultarPedidosAnotaAI(int Pagina)
     }
 }
 
-void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico)
+void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Config)
 {
     QString erro;
     const QString texto = ObterPedidoAnotaAIJson(Doc._Id, erro);
@@ -279,14 +283,14 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico)
 
         // A new order is accepted and imported; one this program accepted is imported at every poll until
         // that works, also when the acceptance went through but the program failed or gave up right after it.
-        if (AceiteAutomatico
+        if (Config.AceiteAutomatico
             && (Doc.Check == QLatin1String("0") || (linha->Aceito && linha->Codentrega == 0 && CheckAceito(Doc.Check)))) {
             aceitar = linha->_check == QLatin1String("0");
             importar = linha->Codentrega == 0 && (aceitar || linha->Aceito);
         }
         erroAnterior = linha->ErroImportacao;
         if (importar) {
-            erro = ConferePedido(Doc._Id, pedido, vinculos);
+            erro = ConferePedido(Doc._Id, pedido, vinculos, Config);
             if (!erro.isEmpty())
                 linha->ErroImportacao = erro;
         }
@@ -329,7 +333,7 @@ void AceitarEImportarPedidoAnotaAI(const QString& Id)
             if (!pedido.Parse(texto))
                 erro = QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON; nova tentativa na próxima consulta.");
             else
-                erro = ConferePedido(Id, pedido, vinculos);
+                erro = ConferePedido(Id, pedido, vinculos, LerConfigAnotaAI());
         }
         // The text fetched, the acceptance's mark and the warnings in one statement, under the order's
         // lock so a refresh in another copy of the program cannot put the old values back.

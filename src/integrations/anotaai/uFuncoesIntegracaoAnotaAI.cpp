@@ -78,6 +78,17 @@ bool EnderecoBasePermitido(const QString& aUrl)
 
 } // namespace zv::anotaai
 
+TConfigAnotaAI LerConfigAnotaAI()
+{
+    const TConfigsChave c = TConfigsChave::Ler(ChaveAnotaAiAceiteAutomatico.Chave);
+    TConfigAnotaAI r;
+    r.AceiteAutomatico = c.GetBoolean(ChaveAnotaAiAceiteAutomatico);
+    r.PagamentoDinheiro = c.GetInteger(ChaveAnotaAiPagamentoDinheiro);
+    r.PagamentoPix = c.GetInteger(ChaveAnotaAiPagamentoPix);
+    r.PagamentoOnline = c.GetInteger(ChaveAnotaAiPagamentoOnline);
+    return r;
+}
+
 bool AnotaAIConfigurado() { return !zv::cfgAnotaAiUrl.Valor().trimmed().isEmpty(); }
 
 QString MensagemAnotaAINaoConfigurado()

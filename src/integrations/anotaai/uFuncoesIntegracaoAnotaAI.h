@@ -60,11 +60,23 @@ bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro);
 
 // ---- validation and import ----
 
+// The "anotaai" settings of the key/value table that a poll and its imports use. Read fresh for every
+// poll: a user may change them between two polls.
+struct TConfigAnotaAI {
+    bool AceiteAutomatico = false;
+    // Local payment-method codes of cash, Pix and the platform's online wallets (0: not linked).
+    int PagamentoDinheiro = 0;
+    int PagamentoPix = 0;
+    int PagamentoOnline = 0;
+};
+// All of them in one statement. Database errors reach the caller.
+TConfigAnotaAI LerConfigAnotaAI();
+
 // True with Erros empty when every line, add-on and payment of the order is linked to a local product
 // or payment method (a payment code counts only when that method exists) and every line has a
 // quantity above 0; otherwise False and Erros holds the warnings under their header, one per line (CR
 // LF). Database errors reach the caller.
-// Products (lines and add-ons) are read in one statement, payment methods in another.
+// Products (lines and add-ons) and payment methods are read in one statement, the settings in another.
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros);
 // A payment of the order resolved to its local method and that method's description.
 struct TPagamentoVinculado {
@@ -77,13 +89,15 @@ struct TVinculosAnotaAI {
 };
 // The same; when it answers True and Vinculos is given, Vinculos holds the payments' methods.
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos);
+// The same with the settings already read (the payments' mapping is taken from Config).
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos, const TConfigAnotaAI& Config);
 // Writes a validated order as one local delivery with its customer, items, add-ons (with their stock
 // exits), partial payments and change, and marks its local row imported - all in one transaction, under
 // the order's lock, after checking again that the row exists and has no delivery yet (then nothing is
 // written). On failure nothing of it stays and the error is raised.
 void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order);
-// The same, with the payments' methods of the validation just made (read again when null or not
-// matching the order's payments), and Check, when not empty, written as the row's _check together with
+// The same, with the payments' methods of the validation just made (read again, settings included, when
+// null or not matching the order's payments), and Check, when not empty, written as the row's _check together with
 // the import's marks (an order accepted right before; also when another copy of the program imported
 // it meanwhile).
 void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, const QString& Check);
@@ -94,7 +108,8 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
 // module is made and the token loaded. An active integration without a base address is logged as not
 // configured and answers False. Database errors reach the caller.
 bool AtivarAnotaAI();
-// Polls the order list from page Pagina (nothing below 1) to the last page, page after page. Each order
+// Polls the order list from page Pagina (nothing below 1) to the last page, page after page; the
+// settings are read once for the whole poll, with its first listed order. Each order
 // is handled on its own: its failure is stored on its row and logged once, and the others go on. Stops
 // at an empty page, at an answer for another page than the one asked for, and after the last page by
 // count and limit. A list request that fails (no answer, a status other than 200, an answer that is not
@@ -102,11 +117,11 @@ bool AtivarAnotaAI();
 // logs that and does nothing.
 void ConsultarPedidosAnotaAI(int Pagina);
 // Refreshes the local row of one listed order (never a row that holds "3"); with automatic acceptance
-// it then accepts and imports a new order ("0"), and imports again an order this program accepted that
-// has no delivery yet. Errors of the refresh reach the caller.
-void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, bool AceiteAutomatico);
-// Fetches the order again, validates it, accepts it when its row is new ("0") and imports it when it has
-// no delivery. A warned order is not accepted. Every failure (fetch, warnings, acceptance, import) is
+// (Config) it then accepts and imports a new order ("0"), and imports again an order this program
+// accepted that has no delivery yet. Errors of the refresh reach the caller.
+void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Config);
+// Fetches the order again, validates it (reading the settings itself), accepts it when its row is new
+// ("0") and imports it when it has no delivery. A warned order is not accepted. Every failure (fetch, warnings, acceptance, import) is
 // stored on the row and logged when it differs from the one stored; success clears it. Raises nothing
 // for the order itself.
 void AceitarEImportarPedidoAnotaAI(const QString& Id);

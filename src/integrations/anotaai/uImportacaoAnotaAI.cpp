@@ -27,7 +27,7 @@ namespace {
 const QString FimLinha = QStringLiteral("\r\n");
 
 // Where a platform payment goes locally: the payment-method code and the warning of the validation when
-// no such method exists. Settings are read here; whether the method exists is read once for the whole
+// no such method exists. The settings come with the order (read once per poll); whether the method exists is read once for the whole
 // order (LeVinculos, or LeFormas for an import without validation).
 struct TFormaPagamentoAnotaAI {
     int Codigo = 0;
@@ -40,17 +40,17 @@ TFormaPagamentoAnotaAI PorCodigo(int codigo, const QString& nomeAdvertencia)
 }
 
 // The rows are tried from top to bottom; the first that matches decides.
-TFormaPagamentoAnotaAI FormaPagamento(const TAnotaAI_Payments& p)
+TFormaPagamentoAnotaAI FormaPagamento(const TAnotaAI_Payments& p, const TConfigAnotaAI& Config)
 {
     const QString& nome = p.Name;
     const QLocale& local = zv::Regional::Locale();
     if (nome == QLatin1String("money"))
-        return PorCodigo(GetConfigInteger(ChaveAnotaAiPagamentoDinheiro, 0), QStringLiteral("Dinheiro"));
+        return PorCodigo(Config.PagamentoDinheiro, QStringLiteral("Dinheiro"));
     if (nome == QLatin1String("pix") || nome == QLatin1String("pix-ifood"))
-        return PorCodigo(GetConfigInteger(ChaveAnotaAiPagamentoPix, 0), QStringLiteral("PIX"));
+        return PorCodigo(Config.PagamentoPix, QStringLiteral("PIX"));
     if (nome == QLatin1String("tuna_nupay_credit") || nome == QLatin1String("tuna_nupay_debit")
         || nome == QLatin1String("tuna_wallet_credit") || nome == QLatin1String("tuna_wallet_debit"))
-        return PorCodigo(GetConfigInteger(ChaveAnotaAiPagamentoOnline, 0), QStringLiteral("AnotaAi Online"));
+        return PorCodigo(Config.PagamentoOnline, QStringLiteral("AnotaAi Online"));
     if (local.toUpper(nome).contains(QLatin1String("ONLINE")))
         return PorCodigo(TController_Configuracao2::Getintegracao_online(), QStringLiteral("Pagamento Online"));
     if (nome == QLatin1String("debit"))
@@ -148,12 +148,12 @@ std::vector<TPagamentoVinculado> Vincula(const std::vector<TFormaPagamentoAnotaA
     return r;
 }
 
-std::vector<TFormaPagamentoAnotaAI> Formas(const TAnotaAI_Order& Order)
+std::vector<TFormaPagamentoAnotaAI> Formas(const TAnotaAI_Order& Order, const TConfigAnotaAI& Config)
 {
     std::vector<TFormaPagamentoAnotaAI> r;
     r.reserve(Order.Payments.size());
     for (const auto& p : Order.Payments)
-        r.push_back(FormaPagamento(*p));
+        r.push_back(FormaPagamento(*p, Config));
     return r;
 }
 
@@ -189,8 +189,13 @@ bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros)
 
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos)
 {
+    return ValidarPedidoAnotaAI(Order, Erros, Vinculos, LerConfigAnotaAI());
+}
+
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos, const TConfigAnotaAI& Config)
+{
     Erros.clear();
-    const auto formas = Formas(Order);
+    const auto formas = Formas(Order, Config);
     std::set<int> produtos;
     std::map<int, QString> existentes;
     LeVinculos(Order, formas, produtos, existentes);
@@ -251,7 +256,7 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
     const std::vector<TPagamentoVinculado> pagamentos = Vinculos && Vinculos->Pagamentos.size() == Order.Payments.size()
                                                             ? Vinculos->Pagamentos
                                                             : [&] {
-                                                                  const auto formas = Formas(Order);
+                                                                  const auto formas = Formas(Order, LerConfigAnotaAI());
                                                                   return Vincula(formas, LeFormas(formas));
                                                               }();
 

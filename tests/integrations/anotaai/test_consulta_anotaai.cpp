@@ -162,6 +162,29 @@ TEST_F(ConsultaAnotaAI, PedidoComAdvertenciasNaoEhAceitoAteSerVinculado)
     EXPECT_EQ(toques(), 0);
 }
 
+// The settings are read once per poll, yet a change a user makes between two polls counts at the next.
+TEST_F(ConsultaAnotaAI, ConfiguracaoMudadaEntreConsultasValeNaProxima)
+{
+    Novo("p1", 1);
+    // Only the exact name counts: a row without identificador is no "aceiteautomatico".
+    Config("aceiteautomatico", "", "");
+    Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'aceiteautomatico', null, 'True')");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_TRUE(FFake.Aceitos().empty());
+
+    Config("aceiteautomatico", "", "True");
+    Config("pagamento", "dinheiro", "");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_TRUE(FFake.Aceitos().empty());
+    EXPECT_THAT(Coluna("p1", "erroimportacao"), HasSubstr("Forma de Pagamento não Vinculada: Dinheiro\r\n"));
+
+    Config("pagamento", "dinheiro", "4");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(FFake.Aceitos(), V{"p1"});
+    EXPECT_EQ(Banco().Coluna("select codformapagamento || '|' || descformapgto from pagamentoparcial order by codpagamentoparcial"),
+              (V{"4|DEBITO", "2|PIX"}));
+}
+
 TEST_F(ConsultaAnotaAI, AceiteQueFalhaOuSemRespostaImportaNaProximaConsulta)
 {
     struct Caso {
