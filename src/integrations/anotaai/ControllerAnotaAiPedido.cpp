@@ -1,5 +1,7 @@
 #include "integrations/anotaai/ControllerAnotaAiPedido.h"
 
+#include "persistence/database/zvDataSet.h"
+#include "persistence/sql/zvSQLTexto.h"
 #include "platform/Relogio.h"
 
 namespace controller::anotaaipedido {
@@ -70,6 +72,22 @@ void FecharImportacao(const QString& Id, int CodEntrega, const QString& Check)
     if (!Check.isEmpty())
         campos.push_back(CampoValor(QStringLiteral("_check"), Check, twIgual));
     GetDao()->Update(campos, {CampoValor(ColunaId, Id, twIgual)});
+}
+
+bool FecharImportacaoPendente(const QString& Id, int CodEntrega, const QString& Check)
+{
+    // Written by hand: the data-access object does not tell how many rows an update changed.
+    TzvDataSet q(zv::ConexaoObrigatoria());
+    q.SetSQL(QStringLiteral("update anotaaipedido set dataaceito = :dataaceito, codentrega = :codentrega, erroimportacao = ''")
+             + (Check.isEmpty() ? QString() : QStringLiteral(", _check = :check"))
+             + QStringLiteral(" where id = :id and codentrega is null"));
+    q.ParamByName(QStringLiteral("dataaceito")).SetAsDateTime(zv::sql::SemMilissegundos(TDateTime::FromQDateTime(zv::Agora())));
+    q.ParamByName(QStringLiteral("codentrega")).SetAsInteger(CodEntrega);
+    if (!Check.isEmpty())
+        q.ParamByName(QStringLiteral("check")).SetAsString(Check);
+    q.ParamByName(QStringLiteral("id")).SetAsString(Id);
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
 }
 
 void MarcarAceiteEGravarJson(const QString& Id, bool Aceito, const QString& Json, const QString& Erro)

@@ -30,6 +30,9 @@ void MarcarPedidoImportado(const QString& Id, int CodEntrega);
 // The end of an import in one statement: dataaceito := now, codentrega := CodEntrega, the error cleared
 // and, when Check is not empty, _check := Check (an order accepted just before its import).
 void FecharImportacao(const QString& Id, int CodEntrega, const QString& Check);
+// The same, only on a row still without a delivery. False when it changed no row: there is none, or its
+// order was imported meanwhile (the statement looks at the newest committed version of the row).
+bool FecharImportacaoPendente(const QString& Id, int CodEntrega, const QString& Check);
 // The order's text as fetched, aceito := true when Aceito (this program is about to accept it) and the
 // error when Erro is not a null string, in one statement.
 void MarcarAceiteEGravarJson(const QString& Id, bool Aceito, const QString& Json, const QString& Erro);

@@ -180,77 +180,12 @@ QString ObservacaoEntrega(const TAnotaAI_Order& Order)
     return (obs.isEmpty() ? QString() : obs + FimLinha) + numero;
 }
 
-} // namespace
-
-bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros)
-{
-    return ValidarPedidoAnotaAI(Order, Erros, nullptr);
-}
-
-bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos)
-{
-    return ValidarPedidoAnotaAI(Order, Erros, Vinculos, LerConfigAnotaAI());
-}
-
-bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos, const TConfigAnotaAI& Config)
-{
-    Erros.clear();
-    const auto formas = Formas(Order, Config);
-    std::set<int> produtos;
-    std::map<int, QString> existentes;
-    LeVinculos(Order, formas, produtos, existentes);
-    const auto vinculado = [&](const QString& externo) { return produtos.count(controller::produto::LeInteiro(externo, 0)) > 0; };
-    QString linhas;
-    for (const auto& item : Order.Items) {
-        if (!vinculado(item->ExternalId))
-            linhas += QStringLiteral("Produto não Vinculado: ") + item->Name + FimLinha;
-        // A line without quantity has no unit value; importing it would store a line nobody ordered.
-        if (!(item->Quantity > 0))
-            linhas += QStringLiteral("Quantidade Inválida: ") + item->Name + FimLinha;
-        for (const auto& adicional : item->SubItems)
-            if (!vinculado(adicional->ExternalId))
-                linhas += QStringLiteral("Produto não Vinculado: ") + adicional->Name + FimLinha;
-    }
-    for (const auto& forma : formas)
-        if (forma.Codigo == 0 || !existentes.count(forma.Codigo))
-            linhas += forma.Advertencia + FimLinha;
-    if (linhas.isEmpty()) {
-        if (Vinculos)
-            Vinculos->Pagamentos = Vincula(formas, existentes);
-        return true;
-    }
-    Erros = zv::anotaai::CabecalhoAdvertencias + FimLinha + FimLinha + linhas;
-    return false;
-}
-
-void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order)
-{
-    ImportarPedidoAnotaAI(Order, nullptr, QString());
-}
-
-void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, const QString& Check)
+// The delivery of the order with its items, stock exits and payments, under the locks the import took;
+// its code.
+int GravaEntrega(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, std::unique_ptr<TCliente> Cliente)
 {
     namespace ce = controller::entrega;
-    namespace ap = controller::anotaaipedido;
 
-    TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
-    // Another copy of the program may be handling the same order: the row is checked again under the
-    // order's lock, which both hold until their transactions end.
-    // The customer's identity and the delivery numbering are locked with it, in the order everyone takes
-    // them, for the find-or-insert of the customer and the number of the delivery below.
-    auto cliente = Order.GetClienteLocalizar();
-    zv::anotaai::TravaPedidoAnotaAI(Order._id, {controller::cliente::ChaveTravaCliente(*cliente), ce::ChaveTravaSequenciaDiaria()});
-    const auto linha = ap::ObterPedidoAnotaAi(Order._id);
-    if (linha->Codanotaaipedido == 0)
-        throw Exception(QStringLiteral("Pedido Anota AI %1 sem registro local: a importação não foi feita.").arg(Order._id));
-    if (linha->Codentrega > 0) {
-        // Imported by another copy of the program; the acceptance this one made is still marked.
-        if (!Check.isEmpty() && linha->_check != Check) {
-            ap::AtualizarCheckAnotaAi(Order._id, Check);
-            transacao.Commit();
-        }
-        return;
-    }
     // The payments' methods as the validation just read them; read here only when no validation came
     // with the order.
     const std::vector<TPagamentoVinculado> pagamentos = Vinculos && Vinculos->Pagamentos.size() == Order.Payments.size()
@@ -260,7 +195,7 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
                                                                   return Vincula(formas, LeFormas(formas));
                                                               }();
 
-    const int codcliente = controller::cliente::LocalizarOuInserirCliente(std::move(cliente), true);
+    const int codcliente = controller::cliente::LocalizarOuInserirCliente(std::move(Cliente), true);
 
     // The payments depend on the order alone: their change goes in with the delivery.
     std::vector<TPagamentoParcial> pagamentosLocais(Order.Payments.size());
@@ -317,6 +252,134 @@ void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* 
         pagamento.Codentrega = codentrega;
         controller::pagamentoparcial::SalvarPagamentoParcial(pagamento);
     }
-    ap::FecharImportacao(Order._id, codentrega, Check);
+    return codentrega;
+}
+
+enum class TSituacaoPedido { SemLinha, SemEntrega, Importado };
+
+QString MensagemSemLinha(const QString& Id)
+{
+    return QStringLiteral("Pedido Anota AI %1 sem registro local: a importação não foi feita.").arg(Id);
+}
+
+// Asked after the import was undone, under the order's lock again: whether the order has its local row
+// and whether another copy imported it. In that last case this copy's acceptance mark, when Check is
+// given, is written then.
+TSituacaoPedido SituacaoAposDesfazer(const QString& Id, const QString& Check)
+{
+    namespace ap = controller::anotaaipedido;
+    TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
+    zv::anotaai::TravaPedidoAnotaAI(Id);
+    const auto linha = ap::ObterPedidoAnotaAi(Id);
+    TSituacaoPedido r = TSituacaoPedido::SemEntrega;
+    if (linha->Codanotaaipedido == 0) {
+        r = TSituacaoPedido::SemLinha;
+    } else if (linha->Codentrega > 0) {
+        r = TSituacaoPedido::Importado;
+        if (!Check.isEmpty() && linha->_check != Check)
+            ap::AtualizarCheckAnotaAi(Id, Check);
+    }
     transacao.Commit();
+    return r;
+}
+
+} // namespace
+
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros)
+{
+    return ValidarPedidoAnotaAI(Order, Erros, nullptr);
+}
+
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos)
+{
+    return ValidarPedidoAnotaAI(Order, Erros, Vinculos, LerConfigAnotaAI());
+}
+
+bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculosAnotaAI* Vinculos, const TConfigAnotaAI& Config)
+{
+    Erros.clear();
+    const auto formas = Formas(Order, Config);
+    std::set<int> produtos;
+    std::map<int, QString> existentes;
+    LeVinculos(Order, formas, produtos, existentes);
+    const auto vinculado = [&](const QString& externo) { return produtos.count(controller::produto::LeInteiro(externo, 0)) > 0; };
+    QString linhas;
+    for (const auto& item : Order.Items) {
+        if (!vinculado(item->ExternalId))
+            linhas += QStringLiteral("Produto não Vinculado: ") + item->Name + FimLinha;
+        // A line without quantity has no unit value; importing it would store a line nobody ordered.
+        if (!(item->Quantity > 0))
+            linhas += QStringLiteral("Quantidade Inválida: ") + item->Name + FimLinha;
+        for (const auto& adicional : item->SubItems)
+            if (!vinculado(adicional->ExternalId))
+                linhas += QStringLiteral("Produto não Vinculado: ") + adicional->Name + FimLinha;
+    }
+    for (const auto& forma : formas)
+        if (forma.Codigo == 0 || !existentes.count(forma.Codigo))
+            linhas += forma.Advertencia + FimLinha;
+    if (linhas.isEmpty()) {
+        if (Vinculos)
+            Vinculos->Pagamentos = Vincula(formas, existentes);
+        return true;
+    }
+    Erros = zv::anotaai::CabecalhoAdvertencias + FimLinha + FimLinha + linhas;
+    return false;
+}
+
+void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order)
+{
+    ImportarPedidoAnotaAI(Order, nullptr, QString());
+}
+
+void ImportarPedidoAnotaAI(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, const QString& Check)
+{
+    namespace ap = controller::anotaaipedido;
+
+    // A savepoint when nested (as the outermost scope it is the transaction itself), so an order another
+    // copy imported meanwhile is undone here without spoiling the caller's work.
+    TzvTransacao transacao(*zv::ConexaoObrigatoria());
+    // Another copy of the program may be handling the same order. Both hold the order's lock until their
+    // transactions end, so a copy that imported it has committed before this one gets the lock, and the
+    // final mark, which only takes a row still without delivery, finds that out without a read first.
+    // The customer's identity and the delivery numbering are locked with it, in the order everyone takes
+    // them, for the find-or-insert of the customer and the number of the delivery.
+    auto cliente = Order.GetClienteLocalizar();
+    zv::anotaai::TravaPedidoAnotaAI(Order._id,
+                                    {controller::cliente::ChaveTravaCliente(*cliente), controller::entrega::ChaveTravaSequenciaDiaria()});
+    bool fechada = false;
+    try {
+        const int codentrega = GravaEntrega(Order, Vinculos, std::move(cliente));
+        fechada = ap::FecharImportacaoPendente(Order._id, codentrega, Check);
+    } catch (const std::exception&) {
+        // Whatever failed, an order another copy imported is no failure of this one, and an order without
+        // its row keeps that message. When even this cannot be asked, the first failure is the one told.
+        TSituacaoPedido situacao = TSituacaoPedido::SemEntrega;
+        try {
+            transacao.Rollback();
+            situacao = SituacaoAposDesfazer(Order._id, Check);
+        } catch (const std::exception&) {
+        }
+        if (situacao == TSituacaoPedido::Importado)
+            return;
+        if (situacao == TSituacaoPedido::SemLinha)
+            throw Exception(MensagemSemLinha(Order._id));
+        throw;
+    }
+    if (fechada) {
+        transacao.Commit();
+        return;
+    }
+    // Nothing of this import may stay: its delivery would be the order's second one, or belong to no order.
+    transacao.Rollback();
+    switch (SituacaoAposDesfazer(Order._id, Check)) {
+    case TSituacaoPedido::Importado:
+        return;
+    case TSituacaoPedido::SemLinha:
+        throw Exception(MensagemSemLinha(Order._id));
+    case TSituacaoPedido::SemEntrega:
+        break;
+    }
+    throw Exception(QStringLiteral("Pedido Anota AI %1 mudou durante a importação: a importação não foi feita; nova tentativa na "
+                                   "próxima consulta.")
+                        .arg(Order._id));
 }

@@ -225,6 +225,7 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
     Linha("p1", "0");
     OutraCopia outra(Banco().ConnInfo());
     const std::string cliente = std::to_string(NovoCliente("Outra"));
+    const std::string clientes = Valor("select count(*) from cliente");
     // The other copy is importing p1: it holds the order's lock until its transaction ends.
     TravaPedido(outra, "p1");
     const std::string suaEntrega =
@@ -235,8 +236,11 @@ TEST_F(ImportacaoAnotaAI, DuasCopiasImportamUmPedidoUmaVez)
         Banco(), outra, [&] { ImportarPedidoAnotaAI(Pedido(Exemplo()), nullptr, QStringLiteral("1")); });
     // This copy waits for the lock before it reads the row...
     EXPECT_TRUE(fim.esperou);
-    // ... so it finds the order imported and writes nothing.
+    // ... so its import, done after the other one committed, is undone as a whole and quietly.
     EXPECT_EQ(fim.erro, "");
+    EXPECT_EQ(Coluna("p1", "coalesce(erroimportacao, '<null>')"), "<null>");
+    EXPECT_EQ(Valor("select count(*) from cliente"), clientes);
+    EXPECT_EQ(Valor("select count(*) from pagamentoparcial"), "0");
     EXPECT_EQ(Valor("select count(*) from entrega"), "1");
     EXPECT_EQ(Coluna("p1", "codentrega"), suaEntrega);
     EXPECT_EQ(Coluna("p1", "_check"), "1");
