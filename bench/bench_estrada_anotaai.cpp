@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     double aquecimento = 0;
     for (int itens : {1, 5, 20})
         umPedido(itens, aquecimento);
-    bool metaAtingida = true;
+    std::string atingida, faltou;
     for (int itens : {1, 5, 20}) {
         const int linhasAntes = linhas();
         double segundos = 0;
@@ -125,14 +125,17 @@ int main(int argc, char** argv)
         const double minimo = double(escritas) / PedidosPorTamanho + 2.0 * itens;
         const double porPedido = double(comandos) / PedidosPorTamanho;
         const double razao = porPedido / minimo;
-        metaAtingida = metaAtingida && razao <= 1.2;
+        (razao <= 1.2 ? atingida : faltou) += ' ' + std::to_string(itens);
         std::printf("\norders of %2d items: %.1f orders/s, %.1f statements per order (%.2f per item), least %.1f (%.2f per item), "
                     "ratio %.2f\n",
                     itens, PedidosPorTamanho / segundos, porPedido, porPedido / itens, minimo, minimo / itens, razao);
         for (const auto& c : exemplo)
             std::printf("    %s\n", c.c_str());
     }
-    std::printf("\ngoal (ratio at most 1.2): %s\n", metaAtingida ? "met" : "not met");
+    // Two transactions per order (the acceptance mark committed before the partner is asked, then the
+    // import) are a fixed cost the least does not count: small orders cannot reach the ratio.
+    std::printf("\ngoal (ratio at most 1.2): met for orders of%s items; not met for%s\n", atingida.empty() ? " no" : atingida.c_str(),
+                faltou.empty() ? " none" : faltou.c_str());
     zv::LimpaConfiguracoesTeste();
     TzvPoolQuery::RemoverConexao(conexao.get());
     zv::DefinePastaPrograma(QString());
