@@ -526,6 +526,16 @@ TzvResultado TzvConexao::ExecutaParametros(const QByteArray& sql, int n, const c
     return Confere(PQexecParams(FConn, sql.constData(), n, nullptr, valores, tamanhos, formatos, 0), sql.constData());
 }
 
+TzvResultado TzvConexao::ExecutaParametros(const QByteArray& sql, const std::vector<QByteArray>& textos,
+                                          const std::vector<bool>& nulos)
+{
+    std::vector<const char*> valores(textos.size(), nullptr);
+    for (size_t i = 0; i < textos.size(); ++i)
+        if (!nulos[i])
+            valores[i] = textos[i].constData();
+    return ExecutaParametros(sql, static_cast<int>(textos.size()), valores.data(), nullptr, nullptr);
+}
+
 QByteArray TzvConexao::Prepara(const QByteArray& sql, int n, uint64_t& geracao)
 {
     std::lock_guard l(FMutex);

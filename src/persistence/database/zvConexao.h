@@ -124,6 +124,8 @@ public:
     TzvResultado ExecutaUtf8(const QByteArray& sql);
     TzvResultado ExecutaParametros(const QByteArray& sql, int n, const char* const* valores, const int* tamanhos,
                                    const int* formatos);
+    // Text parameters as the dataset renders them: textos[i] is sent unless nulos[i] says null.
+    TzvResultado ExecutaParametros(const QByteArray& sql, const std::vector<QByteArray>& textos, const std::vector<bool>& nulos);
     // Prepares sql under a new name for this session and returns the name and the session generation.
     QByteArray Prepara(const QByteArray& sql, int n, uint64_t& geracao);
     TzvResultado ExecutaPreparado(const QByteArray& nome, int n, const char* const* valores, const int* tamanhos,

@@ -455,16 +455,11 @@ void NucleoDAO::InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada)
     std::vector<QByteArray> textos;
     std::vector<bool> nulos;
     linha.Insert(ColunasChave().split(u';', Qt::SkipEmptyParts), insert, textos, nulos);
-    std::vector<const char*> valores(textos.size(), nullptr);
-    for (size_t i = 0; i < textos.size(); ++i)
-        if (!nulos[i])
-            valores[i] = textos[i].constData();
-    const int n = static_cast<int>(textos.size());
 
     if (GatilhosMudamALeitura(forma->GatilhosAposInserir)) {
         // What the trigger writes shows only to a later statement: insert, then read back as before.
         const QByteArray sql = insert + " returning " + TzvConexao::Identificador(aColunaGerada).toUtf8();
-        const TzvResultado r = Conn()->ExecutaParametros(sql, n, valores.data(), nullptr, nullptr);
+        const TzvResultado r = Conn()->ExecutaParametros(sql, textos, nulos);
         if (r.Linhas() == 1 && !r.EhNulo(0, 0))
             Rtti().SetPKPg(aValue, std::strtoll(r.Texto(0, 0), nullptr, 10));
         LeDeVolta(aValue);
@@ -472,7 +467,7 @@ void NucleoDAO::InsereNovaPg(TzvEntidade& aValue, const QString& aColunaGerada)
     }
     QString sql;
     FSql.SelectInserido(QString::fromUtf8(insert), sql);
-    const TzvResultado r = Conn()->ExecutaParametros(sql.toUtf8(), n, valores.data(), nullptr, nullptr);
+    const TzvResultado r = Conn()->ExecutaParametros(sql.toUtf8(), textos, nulos);
     if (r.Linhas() > 0) {
         Rtti().DataSetToEntity(TzvLeitorResultado(r), 0, aValue);
         return;
@@ -555,14 +550,9 @@ bool NucleoDAO::AlteraNumComando(TzvDataSet& aLida, TzvEntidade& aValue)
     // Nothing changed, or what an AFTER trigger writes must show in the row read back: as before.
     if (update.isEmpty() || GatilhosMudamALeitura(*gatilhos))
         return false;
-    std::vector<const char*> valores(textos.size(), nullptr);
-    for (size_t i = 0; i < textos.size(); ++i)
-        if (!nulos[i])
-            valores[i] = textos[i].constData();
     QString sql;
     FSql.SelectAlterado(update, sql);
-    const TzvResultado r = Conn()->ExecutaParametros(sql.toUtf8(), static_cast<int>(textos.size()), valores.data(),
-                                                    nullptr, nullptr);
+    const TzvResultado r = Conn()->ExecutaParametros(sql.toUtf8(), textos, nulos);
     const int64_t alteradas = r.Linhas() == 1 ? std::strtoll(r.Texto(0, 0), nullptr, 10) : 0;
     if (alteradas != 1)
         throw EzvDataSet(QStringLiteral("Update failed. Found %1 records").arg(alteradas));

@@ -325,12 +325,7 @@ void TzvDataSet::AplicaLinha(int indice)
         return;
     TLinha& l = FLinhas[static_cast<size_t>(indice)];
     const bool retorna = l.Status == usInserted;
-    std::vector<const char*> valores(textos.size(), nullptr);
-    for (size_t i = 0; i < textos.size(); ++i)
-        if (!nulos[i])
-            valores[i] = textos[i].constData();
-    const TzvResultado r = FConexao->ExecutaParametros(sql.toUtf8(), static_cast<int>(textos.size()), valores.data(),
-                                                      nullptr, nullptr);
+    const TzvResultado r = FConexao->ExecutaParametros(sql.toUtf8(), textos, nulos);
     if (retorna) {
         if (r.Linhas() == 1)
             for (size_t i = 0; i < retornados.size(); ++i) {
