@@ -27,8 +27,8 @@ namespace {
 const QString FimLinha = QStringLiteral("\r\n");
 
 // Where a platform payment goes locally: the payment-method code and the warning of the validation when
-// no such method exists. The settings come with the order (read once per poll); whether the method exists is read once for the whole
-// order (LeVinculos, or LeFormas for an import without validation).
+// no such method exists. The settings come with the order (read once per poll); whether the method exists
+// is read once for the whole order (LeVinculos).
 struct TFormaPagamentoAnotaAI {
     int Codigo = 0;
     QString Advertencia;
@@ -66,27 +66,6 @@ TFormaPagamentoAnotaAI FormaPagamento(const TAnotaAI_Payments& p, const TConfigA
     return PorCodigo(controller::produto::LeInteiro(p.ExternalId), nome);
 }
 
-// The payment methods among the codes, with their descriptions, in one statement. A code from a setting
-// left pointing at a deleted method is missing here: payments stored with it would be returned by no
-// read of the delivery.
-std::map<int, QString> LeFormas(const std::vector<TFormaPagamentoAnotaAI>& Formas)
-{
-    std::vector<int> codigos;
-    for (const auto& f : Formas)
-        if (f.Codigo != 0 && std::find(codigos.begin(), codigos.end(), f.Codigo) == codigos.end())
-            codigos.push_back(f.Codigo);
-    std::map<int, QString> r;
-    if (codigos.empty())
-        return r;
-    auto dao = controller::formapagamento::GetDao();
-    dao->Campos({QStringLiteral("codformapagamento"), QStringLiteral("descricao")})
-        .AddWhereIn(QStringLiteral("codformapagamento"), codigos)
-        .Find();
-    for (const auto& f : dao->Itens())
-        r[f->Codformapagamento] = f->Descricao;
-    return r;
-}
-
 // The codes as the text of an integer array literal's elements ("10,11,20").
 QString ListaCodigos(const std::vector<int>& Codigos)
 {
@@ -97,7 +76,9 @@ QString ListaCodigos(const std::vector<int>& Codigos)
 }
 
 // What of the order is linked locally - the codes of its products (lines and add-ons) that exist, and its
-// payment methods that exist with their descriptions - in one statement.
+// payment methods that exist with their descriptions - in one statement. A code from a setting left
+// pointing at a deleted method is missing here: payments stored with it would be returned by no read of
+// the delivery.
 void LeVinculos(const TAnotaAI_Order& Order, const std::vector<TFormaPagamentoAnotaAI>& Formas, std::set<int>& Produtos,
                 std::map<int, QString>& FormasExistentes)
 {
@@ -192,7 +173,10 @@ int GravaEntrega(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, 
                                                             ? Vinculos->Pagamentos
                                                             : [&] {
                                                                   const auto formas = Formas(Order, LerConfigAnotaAI());
-                                                                  return Vincula(formas, LeFormas(formas));
+                                                                  std::set<int> produtos;
+                                                                  std::map<int, QString> existentes;
+                                                                  LeVinculos(Order, formas, produtos, existentes);
+                                                                  return Vincula(formas, existentes);
                                                               }();
 
     const int codcliente = controller::cliente::LocalizarOuInserirCliente(std::move(Cliente), true);
