@@ -160,35 +160,26 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
     const QByteArray tipo = Entrega.Tipo.toUtf8();
     const QByteArray chave = ChaveTravaSequenciaDiaria().toUtf8();
     const char* valores[] = {codigo.constData(), tipo.constData(), chave.constData()};
-    const TzvResultado r = aConexao.ExecutaParametros(
+    const QByteArray sql = QByteArrayLiteral(
         "select c.sequenciaunificada, c.zerarsequenciadiaria, c.taxaentrega,"
         " (select e.sequenciadiariabalcao from entrega e where e.codentrega <> $1::integer"
         "   order by e.codentrega desc limit 1),"
         " (select case when $2::text = 'ENTREGA' then e.sequenciadiariaentrega else e.sequenciadiariabalcao end"
-        "   from entrega e where e.tipo = $2::text and e.codentrega <> $1::integer order by e.codentrega desc limit 1),"
-        " c.utilizarbaixaestoquerestaurante, c2.identificacaoacrescimo, c2.rest_quebrarlinhaobsitens, c2.existe,"
-        " exists (select 1 from pg_locks l, (select hashtextextended($3::text, 0) as k) t where l.locktype = 'advisory'"
-        "   and l.pid = pg_backend_pid() and l.granted and l.objsubid = 1"
-        "   and l.classid::bigint = (t.k >> 32) & 4294967295 and l.objid::bigint = t.k & 4294967295)"
-        " from configuracao c"
-        " left join lateral (select identificacaoacrescimo, rest_quebrarlinhaobsitens, true as existe from configuracao2 limit 1) c2 on true"
-        " limit 1",
-        3, valores, nullptr, nullptr);
+        "   from entrega e where e.tipo = $2::text and e.codentrega <> $1::integer order by e.codentrega desc limit 1), ")
+        + controller::produtoentrega::ColunasConfigGravacaoItens
+        + QByteArrayLiteral(
+            ", exists (select 1 from pg_locks l, (select hashtextextended($3::text, 0) as k) t where l.locktype = 'advisory'"
+            "   and l.pid = pg_backend_pid() and l.granted and l.objsubid = 1"
+            "   and l.classid::bigint = (t.k >> 32) & 4294967295 and l.objid::bigint = t.k & 4294967295)"
+            " from configuracao c")
+        + controller::produtoentrega::JuncaoConfigGravacaoItens + QByteArrayLiteral(" limit 1");
+    const TzvResultado r = aConexao.ExecutaParametros(sql, 3, valores, nullptr, nullptr);
     if (r.Linhas() == 0)
         throw EArgumentOutOfRangeException();
     const auto booleano = [&r](int coluna) { return !r.EhNulo(0, coluna) && r.Texto(0, coluna)[0] == 't'; };
     const auto inteiro = [&r](int coluna) { return r.EhNulo(0, coluna) ? 0 : QByteArray(r.Texto(0, coluna)).toInt(); };
-    if (aConfigItens) {
-        controller::produtoentrega::TConfigGravacaoItens c;
-        if (!TDM1::BancoUnificado()) {
-            if (!booleano(8))
-                throw EArgumentOutOfRangeException();
-            c.IdentificacaoAcrescimo = r.Valor(0, 6);
-            c.QuebrarLinhaObs = booleano(7);
-        }
-        c.BaixaEstoque = booleano(5);
-        *aConfigItens = c;
-    }
+    if (aConfigItens)
+        *aConfigItens = controller::produtoentrega::ConfigGravacaoItensDaLinha(r, 5);
     l.Travada = booleano(9);
     l.Unificada = booleano(0);
     l.Zerar = booleano(1);

@@ -178,21 +178,30 @@ TConfigGravacaoItens LeConfigGravacaoItens()
     }
     // Both one-row tables in one statement; each side tells whether its table has a row, since an empty
     // one raises as its single readers do.
-    const TzvResultado r = conexao.Executa(QStringLiteral(
-        "select c2.identificacaoacrescimo, c2.rest_quebrarlinhaobsitens, c2.existe, c.utilizarbaixaestoquerestaurante, c.existe"
-        " from (select 1) um"
-        " left join lateral (select identificacaoacrescimo, rest_quebrarlinhaobsitens, true as existe from configuracao2 limit 1) c2 on true"
-        " left join lateral (select utilizarbaixaestoquerestaurante, true as existe from configuracao limit 1) c on true"));
-    const auto booleano = [&r](int coluna) { return !r.EhNulo(0, coluna) && r.Texto(0, coluna)[0] == 't'; };
-    if (!TDM1::BancoUnificado()) {
-        if (!booleano(2))
-            throw EArgumentOutOfRangeException();
-        c.IdentificacaoAcrescimo = r.Valor(0, 0);
-        c.QuebrarLinhaObs = booleano(1);
-    }
-    if (!booleano(4))
+    const TzvResultado r = conexao.Executa(QStringLiteral("select %1, c.existe from (select 1) um %2"
+                                                          " left join lateral (select utilizarbaixaestoquerestaurante, true as existe from configuracao limit 1) c on true")
+                                               .arg(QLatin1String(ColunasConfigGravacaoItens), QLatin1String(JuncaoConfigGravacaoItens)));
+    if (r.EhNulo(0, 4))
         throw EArgumentOutOfRangeException();
-    c.BaixaEstoque = booleano(3);
+    return ConfigGravacaoItensDaLinha(r, 0);
+}
+
+const char* const ColunasConfigGravacaoItens =
+    "c2.identificacaoacrescimo, c2.rest_quebrarlinhaobsitens, c2.existe, c.utilizarbaixaestoquerestaurante";
+const char* const JuncaoConfigGravacaoItens =
+    " left join lateral (select identificacaoacrescimo, rest_quebrarlinhaobsitens, true as existe from configuracao2 limit 1) c2 on true";
+
+TConfigGravacaoItens ConfigGravacaoItensDaLinha(const TzvResultado& r, int aPrimeira)
+{
+    const auto booleano = [&r](int coluna) { return !r.EhNulo(0, coluna) && r.Texto(0, coluna)[0] == 't'; };
+    TConfigGravacaoItens c;
+    if (!TDM1::BancoUnificado()) {
+        if (!booleano(aPrimeira + 2))
+            throw EArgumentOutOfRangeException();
+        c.IdentificacaoAcrescimo = r.Valor(0, aPrimeira);
+        c.QuebrarLinhaObs = booleano(aPrimeira + 1);
+    }
+    c.BaixaEstoque = booleano(aPrimeira + 3);
     return c;
 }
 

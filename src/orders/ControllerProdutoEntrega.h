@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class TzvResultado;
+
 namespace controller::produtoentrega {
 
 // What the save of an order's items takes from the configuration, read once for the whole order (inside
@@ -22,6 +24,12 @@ struct TConfigGravacaoItens {
 // The settings as stored now, in one statement; an empty configuracao2 or configuracao raises "Argument
 // out of range", as their single readers do.
 TConfigGravacaoItens LeConfigGravacaoItens();
+// For a statement that reads them with other things (PostgreSQL): the columns it selects, in this order,
+// from `configuracao c` joined with the lateral `c2` below, and the settings from the row it returned
+// (aPrimeira: the index of the first of those columns).
+extern const char* const ColunasConfigGravacaoItens;
+extern const char* const JuncaoConfigGravacaoItens;
+TConfigGravacaoItens ConfigGravacaoItensDaLinha(const TzvResultado& r, int aPrimeira);
 
 std::shared_ptr<izvDAO<TProdutoEntrega>> GetDao();
 
