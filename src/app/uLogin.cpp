@@ -8,7 +8,7 @@
 #include "platform/Ini.h"
 #include "platform/Log.h"
 #include "platform/Processos.h"
-#include "ui/uFuncoesJanelas.h"
+#include "ui/dialogos/uFuncoesJanelas.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "app/uPrincipal.h"
 
 #include "session/dbDMConexao.h"
-#include "ui/uFuncoesFormulariosPadrao.h"
+#include "ui/formularios/uFuncoesFormulariosPadrao.h"
 #include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uServicosIfood.h"
 #include "integrations/ifood/uStatusLojaIfood.h"
@@ -12,8 +12,8 @@
 #include "platform/InstanciaUnica.h"
 #include "platform/Log.h"
 #include "platform/Relogio.h"
-#include "ui/uBandeja.h"
-#include "ui/uFuncoesJanelas.h"
+#include "ui/servicos/uBandeja.h"
+#include "ui/dialogos/uFuncoesJanelas.h"
 
 #include <QApplication>
 #include <QCloseEvent>

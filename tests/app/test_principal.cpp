@@ -15,7 +15,7 @@
 #include "platform/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/DialogosRoteiro.h"
-#include "ui/uBandeja.h"
+#include "ui/servicos/uBandeja.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "persistence/database/dmDM1.h"
 #include "support/BancoUtilitarios.h"
 #include "support/JanelaModal.h"
-#include "ui/DialogosJanela.h"
-#include "ui/uADM.h"
+#include "ui/dialogos/DialogosJanela.h"
+#include "ui/dialogos/uADM.h"
 
 #include <QComboBox>
 #include <QLineEdit>

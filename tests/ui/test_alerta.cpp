@@ -3,9 +3,9 @@
 #include "platform/Dialogos.h"
 #include "support/DialogosRoteiro.h"
 #include "support/JanelaModal.h"
-#include "ui/UCarregando.h"
-#include "ui/uAlerta.h"
-#include "ui/uObterCampo.h"
+#include "ui/dialogos/UCarregando.h"
+#include "ui/dialogos/uAlerta.h"
+#include "ui/dialogos/uObterCampo.h"
 
 #include <QApplication>
 #include <QClipboard>

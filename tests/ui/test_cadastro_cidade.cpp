@@ -2,13 +2,13 @@
 // alter and delete with one history row per stored change (and none for a failed one), the duplicate
 // checks, required fields, the key sequence, the list's layout kept per employee, and the search form.
 #include "ui/FormulariosTeste.h"
-#include "ui/DBControlesC.h"
-#include "ui/DBGridC.h"
-#include "ui/cFuncoesModuloCidade.h"
-#include "ui/dmCidade.h"
-#include "ui/uEditarLista.h"
-#include "ui/uFiltroPadrao.h"
-#include "ui/uFuncoesFormulariosPadrao.h"
+#include "ui/controles/DBControlesC.h"
+#include "ui/controles/DBGridC.h"
+#include "ui/modulos/cFuncoesModuloCidade.h"
+#include "ui/modulos/dmCidade.h"
+#include "ui/controles/uEditarLista.h"
+#include "ui/formularios/uFiltroPadrao.h"
+#include "ui/formularios/uFuncoesFormulariosPadrao.h"
 
 #include <QHeaderView>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // acting as Tab.
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
-#include "ui/DBControlesC.h"
-#include "ui/DBGridC.h"
-#include "ui/EnterTabC.h"
+#include "ui/controles/DBControlesC.h"
+#include "ui/controles/DBGridC.h"
+#include "ui/controles/EnterTabC.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The document and phone checks on a register's fields, in edit, insert and browse states.
 #include "persistence/database/zvDataSet.h"
 #include "support/BancoUtilitarios.h"
-#include "ui/uFuncoesDocumentos.h"
+#include "ui/modulos/uFuncoesDocumentos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The suggestion mail against fake SMTP servers of our own: one speaking STARTTLS on the submission
 // port, one speaking TLS at once on the SSL port, each with its own certificate trusted through the
 // CA-file setting.
-#include "ui/uEmail.h"
-#include "ui/uSugestao.h"
+#include "ui/servicos/uEmail.h"
+#include "ui/dialogos/uSugestao.h"
 
 #include "support/DialogosRoteiro.h"
 #include "fakes/FakeSmtpServer.h"

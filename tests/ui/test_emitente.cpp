@@ -3,11 +3,11 @@
 // their fields, and the stored issuer found at the next activation.
 #include "session/cFuncoesConexaoBanco.h"
 #include "ui/FormulariosTeste.h"
-#include "ui/DBControlesC.h"
-#include "ui/DBGridC.h"
-#include "ui/cFuncoesModuloCidade.h"
-#include "ui/dmCidade.h"
-#include "ui/uEmitente.h"
+#include "ui/controles/DBControlesC.h"
+#include "ui/controles/DBGridC.h"
+#include "ui/modulos/cFuncoesModuloCidade.h"
+#include "ui/modulos/dmCidade.h"
+#include "ui/modulos/uEmitente.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // Enter moves on like Tab in the shared windows, and on a focused button it presses the button, once:
 // on a plain window, on a dialog whose buttons would press themselves, and on the authorisation window.
 #include "support/BancoUtilitarios.h"
-#include "ui/uADM.h"
-#include "ui/uFuncoesJanelas.h"
+#include "ui/dialogos/uADM.h"
+#include "ui/dialogos/uFuncoesJanelas.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,9 +5,9 @@
 #include "support/ConexaoTeste.h"
 #include "support/DialogosRoteiro.h"
 #include "support/JanelaModal.h"
-#include "ui/EditFiltroC.h"
-#include "ui/uFiltroPadrao.h"
-#include "ui/uFuncoesModuloFiltro.h"
+#include "ui/controles/EditFiltroC.h"
+#include "ui/formularios/uFiltroPadrao.h"
+#include "ui/formularios/uFuncoesModuloFiltro.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 #include "support/DialogosRoteiro.h"
-#include "ui/uIfoodLojas.h"
+#include "ui/dialogos/uIfoodLojas.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -2,13 +2,13 @@
 // database: an ordering saved from the list is applied when chosen and again when the list reopens; its
 // columns keep consecutive positions through moves and deletions; the history lists whole days.
 #include "platform/Relogio.h"
-#include "ui/DBControlesC.h"
-#include "ui/DBGridC.h"
+#include "ui/controles/DBControlesC.h"
+#include "ui/controles/DBGridC.h"
 #include "ui/FormulariosTeste.h"
-#include "ui/UHistoricoPadrao.h"
-#include "ui/cFuncoesModuloCidade.h"
-#include "ui/cFuncoesModuloOrdenacao.h"
-#include "ui/dmCidade.h"
+#include "ui/formularios/UHistoricoPadrao.h"
+#include "ui/modulos/cFuncoesModuloCidade.h"
+#include "ui/modulos/cFuncoesModuloOrdenacao.h"
+#include "ui/modulos/dmCidade.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // parameters, and a title click of a paged grid.
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
-#include "ui/DBGridC.h"
-#include "ui/uPaginacao.h"
+#include "ui/controles/DBGridC.h"
+#include "ui/controles/uPaginacao.h"
 
 #include <QHeaderView>
 #include <QToolButton>

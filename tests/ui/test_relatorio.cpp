@@ -1,11 +1,11 @@
 // A report definition made through its forms (a text, a number, a date and a calculated column, a sort
 // key, a date filter) and printed: to PDF, read back with pdftotext, and through the preview. The rows are
 // those of the module list's own WHERE and parameters, narrowed by the filter asked at print time.
-#include "ui/CFuncoesModuloRelatorio.h"
-#include "ui/DBControlesC.h"
-#include "ui/DBGridC.h"
+#include "ui/relatorios/CFuncoesModuloRelatorio.h"
+#include "ui/controles/DBControlesC.h"
+#include "ui/controles/DBGridC.h"
 #include "ui/FormulariosTeste.h"
-#include "ui/dbDMRelatorio.h"
+#include "ui/relatorios/dbDMRelatorio.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -3,8 +3,8 @@
 #include "platform/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
-#include "ui/uExpressaoCalculada.h"
-#include "ui/uRelatorioBandas.h"
+#include "ui/relatorios/uExpressaoCalculada.h"
+#include "ui/relatorios/uRelatorioBandas.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

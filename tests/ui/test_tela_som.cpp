@@ -1,5 +1,5 @@
 // The screen grab of a program with a display: the whole virtual screen as a 24-bit bitmap.
-#include "ui/TelaSom.h"
+#include "ui/servicos/TelaSom.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,100 @@
+#include "ui/dialogos/uFuncoesJanelas.h"
+
+#include "ui/dialogos/uAlerta.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+
+namespace zvui {
+
+void AplicaCorFundo(QWidget* janela)
+{
+    QPalette p = janela->palette();
+    p.setColor(QPalette::Window, QColor(102, 153, 216));
+    janela->setPalette(p);
+    janela->setAutoFillBackground(true);
+}
+
+QWidget* NovoPainelBranco(QWidget* pai, const QString& nome)
+{
+    auto* painel = new QWidget(pai);
+    painel->setObjectName(nome);
+    QPalette p = painel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    painel->setPalette(p);
+    painel->setAutoFillBackground(true);
+    return painel;
+}
+
+void CentraNaTela(QWidget* janela)
+{
+    QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect g = tela->geometry();
+    janela->move(g.x() + g.width() / 2 - janela->width() / 2, g.y() + g.height() / 2 - janela->height() / 2);
+}
+
+TEnterComoTab* TEnterComoTab::Instala(QWidget* janela)
+{
+    auto* filtro = new TEnterComoTab(janela);
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        w->installEventFilter(filtro);
+    return filtro;
+}
+
+bool TEnterComoTab::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(e);
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+        return false;
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        return false;
+    // Only the control holding the focus: a key its child left unhandled reaches the parents too.
+    if (w != w->window()->focusWidget())
+        return false;
+    if (auto* botao = qobject_cast<QAbstractButton*>(w)) {
+        // A push button outside a dialog ignores Enter by itself, and inside one it would press itself
+        // as well: pressed here, once, and the key goes no further. Check boxes keep their own keys.
+        if (!qobject_cast<QPushButton*>(botao) && !qobject_cast<QToolButton*>(botao))
+            return false;
+        if (botao->isEnabled())
+            botao->click();
+        return true;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tab);
+    return true;
+}
+
+} // namespace zvui
+
+void OcultaTeclado(QWidget* janela, bool largura)
+{
+    if (ModoAutoAtendimento())
+        return;
+    if (janela->layout())
+        janela->layout()->activate();
+    for (QWidget* painel : janela->findChildren<QWidget*>(QStringLiteral("pnTeclado"))) {
+        if (painel->isHidden())
+            continue;
+        const QSize tamanho = painel->size();
+        painel->hide();
+        if (largura)
+            janela->resize(janela->width() - tamanho.width() - 3, janela->height());
+        else
+            janela->resize(janela->width(), janela->height() - tamanho.height() - 3);
+    }
+}
