@@ -555,3 +555,28 @@ BEGIN
   END IF;
 END
 $$;
+
+-- integracao_anotaai_aceite: os pedidos Anota AI que este programa aceitou (ou pediu para aceitar) com o
+-- aceite automático; um pedido aceito e ainda sem entrega é importado nas consultas seguintes. A coluna
+-- anotaaipedido.aceito pertence aos outros programas da família e não é usada aqui.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM information_schema.tables
+                 WHERE table_schema = current_schema() AND table_name = 'integracao_anotaai_aceite') THEN
+    CREATE TABLE integracao_anotaai_aceite (
+      codintegracao_anotaai_aceite serial NOT NULL,
+      id                           text NOT NULL,
+      datasolicitacao              timestamp without time zone DEFAULT now(),
+      CONSTRAINT pkintegracao_anotaai_aceite PRIMARY KEY (codintegracao_anotaai_aceite)
+    );
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'uk_integracao_anotaai_aceite_id') THEN
+    CREATE UNIQUE INDEX uk_integracao_anotaai_aceite_id ON integracao_anotaai_aceite USING btree (id);
+  END IF;
+END
+$$;

@@ -52,9 +52,14 @@ void GravarErroImportacao(const QString& Id, const QString& Erro, const QString&
     GetDao()->Update(campos, {CampoValor(ColunaId, Id, twIgual)});
 }
 
-void GravarJsonPedido(const QString& Id, const QString& Json)
+void GravarJsonPedido(const QString& Id, const QString& Json) { GravarJsonPedido(Id, Json, QString()); }
+
+void GravarJsonPedido(const QString& Id, const QString& Json, const QString& Erro)
 {
-    AtualizaColuna(Id, CampoValor(QStringLiteral("pedido"), Json, twIgual));
+    std::vector<TCampoValor> campos{CampoValor(QStringLiteral("pedido"), Json, twIgual)};
+    if (!Erro.isNull())
+        campos.push_back(CampoValor(QStringLiteral("erroimportacao"), Erro, twIgual));
+    GetDao()->Update(campos, {CampoValor(ColunaId, Id, twIgual)});
 }
 
 void MarcarPedidoImportado(const QString& Id, int CodEntrega)
@@ -90,28 +95,37 @@ bool FecharImportacaoPendente(const QString& Id, int CodEntrega, const QString& 
     return q.RowsAffected() > 0;
 }
 
-void MarcarAceiteEGravarJson(const QString& Id, bool Aceito, const QString& Json, const QString& Erro)
+void MarcarAceitePorEstePrograma(const QString& Id)
 {
-    std::vector<TCampoValor> campos{CampoValor(QStringLiteral("pedido"), Json, twIgual)};
-    if (Aceito)
-        campos.push_back(CampoValor(QStringLiteral("aceito"), true, twIgual));
-    if (!Erro.isNull())
-        campos.push_back(CampoValor(QStringLiteral("erroimportacao"), Erro, twIgual));
-    GetDao()->Update(campos, {CampoValor(ColunaId, Id, twIgual)});
+    // Under the order's lock no other copy writes the same mark meanwhile.
+    TzvDataSet q(zv::ConexaoObrigatoria());
+    q.SetSQL(QStringLiteral("insert into integracao_anotaai_aceite (id) select cast(:id as text) "
+                            "where not exists (select 1 from integracao_anotaai_aceite where id = :id)"));
+    q.ParamByName(QStringLiteral("id")).SetAsString(Id);
+    q.ExecSQL();
 }
 
-void MarcarAceiteSolicitado(const QString& Id) { AtualizaColuna(Id, CampoValor(QStringLiteral("aceito"), true, twIgual)); }
-
-int UltimoCodAnotaAiPedidoAdvertido(const QString& CabecalhoAdvertencias)
+bool AceitoPorEstePrograma(const QString& Id)
 {
-    auto dao = GetDao();
-    dao->Campos({QStringLiteral("codanotaaipedido")})
-        .AddWhereIn(QStringLiteral("_check"), std::vector<QString>{QStringLiteral("0"), QStringLiteral("1")})
-        .AddWhereIsNull(QStringLiteral("codentrega"))
-        .AddWhere(QStringLiteral("erroimportacao"), CabecalhoAdvertencias, twLikeEnd)
-        .Order(CampoOrder(QStringLiteral("codanotaaipedido"), tcoDecrescente))
-        .Find(1);
-    return dao->Itens().empty() ? 0 : dao->Itens().front()->Codanotaaipedido;
+    TzvDataSet q(zv::ConexaoObrigatoria());
+    q.SetSQL(QStringLiteral("select 1 from integracao_anotaai_aceite where id = :id limit 1"));
+    q.ParamByName(QStringLiteral("id")).SetAsString(Id);
+    q.Open();
+    const bool r = !q.Eof();
+    q.Close();
+    return r;
+}
+
+int UltimoCodAnotaAiPedidoNaoImportado()
+{
+    TzvDataSet q(zv::ConexaoObrigatoria());
+    q.SetSQL(QStringLiteral("select coalesce(max(p.codanotaaipedido), 0) as cod from anotaaipedido p "
+                            "where p._check in ('1', '2', '-2') and p.codentrega is null and coalesce(p.erroimportacao, '') <> '' "
+                            "and exists (select 1 from integracao_anotaai_aceite a where a.id = p.id)"));
+    q.Open();
+    const int r = q.FieldByName(QStringLiteral("cod")).AsInteger();
+    q.Close();
+    return r;
 }
 
 int UltimoCodAnotaAiPedido()

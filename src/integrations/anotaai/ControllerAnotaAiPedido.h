@@ -25,6 +25,8 @@ void GravarErroImportacao(const QString& Id, const QString& Erro);
 // failed keeps both marks together.
 void GravarErroImportacao(const QString& Id, const QString& Erro, const QString& Check);
 void GravarJsonPedido(const QString& Id, const QString& Json);
+// The order's text and, when Erro is not a null string, the error, in one statement.
+void GravarJsonPedido(const QString& Id, const QString& Json, const QString& Erro);
 // dataaceito := now and codentrega := CodEntrega on the rows of that id.
 void MarcarPedidoImportado(const QString& Id, int CodEntrega);
 // The end of an import in one statement: dataaceito := now, codentrega := CodEntrega, the error cleared
@@ -33,15 +35,19 @@ void FecharImportacao(const QString& Id, int CodEntrega, const QString& Check);
 // The same, only on a row still without a delivery. False when it changed no row: there is none, or its
 // order was imported meanwhile (the statement looks at the newest committed version of the row).
 bool FecharImportacaoPendente(const QString& Id, int CodEntrega, const QString& Check);
-// The order's text as fetched, aceito := true when Aceito (this program is about to accept it) and the
-// error when Erro is not a null string, in one statement.
-void MarcarAceiteEGravarJson(const QString& Id, bool Aceito, const QString& Json, const QString& Erro);
-// aceito := true on the rows of that id: this program is about to accept the order.
-void MarcarAceiteSolicitado(const QString& Id);
+// The program's own mark of an order it accepted under automatic acceptance (integracao_anotaai_aceite),
+// set before the partner is asked, so an acceptance that went through while the program failed or gave
+// up waiting is still imported at a later poll. The family's column anotaaipedido.aceito belongs to the
+// other programs: nothing here reads or writes it.
+// Sets the mark (a mark already there stays as it is). Run under the order's lock.
+void MarcarAceitePorEstePrograma(const QString& Id);
+// Whether this program set the mark for that order id.
+bool AceitoPorEstePrograma(const QString& Id);
 // The highest codanotaaipedido among the rows in state "0" or "1"; 0 when none.
 int UltimoCodAnotaAiPedido();
-// The highest codanotaaipedido among the rows in state "0" or "1" without a delivery whose error is the
-// validation's warnings (an order left waiting for someone to link its products or payments); 0 when none.
-int UltimoCodAnotaAiPedidoAdvertido(const QString& CabecalhoAdvertencias);
+// The highest codanotaaipedido among the orders this program accepted that have no delivery and hold an
+// error (warnings of the validation, a failed import or refresh) while the partner has them accepted
+// ("1", "2" or "-2"): an order the shop must hear about; 0 when none.
+int UltimoCodAnotaAiPedidoNaoImportado();
 
 } // namespace controller::anotaaipedido

@@ -1,7 +1,8 @@
 #pragma once
 // The local row of one Anota AI order (anotaaipedido): the partner's id and state code, a readable
 // state, the order's summary, its whole JSON as received, the warnings of a failed import and, once
-// imported, the local delivery. PostgreSQL only.
+// imported, the local delivery. PostgreSQL only. The table's column aceito belongs to the family's other
+// programs and is not mapped: this program keeps its own acceptance mark (ControllerAnotaAiPedido.h).
 #include "persistence/mapping/zvEntidade.h"
 #include "persistence/mapping/zvRTTIHelper.h"
 #include "persistence/values/zvTipos.h"
@@ -31,7 +32,4 @@ struct TAnotaAiPedido : TzvEntidade {
     ZV_PROP(TDateTime, Time_Max,                 Campo("time_max", "", ""))
     ZV_PROP(QString,   Telefone,                 Campo("telefone", "", ""))
     ZV_PROP(QString,   DescricaoPagamento,       Campo("descricaopagamento", "", ""))
-    // Set before this program asks the partner to accept the order, so an order whose acceptance went
-    // through while the program failed or gave up waiting is still imported at a later poll.
-    ZV_PROP(bool,      Aceito,                   Campo("aceito", "", ""))
 };

@@ -54,12 +54,19 @@ void LogaErro(const TAnotaAiPedido& Linha, const QString& ErroAnterior, const QS
 
 // Stores the order's error when it differs from the one on its row, and logs it then, so an error that
 // repeats at every poll is logged once. An empty text clears the error. A Check that is not empty (an
-// acceptance that went through) is written in the same statement.
+// acceptance that went through) is written in the same statement, under the order's lock, so a refresh
+// running at the same time in another copy of the program (which writes the whole row) cannot put the
+// old values back.
 void RegistraErro(const TAnotaAiPedido& Linha, const QString& Erro, const QString& Check = QString())
 {
     if (Linha.ErroImportacao == Erro && Check.isEmpty())
         return;
-    ap::GravarErroImportacao(Linha.Id, Erro, Check);
+    {
+        TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
+        zv::anotaai::TravaPedidoAnotaAI(Linha.Id);
+        ap::GravarErroImportacao(Linha.Id, Erro, Check);
+        transacao.Commit();
+    }
     LogaErro(Linha, Linha.ErroImportacao, Erro);
 }
 
@@ -98,28 +105,26 @@ void RegistraFalhaAtualizacao(const TAnotaAI_Doc& Doc, const QString& Erro)
     }
 }
 
-// Whether a fetched order may be accepted and imported: the answer is this order and every product and
-// payment is linked. The error to store on its row; empty when it may, Vinculos then holding what the
-// import needs of the validation.
-QString ConferePedido(const QString& Id, TAnotaAI_Order& Pedido, TVinculosAnotaAI& Vinculos, const TConfigAnotaAI& Config)
+// Whether the fetched answer is the listed order: empty when it is (the order's id filled in when the
+// answer leaves it out), else the error to store on its row. An answer for another order is a fetch that
+// failed: that order is neither accepted nor imported.
+QString ConfereIdPedido(const QString& Id, TAnotaAI_Order& Pedido)
 {
     if (Pedido._id.trimmed().isEmpty())
         Pedido._id = Id;
     else if (Pedido._id != Id)
         return QStringLiteral("A Anota AI respondeu com outro pedido (%1); nova tentativa na próxima consulta.").arg(Pedido._id);
-    // Only an order that can be imported is accepted: one accepted with unlinked products or
-    // payment methods would be promised to the buyer and appear nowhere here.
-    QString advertencias;
-    if (!ValidarPedidoAnotaAI(Pedido, advertencias, &Vinculos, Config))
-        return advertencias;
     return QString();
 }
 
-// The acceptance and the import of an order that passed ConferePedido, its row already marked aceito
-// when Aceitar. Every failure is stored on the row (and logged once); the acceptance's mark (_check "1")
-// is written with the import's marks, or with the import's error, in one statement.
+// The acceptance (when Aceitar, this program's mark already committed), then the validation and the
+// import (when Importar). Every new order is accepted first: the buyer's order must not wait on the
+// platform for a link missing here. An accepted order whose products or payments are not linked keeps
+// the warnings on its row and no delivery; a later poll imports it once they are linked. Every failure is
+// stored on the row (and logged once); the acceptance's mark (_check "1") is written with the import's
+// marks, the warnings or the import's error, in one statement.
 void AceitaEImporta(const TAnotaAiPedido& Linha, bool Aceitar, bool Importar, const TAnotaAI_Order& Pedido,
-                    const TVinculosAnotaAI& Vinculos)
+                    const TConfigAnotaAI& Config)
 {
     const QString& id = Linha.Id;
     QString check;
@@ -133,14 +138,15 @@ void AceitaEImporta(const TAnotaAiPedido& Linha, bool Aceitar, bool Importar, co
             check = QStringLiteral("1");
         }
         if (Importar) {
-            ImportarPedidoAnotaAI(Pedido, &Vinculos, check);
+            QString advertencias;
+            TVinculosAnotaAI vinculos;
+            if (!ValidarPedidoAnotaAI(Pedido, advertencias, &vinculos, Config)) {
+                RegistraErro(Linha, advertencias, check);
+                return;
+            }
+            ImportarPedidoAnotaAI(Pedido, &vinculos, check);
         } else if (!check.isEmpty()) {
-            // Under the order's lock, so a refresh running at the same time in another copy of the
-            // program (which writes the whole row) cannot put the old values back.
-            TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
-            zv::anotaai::TravaPedidoAnotaAI(id);
-            ap::GravarErroImportacao(id, QString(), check);
-            transacao.Commit();
+            RegistraErro(Linha, QString(), check);
         }
     } catch (const std::exception& e) {
         try {
@@ -198,6 +204,9 @@ void ConsultarPedidosAnotaAI(int Pagina)
         if (retorno.StatusCode != 200)
             throw Exception(falha + QStringLiteral("HTTP %1 %2").arg(retorno.StatusCode).arg(retorno.Mensagem.left(300)));
         TAnotaAI_Resposta resposta;
+        // A 200 answer carries the page; only an explicit verdict against it ("success": false) refuses
+        // it, so an envelope without "success" is read as a page.
+        resposta.Success = true;
         if (!zv::anotaai::PreencheDeJson(resposta, retorno.Mensagem))
             throw Exception(falha + QStringLiteral("a resposta não é JSON: ") + retorno.Mensagem.left(300));
         if (!resposta.Success)
@@ -242,13 +251,15 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Confi
     if (!pedido.Parse(texto))
         throw Exception(QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON."));
 
-    // With automatic acceptance the order is checked under the same lock and transaction as its row, so
-    // the row is written once with the order's text, the acceptance's mark or the warnings.
+    const QString erroId = ConfereIdPedido(Doc._Id, pedido);
+
+    // The row is written once with the order's text and, for an order about to be accepted, this
+    // program's mark in the same transaction, committed before the partner is asked: an acceptance that
+    // goes through while this program fails or gives up waiting is still imported at a later poll.
     bool aceitar = false;
     bool importar = false;
     QString erroAnterior;
     erro.clear();
-    TVinculosAnotaAI vinculos;
     std::unique_ptr<TAnotaAiPedido> linha;
     {
         TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
@@ -282,22 +293,21 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Confi
             linha->ErroImportacao.clear();
 
         // A new order is accepted and imported; one this program accepted is imported at every poll until
-        // that works, also when the acceptance went through but the program failed or gave up right after it.
-        if (Config.AceiteAutomatico
-            && (Doc.Check == QLatin1String("0") || (linha->Aceito && linha->Codentrega == 0 && CheckAceito(Doc.Check)))) {
-            aceitar = linha->_check == QLatin1String("0");
-            importar = linha->Codentrega == 0 && (aceitar || linha->Aceito);
+        // that works, also when the acceptance went through but the program failed or gave up right after
+        // it. An order accepted on the platform by someone else (a person, another program) is not ours.
+        if (Config.AceiteAutomatico) {
+            aceitar = Doc.Check == QLatin1String("0");
+            importar = linha->Codentrega == 0
+                       && (aceitar || (CheckAceito(Doc.Check) && ap::AceitoPorEstePrograma(Doc._Id)));
         }
         erroAnterior = linha->ErroImportacao;
-        if (importar) {
-            erro = ConferePedido(Doc._Id, pedido, vinculos, Config);
-            if (!erro.isEmpty())
-                linha->ErroImportacao = erro;
+        if ((aceitar || importar) && !erroId.isEmpty()) {
+            erro = erroId;
+            linha->ErroImportacao = erro;
+            aceitar = importar = false;
         }
-        // Marked before the partner is asked, so an acceptance that goes through while this program
-        // fails or gives up waiting is still imported at a later poll.
-        if (aceitar && erro.isEmpty())
-            linha->Aceito = true;
+        if (aceitar)
+            ap::MarcarAceitePorEstePrograma(Doc._Id);
         ap::GravarPedidoAnotaAi(*linha);
         transacao.Commit();
     }
@@ -306,7 +316,7 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Confi
         return;
     }
     if (aceitar || importar)
-        AceitaEImporta(*linha, aceitar, importar, pedido, vinculos);
+        AceitaEImporta(*linha, aceitar, importar, pedido, Config);
 }
 
 void AceitarEImportarPedidoAnotaAI(const QString& Id)
@@ -315,16 +325,16 @@ void AceitarEImportarPedidoAnotaAI(const QString& Id)
     if (linha->Codanotaaipedido == 0 || linha->_check == QLatin1String("3"))
         return;
     const bool aceitar = linha->_check == QLatin1String("0");
-    const bool importar = linha->Codentrega == 0 && (aceitar || linha->Aceito);
+    const bool importar = linha->Codentrega == 0 && (aceitar || ap::AceitoPorEstePrograma(Id));
     if (!aceitar && !importar)
         return;
     TAnotaAI_Order pedido;
-    TVinculosAnotaAI vinculos;
     try {
         QString erro;
         QString texto;
         if (importar) {
-            // Fetched again: the row may hold an old text.
+            // Fetched again: the row may hold an old text. An order that does not come back is neither
+            // accepted nor imported now; the next poll tries again.
             texto = ObterPedidoAnotaAIJson(Id);
             if (texto.trimmed().isEmpty()) {
                 RegistraErro(*linha, QStringLiteral("Não foi possível obter o pedido na Anota AI; nova tentativa na próxima consulta."));
@@ -333,17 +343,18 @@ void AceitarEImportarPedidoAnotaAI(const QString& Id)
             if (!pedido.Parse(texto))
                 erro = QStringLiteral("O pedido recebido da Anota AI não é um objeto JSON; nova tentativa na próxima consulta.");
             else
-                erro = ConferePedido(Id, pedido, vinculos, LerConfigAnotaAI());
+                erro = ConfereIdPedido(Id, pedido);
         }
-        // The text fetched, the acceptance's mark and the warnings in one statement, under the order's
-        // lock so a refresh in another copy of the program cannot put the old values back.
+        // The text fetched with its error, and this program's mark, committed before the partner is
+        // asked, under the order's lock so a refresh in another copy of the program cannot put the old
+        // values back.
         {
             TzvTransacao transacao(*zv::ConexaoObrigatoria(), TzvTransacao::Participante);
             zv::anotaai::TravaPedidoAnotaAI(Id);
             if (importar)
-                ap::MarcarAceiteEGravarJson(Id, aceitar && erro.isEmpty(), texto, erro.isEmpty() ? QString() : erro);
-            else
-                ap::MarcarAceiteSolicitado(Id);
+                ap::GravarJsonPedido(Id, texto, erro.isEmpty() ? QString() : erro);
+            if (aceitar && erro.isEmpty())
+                ap::MarcarAceitePorEstePrograma(Id);
             transacao.Commit();
         }
         if (!erro.isEmpty()) {
@@ -354,5 +365,5 @@ void AceitarEImportarPedidoAnotaAI(const QString& Id)
         RegistraErro(*linha, Mensagem(e));
         return;
     }
-    AceitaEImporta(*linha, aceitar, importar, pedido, vinculos);
+    AceitaEImporta(*linha, aceitar, importar, pedido, LerConfigAnotaAI());
 }

@@ -55,10 +55,10 @@ void TDMAnotaAI::tmAlertanovoPedidoTimer()
                 zv::TocaSom(QStringLiteral("campainha.wav"), true);
             return;
         }
-        const int anteriorAdvertido = CodUltimoPedidoAdvertido;
-        const int advertido = controller::anotaaipedido::UltimoCodAnotaAiPedidoAdvertido(zv::anotaai::CabecalhoAdvertencias);
-        CodUltimoPedidoAdvertido = advertido;
-        if (advertido > 0 && advertido != anteriorAdvertido)
+        const int anteriorNaoImportado = CodUltimoPedidoNaoImportado;
+        const int naoImportado = controller::anotaaipedido::UltimoCodAnotaAiPedidoNaoImportado();
+        CodUltimoPedidoNaoImportado = naoImportado;
+        if (naoImportado > 0 && naoImportado != anteriorNaoImportado)
             zv::TocaSom(QStringLiteral("campainha.wav"), true);
     } catch (const std::exception& e) {
         zv::GravaLog(QStringLiteral("Integracao Anotaai"), QStringLiteral("anotaaipedido"), QStringLiteral("tmAlertanovoPedidoTimer"),

@@ -29,8 +29,8 @@ public:
     QString Token;
     // The highest open order code the last tick saw.
     int CodUltimoPedido = 0;
-    // With automatic acceptance: the highest code of an open order left waiting by its warnings.
-    int CodUltimoPedidoAdvertido = 0;
+    // With automatic acceptance: the highest code of an order this program accepted and could not import.
+    int CodUltimoPedidoNaoImportado = 0;
     // Slots for an order panel's cancel and finish actions; nothing here sets or calls them.
     std::function<void()> funCancelaEntrega;
     std::function<void()> funFinalizaEntrega;
@@ -38,8 +38,9 @@ public:
 public slots:
     // The bell's tick: when the highest open code differs from the last one seen (also when it drops)
     // and automatic acceptance is off, plays "campainha.wav" in a loop. With automatic acceptance on,
-    // orders come in by themselves, so it rings only when an order is left waiting by the validation's
-    // warnings (not accepted, nothing imported): when the highest such code changes to another order.
+    // orders come in by themselves, so it rings only for a failure the shop must hear about: an order
+    // this program accepted that holds an error and no delivery (warnings of unlinked products or
+    // payments, a failed import), when the highest such code changes to another order.
     // Errors are logged, never raised.
     void tmAlertanovoPedidoTimer();
 };

@@ -73,7 +73,8 @@ struct TConfigAnotaAI {
 TConfigAnotaAI LerConfigAnotaAI();
 
 // True with Erros empty when every line, add-on and payment of the order is linked to a local product
-// or payment method (a payment code counts only when that method exists) and every line has a
+// or payment method (a product counts exactly when ProdutoExiste finds it, so one whose group is
+// missing or null does not; a payment code counts only when that method exists) and every line has a
 // quantity above 0; otherwise False and Erros holds the warnings under their header, one per line (CR
 // LF). Database errors reach the caller.
 // Products (lines and add-ons) and payment methods are read in one statement, the settings in another.
@@ -113,17 +114,20 @@ bool AtivarAnotaAI();
 // is handled on its own: its failure is stored on its row and logged once, and the others go on. Stops
 // at an empty page, at an answer for another page than the one asked for, and after the last page by
 // count and limit. A list request that fails (no answer, a status other than 200, an answer that is not
-// the partner's envelope or says it failed) raises, so the caller shows a failed poll. Not configured:
-// logs that and does nothing.
+// a JSON object, or one whose "success" is false) raises, so the caller shows a failed poll; a 200
+// without "success" is read as a page. Not configured: logs that and does nothing.
 void ConsultarPedidosAnotaAI(int Pagina);
 // Refreshes the local row of one listed order (never a row that holds "3"); with automatic acceptance
-// (Config) it then accepts and imports a new order ("0"), and imports again an order this program
-// accepted that has no delivery yet. Errors of the refresh reach the caller.
+// (Config) it then accepts a new order ("0"), validates it and imports it, and imports an order this
+// program accepted (its own mark, never anotaaipedido.aceito) that the partner lists as accepted and that
+// has no delivery yet, once its products and payments are linked. An order accepted on the platform by
+// anyone else is only refreshed. Errors of the refresh reach the caller.
 void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Config);
-// Fetches the order again, validates it (reading the settings itself), accepts it when its row is new
-// ("0") and imports it when it has no delivery. A warned order is not accepted. Every failure (fetch, warnings, acceptance, import) is
-// stored on the row and logged when it differs from the one stored; success clears it. Raises nothing
-// for the order itself.
+// Fetches the order again (a fetch that fails leaves everything to the next poll), accepts it when its
+// row is new ("0"), then validates it (reading the settings itself) and imports it when it has no
+// delivery and is new or was accepted by this program; the warnings of an order that cannot be imported
+// stay on its row. Every failure (fetch, warnings, acceptance, import) is stored on the row and logged
+// when it differs from the one stored; success clears it. Raises nothing for the order itself.
 void AceitarEImportarPedidoAnotaAI(const QString& Id);
 
 namespace zv::anotaai {

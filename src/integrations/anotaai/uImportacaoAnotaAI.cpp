@@ -98,7 +98,11 @@ void LeVinculos(const TAnotaAI_Order& Order, const std::vector<TFormaPagamentoAn
     if (produtos.empty() && formas.empty())
         return;
     TzvDataSet q(zv::ConexaoObrigatoria());
+    // A product counts as ProdutoExiste reads it: through the inner join with its group, so a product
+    // whose group is missing or null is not linked (the record's other joins are left joins, which add
+    // nothing to whether it is found).
     q.SetSQL(QStringLiteral("select 'p' as tipo, p.codproduto as codigo, null::text as descricao from produto p"
+                            " inner join grupo g on g.codgrupo = p.codgrupo"
                             " where p.codproduto = any(string_to_array(:produtos, ',')::integer[])"
                             " union all"
                             " select 'f', f.codformapagamento, f.descricao from formapagamento f"

@@ -121,7 +121,7 @@ TEST_F(ConsultaAnotaAI, SemAceiteAutomaticoSoGuardaAsLinhas)
               QStringLiteral("Dinheiro - Troco: R$ 50,00\r\nPIX\r\n"));
 }
 
-TEST_F(ConsultaAnotaAI, PedidoComAdvertenciasNaoEhAceitoAteSerVinculado)
+TEST_F(ConsultaAnotaAI, PedidoComAdvertenciasEhAceitoEImportadoQuandoVinculado)
 {
     QDir(FPasta.path()).mkpath(QStringLiteral("Sons"));
     QFile wav(FPasta.path() + QStringLiteral("/Sons/campainha.wav"));
@@ -141,25 +141,70 @@ TEST_F(ConsultaAnotaAI, PedidoComAdvertenciasNaoEhAceitoAteSerVinculado)
     auto j = fake::FakeAnotaAI::PedidoExemplo("p1", 1);
     j["items"][0]["externalId"] = "999";
     FFake.AdicionaPedido("p1", "0", j);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
         ConsultarPedidosAnotaAI(1);
-    EXPECT_TRUE(FFake.Aceitos().empty()) << "an order that cannot be imported is not accepted";
+    // Accepted first, once: the buyer's order does not wait on the platform for a link missing here.
+    EXPECT_EQ(FFake.Aceitos(), V{"p1"});
     EXPECT_EQ(Entregas(), "0");
-    EXPECT_EQ(Coluna("p1", "_check"), "0");
+    EXPECT_EQ(Coluna("p1", "_check || '|' || coalesce(codentrega::text, '<null>')"), "1|<null>");
     EXPECT_THAT(Coluna("p1", "erroimportacao"),
                 StartsWith("Verifique as Advertências Abaixo Para Relizar a Importação do Pedido\r\n\r\nProduto não Vinculado: X-Burger\r\n"));
     EXPECT_EQ(Vezes(QStringLiteral("Produto não Vinculado: X-Burger")), 1) << Log().toStdString();
+    // The mark is this program's own; the family's column is left as it was.
+    EXPECT_EQ(Valor("select count(*) from integracao_anotaai_aceite where id = 'p1'"), "1");
+    EXPECT_EQ(Coluna("p1", "aceito"), "f");
     // Automatic acceptance is on, yet the bell calls someone: once for this order.
     EXPECT_EQ(toques(), 1);
     EXPECT_EQ(toques(), 0);
 
-    // Once the product exists the next poll accepts and imports it, and the warning goes away.
+    // Once the product exists the next poll imports it, once, and the warning goes away.
     Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) values (999, 'X-Burger', 1, 'Normal', 5)");
-    ConsultarPedidosAnotaAI(1);
+    for (int i = 0; i < 2; ++i)
+        ConsultarPedidosAnotaAI(1);
     EXPECT_EQ(FFake.Aceitos(), V{"p1"});
     EXPECT_EQ(Entregas(), "1");
-    EXPECT_EQ(Coluna("p1", "coalesce(erroimportacao, '')"), "");
+    EXPECT_EQ(Coluna("p1", "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega = (select codentrega from entrega))"),
+              "1||true");
     EXPECT_EQ(toques(), 0);
+}
+
+// Only what this program accepted is imported: an order accepted on the platform by a person, or a row
+// another program of the family marked in anotaaipedido.aceito, is refreshed and left alone.
+TEST_F(ConsultaAnotaAI, PedidoAceitoPorOutroNaoEhImportado)
+{
+    Novo("mao", 1, "1");
+    Novo("par", 2, "1");
+    Executa("insert into anotaaipedido (id, _check, aceito, status) values ('par', '1', true, 'Em produção')");
+    Novo("nosso", 3);
+    for (int i = 0; i < 2; ++i)
+        ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(FFake.Aceitos(), V{"nosso"});
+    EXPECT_EQ(Banco().Coluna("select id || '|' || _check || '|' || coalesce(numeropedido::text, '') || '|' || coalesce(aceito::text, '<null>') "
+                             "|| '|' || (codentrega is not null) from anotaaipedido order by id"),
+              (V{"mao|1|1|false|false", "nosso|1|3|false|true", "par|1|2|true|false"}));
+    EXPECT_EQ(Entregas(), "1");
+}
+
+// The acceptance mark is committed before the partner is asked, so an acceptance that goes through
+// while this program dies is imported by the next poll.
+TEST_F(ConsultaAnotaAI, MarcaDoAceiteGravadaAntesDePerguntarAoParceiro)
+{
+    OutraCopia outra(Banco().ConnInfo());
+    std::string marcaVista;
+    FFake.Servidor().Manipula("POST", "/partnerauth/order/accept/*", [&](const fake::Requisicao& r) {
+        const std::string id = r.caminho.substr(r.caminho.rfind('/') + 1);
+        marcaVista = outra.Executa("select count(*) from integracao_anotaai_aceite where id = '" + id + "'");
+        FFake.DefineCheck(id, "1");
+        // The answer never reaches the program, as if it died waiting.
+        return fake::Resposta(500, "Internal Server Error", "text/plain");
+    });
+    Novo("p1", 1);
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(marcaVista, "1");
+    EXPECT_EQ(Entregas(), "0");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Entregas(), "1");
+    EXPECT_EQ(Coluna("p1", "_check || '|' || coalesce(erroimportacao, '')"), "1|");
 }
 
 // The settings are read once per poll, yet a change a user makes between two polls counts at the next.
@@ -175,12 +220,14 @@ TEST_F(ConsultaAnotaAI, ConfiguracaoMudadaEntreConsultasValeNaProxima)
     Config("aceiteautomatico", "", "True");
     Config("pagamento", "dinheiro", "");
     ConsultarPedidosAnotaAI(1);
-    EXPECT_TRUE(FFake.Aceitos().empty());
+    EXPECT_EQ(FFake.Aceitos(), V{"p1"});
+    EXPECT_EQ(Entregas(), "0");
     EXPECT_THAT(Coluna("p1", "erroimportacao"), HasSubstr("Forma de Pagamento não Vinculada: Dinheiro\r\n"));
 
     Config("pagamento", "dinheiro", "4");
     ConsultarPedidosAnotaAI(1);
     EXPECT_EQ(FFake.Aceitos(), V{"p1"});
+    EXPECT_EQ(Entregas(), "1");
     EXPECT_EQ(Banco().Coluna("select codformapagamento || '|' || descformapgto from pagamentoparcial order by codpagamentoparcial"),
               (V{"4|DEBITO", "2|PIX"}));
 }
@@ -244,7 +291,7 @@ TEST_F(ConsultaAnotaAI, UmPedidoRuimNaoParaOsOutros)
         EXPECT_NO_THROW(ConsultarPedidosAnotaAI(1));
     EXPECT_EQ(Banco().Coluna("select a.id || '|' || a._check || '|' || left(coalesce(a.erroimportacao, ''), 40) from anotaaipedido a "
                              "where a.codentrega is null order by a.id"),
-              (V{"p2|0|Erro ao atualizar o pedido: falha injeta", "p3|0|Verifique as Advertências Abaixo Para Re",
+              (V{"p2|0|Erro ao atualizar o pedido: falha injeta", "p3|1|Verifique as Advertências Abaixo Para Re",
                  "p4|1|falha injetada: cliente_p4"}));
     EXPECT_EQ(Banco().Coluna("select id from anotaaipedido where codentrega is not null order by id"), (V{"p1", "p5"}));
     // Each failure is logged once, however many polls see it.
@@ -323,15 +370,20 @@ TEST_F(ConsultaAnotaAI, ListaSemPaginaUtilTerminaEFalhaDaListaChegaAoChamador)
         std::string corpo;
         size_t pedidos;      // list requests of the poll
         const char* falha;   // part of the error raised, or "" when the poll ends quietly
+        int linhas = 0;      // rows the poll kept of the listed order
     };
     const Caso casos[] = {
-        {200, R"({"success":true,"info":{"docs":[)" + doc + R"(],"count":45,"limit":20}})", 1, ""},
+        {200, R"({"success":true,"info":{"docs":[)" + doc + R"(],"count":45,"limit":20}})", 1, "", 1},
         // A partner that ignores the page asked for answers page 1 again: the poll stops at page 2.
-        {200, R"({"success":true,"info":{"docs":[)" + doc + R"(],"count":45,"limit":20,"currentpage":1}})", 2, ""},
+        {200, R"({"success":true,"info":{"docs":[)" + doc + R"(],"count":45,"limit":20,"currentpage":1}})", 2, "", 1},
         {200, R"({"success":true,"info":{"docs":[],"count":45,"limit":20,"currentpage":1}})", 1, ""},
         {200, R"({"success":true,"info":"sem pedidos"})", 1, ""},
+        // A 200 without a verdict carries its page: the order on it is handled.
+        {200, R"({"info":{"docs":[)" + doc + R"(],"count":1,"limit":20,"currentpage":1}})", 1, "", 1},
         {200, "<html><body>Bad Gateway</body></html>", 1, "a resposta não é JSON"},
         {200, R"({"success":false,"message":"Token inválido"})", 1, "Token inválido"},
+        {200, R"({"success":false,"info":{"docs":[)" + doc + R"(],"count":1,"limit":20,"currentpage":1}})", 1,
+         "a Anota AI recusou a consulta"},
         {500, "Internal Server Error", 1, "HTTP 500"},
     };
     for (const Caso& c : casos) {
@@ -339,6 +391,7 @@ TEST_F(ConsultaAnotaAI, ListaSemPaginaUtilTerminaEFalhaDaListaChegaAoChamador)
         status = c.status;
         corpo = c.corpo;
         servidor.LimpaRequisicoes();
+        Executa("delete from anotaaipedido");
         if (*c.falha) {
             try {
                 ConsultarPedidosAnotaAI(1);
@@ -354,6 +407,7 @@ TEST_F(ConsultaAnotaAI, ListaSemPaginaUtilTerminaEFalhaDaListaChegaAoChamador)
         for (const auto& r : servidor.Requisicoes())
             listas += r.caminho == "/partnerauth/ping/list";
         EXPECT_EQ(listas, c.pedidos);
+        EXPECT_EQ(Valor("select count(*) from anotaaipedido where id = 'x1'"), std::to_string(c.linhas));
     }
     // No answer at all.
     servidor.Para();

@@ -5,6 +5,7 @@
 #include "fakes/FakeAnotaAI.h"
 #include "integrations/anotaai/BancoAnotaAI.h"
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
+#include "stock/ControllerProduto.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,6 +52,33 @@ TEST_F(ImportacaoAnotaAI, AdvertenciasDeProdutosEQuantidades)
     Config("pagamento", "dinheiro", "3");
     EXPECT_TRUE(ValidarPedidoAnotaAI(Pedido(Exemplo()), erros));
     EXPECT_EQ(erros, QString());
+}
+
+// A line is linked exactly when ProdutoExiste finds its product, which reads it through its group.
+TEST_F(ImportacaoAnotaAI, ProdutoSemGrupoValidoNaoEstaVinculado)
+{
+    Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) values "
+            "(30, 'Sem grupo', null, 'Normal', 5), (31, 'Grupo apagado', 99, 'Normal', 5), (32, 'Inativo', 1, 'Normal', 5)");
+    Executa("update produto set inativo = true where codproduto = 32");
+    const struct {
+        const char* produto;
+        bool vinculado;
+    } casos[] = {{"30", false}, {"31", false}, {"32", true}, {"10", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.produto);
+        EXPECT_EQ(controller::produto::ProdutoExiste(QString::fromLatin1(c.produto)), c.vinculado);
+        QString erros;
+        EXPECT_EQ(ValidarPedidoAnotaAI(Pedido(Simples({{"name", "pix"}, {"value", "20"}}, c.produto)), erros), c.vinculado);
+        EXPECT_EQ(erros, c.vinculado ? QString()
+                                     : QStringLiteral("Verifique as Advertências Abaixo Para Relizar a Importação do Pedido") + CRLF + CRLF
+                                           + QStringLiteral("Produto não Vinculado: X-Burger") + CRLF);
+    }
+    // An add-on whose product lost its group warns as well.
+    Json j = Exemplo();
+    j["items"][0]["subItems"][0]["externalId"] = "31";
+    QString erros;
+    EXPECT_FALSE(ValidarPedidoAnotaAI(Pedido(j), erros));
+    EXPECT_THAT(erros.toStdString(), HasSubstr("\r\n\r\nProduto não Vinculado: Bacon\r\n"));
 }
 
 TEST_F(ImportacaoAnotaAI, FormaDePagamentoVinculadaSoQuandoExiste)

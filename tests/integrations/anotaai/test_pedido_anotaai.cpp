@@ -36,8 +36,11 @@ TEST_F(BancoTeste, ColunasDoPedidoAnotaAIExistemNoBancoMigrado)
 {
     if (!BancoTemporario::TemplateExiste())
         GTEST_SKIP() << "no migrated template database (the test command makes one)";
-    const auto e = ColunasDe<TAnotaAiPedido>();
-    EXPECT_EQ(e.size(), 22u);
+    auto e = ColunasDe<TAnotaAiPedido>();
+    EXPECT_EQ(e.size(), 21u);
+    // The program's own acceptance mark, read and written by hand.
+    for (const char* c : {"codintegracao_anotaai_aceite", "id", "datasolicitacao"})
+        e.push_back({"MarcarAceitePorEstePrograma", "integracao_anotaai_aceite", c});
     EXPECT_EQ(ColunasAusentes(Banco().ConnInfo(), e), std::vector<std::string>{});
 }
 
@@ -92,6 +95,21 @@ TEST_F(PedidoAnotaAI, ColunasGravadasPeloIdDoPedido)
     zv::DefineRelogio({});
     EXPECT_EQ(Valor("select codentrega || '|' || dataaceito from anotaaipedido where id = 'a'"), "77|2024-05-10 19:00:01");
     EXPECT_EQ(Valor("select count(*) from anotaaipedido where codentrega is not null"), "1");
+}
+
+TEST_F(PedidoAnotaAI, MarcaDoAceiteDesteProgramaNaoUsaAColunaDaFamilia)
+{
+    Banco().Executa("insert into anotaaipedido (id, _check, aceito) values ('par', '1', true)");
+    Linha("nosso", "0");
+    EXPECT_FALSE(ap::AceitoPorEstePrograma(QStringLiteral("par")));
+    EXPECT_FALSE(ap::AceitoPorEstePrograma(QStringLiteral("nosso")));
+    for (int i = 0; i < 2; ++i)
+        ap::MarcarAceitePorEstePrograma(QStringLiteral("nosso"));
+    EXPECT_TRUE(ap::AceitoPorEstePrograma(QStringLiteral("nosso")));
+    EXPECT_FALSE(ap::AceitoPorEstePrograma(QStringLiteral("par")));
+    EXPECT_EQ(Valor("select count(*) || '|' || min(id) || '|' || (min(datasolicitacao) is not null) from integracao_anotaai_aceite"),
+              "1|nosso|true");
+    EXPECT_EQ(Valor("select string_agg(id || '=' || aceito, ',' order by id) from anotaaipedido"), "nosso=false,par=true");
 }
 
 TEST_F(PedidoAnotaAI, UltimoCodigoDosPedidosAbertos)
@@ -176,6 +194,34 @@ TEST_F(Campainha, AceiteAutomaticoSoGuardaOCodigoEArquivoAusenteNaoToca)
     QFile::remove(FPasta.path() + QStringLiteral("/Sons/campainha.wav"));
     Linha("p2", "0");
     EXPECT_EQ(Tique(dm), V{"para"});
+}
+
+// With automatic acceptance the bell rings only for an order this program accepted and could not import.
+TEST_F(Campainha, AceiteAutomaticoTocaParaPedidoAceitoENaoImportado)
+{
+    Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'aceiteautomatico', '', 'True')");
+    Banco().Executa("insert into cliente (codcliente, razaosocialnome) values (1, 'Ana');"
+                    "insert into entrega (codentrega, codcliente) values (77, 1)");
+    TDMAnotaAI dm;
+    const auto comErro = [&](const std::string& id, const std::string& check, bool nosso) {
+        Banco().Executa("insert into anotaaipedido (id, _check, erroimportacao) values ('" + id + "', '" + check + "', 'Produto não Vinculado')");
+        if (nosso)
+            ap::MarcarAceitePorEstePrograma(QString::fromStdString(id));
+    };
+    comErro("outro", "1", false);   // accepted by someone else
+    comErro("recusado", "0", true);  // our acceptance failed: it is tried again
+    Linha("ok", "1");
+    ap::MarcarAceitePorEstePrograma(QStringLiteral("ok"));
+    EXPECT_EQ(Tique(dm), V{});
+    comErro("falhou", "1", true);
+    EXPECT_EQ(Tique(dm), (V{"para", "toca loop campainha.wav"}));
+    EXPECT_EQ(Tique(dm), V{});
+    // Imported at last: nothing left to hear about, and nothing rings.
+    Banco().Executa("update anotaaipedido set codentrega = 77, erroimportacao = '' where id = 'falhou'");
+    EXPECT_EQ(Tique(dm), V{});
+    EXPECT_EQ(dm.CodUltimoPedidoNaoImportado, 0);
+    comErro("pronto", "2", true);
+    EXPECT_EQ(Tique(dm), (V{"para", "toca loop campainha.wav"}));
 }
 
 TEST_F(Campainha, ErroDoBancoNoTiqueVaiParaOLogENaoEscapa)
