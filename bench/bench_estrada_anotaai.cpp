@@ -4,8 +4,8 @@
 //
 // Printed for each size: orders per second, and the statements the main connection sent per imported item
 // (counted on the wire, libpq trace) beside the least the semantics need: one insert per row written
-// (the order's row, the customer, the delivery, each item, the payment) plus one locked read and one
-// update per product moved. The goal is a ratio of at most 1.2. The statements of one order of each size
+// (the order's row, the program's acceptance mark, the customer, the delivery, each item, the payment)
+// plus one locked read and one update per product moved. The goal is a ratio of at most 1.2. The statements of one order of each size
 // are listed, so the ones not needed show.
 // Needs a PostgreSQL cluster and the migrated template (scripts/pg-env, quorvane-criabanco --template).
 #include "fakes/FakeAnotaAI.h"
@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     }
 
     const auto linhas = [&] {
-        return std::stoi(banco.Valor("select (select count(*) from anotaaipedido) + (select count(*) from cliente) + "
+        return std::stoi(banco.Valor("select (select count(*) from anotaaipedido) + (select count(*) from integracao_anotaai_aceite) + "
+                                     "(select count(*) from cliente) + "
                                      "(select count(*) from entrega) + (select count(*) from produtoentrega) + "
                                      "(select count(*) from pagamentoparcial)"));
     };
