@@ -483,6 +483,18 @@ TEST_F(Esquema, ChavesUnicasDoOutboxEDasLojasIfood)
     EXPECT_EQ(Banco().Valor("select selecionada and updated_at > '2020-01-01' from ifood_loja where merchantid = 'm1'"), "t");
 }
 
+// A family database that never ran this program gets the program's own Anota AI acceptance marks from
+// the catch-up; a rerun keeps the marks, one per order.
+TEST_F(Esquema, MarcasDeAceiteAnotaAIUmaPorPedidoVemDoCatchUp)
+{
+    Banco().Executa("drop table integracao_anotaai_aceite");
+    EXPECT_EQ(RodaDesde(2337).Falhas, 0);
+    Banco().Executa("insert into integracao_anotaai_aceite (id) values ('p1')");
+    EXPECT_THROW(Banco().Executa("insert into integracao_anotaai_aceite (id) values ('p1')"), std::runtime_error);
+    EXPECT_EQ(RodaDesde(2337).Falhas, 0);
+    EXPECT_EQ(Banco().Valor("select count(*) || '|' || bool_and(datasolicitacao is not null) from integracao_anotaai_aceite"), "1|true");
+}
+
 // ------------------------------------------------------------------------------ column rules of the catch-up
 
 TEST_F(Esquema, CatchUpDaOsPadroesIndicesEObrigatoriasDasColunas)
