@@ -337,6 +337,18 @@ void TFPrincipal::IniciaIfood()
             tmVerificaStatusLoja->stop();
             return;
         }
+        // Without its address or client credentials no token can come: saying that the authorization
+        // expired would send the user to an activation that cannot work either.
+        const QString problema = ifood->ProblemaConfiguracao();
+        if (!problema.isEmpty()) {
+            lbStatusIfood->setText(QStringLiteral("Ifood não configurado"));
+            DefineCor(lbStatusIfood, CorVermelha);
+            lbMotivo->setText(problema);
+            DefineCor(lbMotivo, CorVermelha);
+            tmVerificaStatusLoja->stop();
+            zv::GravaLog(QStringLiteral("Integracao Ifood"), QString(), QStringLiteral("IniciaIfood"), problema, false, false);
+            return;
+        }
         if (!ifood->GetToken()) {
             zv::ExibeMensagem(QStringLiteral("Código de autorização Ifood expirado. Ative o App Novamente"),
                               zv::TAPressioneESC);

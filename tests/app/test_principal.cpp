@@ -51,9 +51,11 @@ struct IfoodDuble : IServicosIfood {
     QString Status;               // stored by GetStatusLoja when not empty
     QString FalhaAtualizaLojas;   // AtualizaLojas raises it when not empty
     QString FalhaSelecionar;      // SelecionarLojas raises it when not empty
+    QString Problema;             // ProblemaConfiguracao
     QStringList Chamadas;
     std::string StatusAoBaixar;   // integracao.statusloja when GetStatusLoja was called
 
+    QString ProblemaConfiguracao() override { return Problema; }
     void CriaDM() override { Chamadas << QStringLiteral("CriaDM"); }
     bool VerificaAtivo() override { Chamadas << QStringLiteral("VerificaAtivo"); return Ativo; }
     bool GetToken() override { Chamadas << QStringLiteral("GetToken"); return Token; }
@@ -341,6 +343,24 @@ TEST_F(Principal, IfoodStartChain)
         FJanela.reset();
     }
     EXPECT_TRUE(Log().contains(QStringLiteral("Função      : AtualizaLojas")));
+}
+
+TEST_F(Principal, ActivatedIfoodWithoutClientCredentialsSaysNotConfigured)
+{
+    // Not "authorization expired" at every start: no token request, no activation offered, no timers.
+    FIfood->Problema = QStringLiteral("A integração Ifood não está configurada: informe [ifood] url_base, client_id e "
+                                      "client_secret em QuorvaneIntegracao.ini.");
+    TFPrincipal& j = Inicia(true);
+    EXPECT_EQ(FIfood->Chamadas, (QStringList{QStringLiteral("CriaDM"), QStringLiteral("VerificaAtivo")}));
+    EXPECT_TRUE(FDialogos->Mensagens().isEmpty());
+    EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Ifood não configurado"));
+    EXPECT_EQ(CorTexto(j.lbStatusIfood), QColor(Qt::red));
+    EXPECT_EQ(j.lbMotivo->text(), FIfood->Problema);
+    EXPECT_TRUE(j.btnAtivarIfood->isHidden());
+    EXPECT_TRUE(j.btnSelecionarLojas->isHidden());
+    EXPECT_FALSE(j.tmVerificaStatusLoja->isActive());
+    EXPECT_TRUE(Log().contains(FIfood->Problema));
+    EXPECT_FALSE(Log().contains(QStringLiteral("expirado")));
 }
 
 TEST_F(Principal, OldStatusIsClearedBeforeTheFirstFreshOne)

@@ -147,11 +147,18 @@ TDMIfood& TCIfood::GaranteDM()
 
 // ---- activation and tokens --------------------------------------------------------------------------
 
+QString TCIfood::ProblemaConfiguracao()
+{
+    const bool configurado = !cfgIfoodClientId.Valor().trimmed().isEmpty() && !cfgIfoodClientSecret.Valor().trimmed().isEmpty()
+        && !cfgIfoodUrlBase.Valor().trimmed().isEmpty();
+    return configurado ? QString() : NaoConfigurado;
+}
+
 bool TCIfood::GetUserCode()
 {
     TDMIfood& dm = GaranteDM();
     const QString clientId = cfgIfoodClientId.Valor().trimmed();
-    if (clientId.isEmpty() || cfgIfoodClientSecret.Valor().trimmed().isEmpty() || cfgIfoodUrlBase.Valor().trimmed().isEmpty())
+    if (!ProblemaConfiguracao().isEmpty())
         throw Exception(NaoConfigurado);
     QString resposta;
     try {
