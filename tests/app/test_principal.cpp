@@ -27,6 +27,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTextDocument>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -435,6 +440,20 @@ TEST_F(Principal, ValidationMessagesAndTheNoStoreWarning)
             EXPECT_EQ(j.mMensagens->toPlainText(), esperado.join(QLatin1Char('\n')));
         }
     }
+}
+
+TEST_F(Principal, TheWarningLinesFitTheMemoUnbroken)
+{
+    TFPrincipal& j = Inicia(false);
+    j.mMensagens->ensurePolished();
+    const int largura = j.mMensagens->viewport()->width() - 2 * static_cast<int>(std::ceil(j.mMensagens->document()->documentMargin()));
+    ASSERT_GT(largura, 200);
+    EXPECT_LE(j.width(), 571);
+    EXPECT_EQ(j.pnIfood->width(), 289);
+    const QFontMetrics medidas(j.mMensagens->font());
+    EXPECT_GE(QFontInfo(j.mMensagens->font()).pixelSize(), 7);
+    for (const QString& linha : j.LinhasAvisoSemLoja())
+        EXPECT_LE(medidas.horizontalAdvance(linha), largura) << linha.toStdString();
 }
 
 TEST_F(Principal, StoreSelection)
