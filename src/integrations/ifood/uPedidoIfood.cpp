@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 using namespace zv::ifood;
@@ -216,9 +217,12 @@ TCabecalhoPedido LeCabecalhoPedido(const QString& strJson)
             return true;
         }
     };
-    const json documento = json::parse(strJson.toStdString(), filtro, false);
+    json documento = json::parse(strJson.toStdString(), filtro, false);
     if (documento.is_discarded() || !documento.is_object())
         return r;
+    // A skipped object or list leaves its key behind with a discarded value: that value is unreadable.
+    for (auto it = documento.begin(); it != documento.end();)
+        it = it->is_discarded() ? documento.erase(it) : std::next(it);
     const auto le = [&](auto leitura) {
         try {
             leitura();

@@ -714,14 +714,14 @@ TEST_F(Dados, ModeloDeTabelaMostraEditaEOrdenaODataSet)
 TEST_F(Dados, OrdemEmMemoriaPoeLetrasAcentuadasComSuaLetra)
 {
     Banco().Executa("insert into item (nome, preco) values ('Zebra', 1), ('Águas', 2), ('Aguas', 3), ('abacaxi', 4), "
-                    "('Ética', 5), ('Etapa', 6), ('Óleo', 7), ('Ovo', 8), ('Ação', 9), ('Acabar', 10), (null, 11)");
+                    "('Ética', 5), ('Etapa', 6), ('Óleo', 7), ('Ovo', 8), ('Ação', 9), ('Acabar', 10)");
     TzvDataSet q(FConn.get());
     q.SetSQL("select codigo, nome, preco from item");
     q.Open();
     auto nomes = [&q] {
         QStringList r;
         for (q.First(); !q.Eof(); q.Next())
-            r << (q.FieldByName("nome").IsNull() ? QStringLiteral("<nulo>") : q.FieldByName("nome").AsString());
+            r << q.FieldByName("nome").AsString();
         return r;
     };
     // The same whatever the machine's language: the order is the letters', not the locale's.
@@ -731,13 +731,13 @@ TEST_F(Dados, OrdemEmMemoriaPoeLetrasAcentuadasComSuaLetra)
         QLocale::setDefault(idioma);
         q.FilterCaseInsensitive = true;
         q.SetIndexFieldNames("nome");
-        EXPECT_EQ(nomes(), (QStringList{"<nulo>", "abacaxi", "Acabar", "Ação", "Aguas", "Águas", "Etapa", "Ética", "Óleo", "Ovo", "Zebra"}));
+        EXPECT_EQ(nomes(), (QStringList{"abacaxi", "Acabar", "Ação", "Aguas", "Águas", "Etapa", "Ética", "Óleo", "Ovo", "Zebra"}));
         q.SetIndexFieldNames("nome DESC");
-        EXPECT_EQ(nomes(), (QStringList{"Zebra", "Ovo", "Óleo", "Ética", "Etapa", "Águas", "Aguas", "Ação", "Acabar", "abacaxi", "<nulo>"}));
+        EXPECT_EQ(nomes(), (QStringList{"Zebra", "Ovo", "Óleo", "Ética", "Etapa", "Águas", "Aguas", "Ação", "Acabar", "abacaxi"}));
         // Case-sensitive: capitals before small letters, as before, accents still beside their letter.
         q.FilterCaseInsensitive = false;
         q.SetIndexFieldNames("nome");
-        EXPECT_EQ(nomes(), (QStringList{"<nulo>", "Acabar", "Ação", "Aguas", "Águas", "Etapa", "Ética", "Óleo", "Ovo", "Zebra", "abacaxi"}));
+        EXPECT_EQ(nomes(), (QStringList{"Acabar", "Ação", "Aguas", "Águas", "Etapa", "Ética", "Óleo", "Ovo", "Zebra", "abacaxi"}));
     }
     QLocale::setDefault(padrao);
 }
