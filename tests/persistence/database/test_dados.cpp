@@ -588,6 +588,17 @@ TEST_F(Dados, OrdenaFiltraELocalizaEmMemoria)
     EXPECT_EQ(q.FieldByName("nome").AsString(), QStringLiteral("Campinas"));   // stays where it was
 }
 
+namespace {
+// The column "nome" of the visible rows, in the dataset's order.
+QStringList NomesDe(TzvDataSet& q)
+{
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.FieldByName("nome").AsString();
+    return r;
+}
+} // namespace
+
 TEST_F(Dados, FiltroEOrdemDefinidosAntesDeAbrirValemAoAbrirEAoReabrir)
 {
     Banco().Executa("insert into item (nome, preco) values ('São Paulo', 3), ('santos', 1), ('Campinas', 2)");
@@ -597,12 +608,7 @@ TEST_F(Dados, FiltroEOrdemDefinidosAntesDeAbrirValemAoAbrirEAoReabrir)
     q.SetFiltered(true);
     q.SetIndexFieldNames("preco DESC");
     q.Open();
-    auto nomes = [&q] {
-        QStringList r;
-        for (q.First(); !q.Eof(); q.Next())
-            r << q.FieldByName("nome").AsString();
-        return r;
-    };
+    auto nomes = [&q] { return NomesDe(q); };
     EXPECT_EQ(nomes(), (QStringList{"São Paulo", "Campinas"}));
 
     // Another statement with the columns elsewhere: the filter and sort follow the names, not old positions.
@@ -718,12 +724,7 @@ TEST_F(Dados, OrdemEmMemoriaPoeLetrasAcentuadasComSuaLetra)
     TzvDataSet q(FConn.get());
     q.SetSQL("select codigo, nome, preco from item");
     q.Open();
-    auto nomes = [&q] {
-        QStringList r;
-        for (q.First(); !q.Eof(); q.Next())
-            r << q.FieldByName("nome").AsString();
-        return r;
-    };
+    auto nomes = [&q] { return NomesDe(q); };
     // The same whatever the machine's language: the order is the letters', not the locale's.
     const QLocale padrao;
     for (const QLocale& idioma : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Portuguese, QLocale::Brazil)}) {
