@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     zv::sales::RegistraFonteEstoqueVenda();
     // What the headless layers reach through interfaces: dialogs, screen grab and sound, progress window.
     InstalaDialogosJanela();
-    zvui::InstalaTelaSom();
+    const zvui::TTelaSomInstalada telaSom;
     zv::InstalaSuporteRemoto();
     InstalaClienteIfood();
     InstalaIntegracaoAnotaAI();

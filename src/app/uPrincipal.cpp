@@ -25,13 +25,16 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 const char* const TFPrincipal::NomeMutex = "QuorvaneIntegracao";
 
@@ -45,6 +48,7 @@ const QColor CorMensagens(255, 241, 211);   // light yellow
 constexpr int AlturaJanela = 500;
 constexpr int LarguraPainelIfood = 289;
 constexpr int AlturaMensagens = 331;
+constexpr int MargemPainel = 6;
 
 // The picture behind the panels.
 class TImagemFundo : public QWidget {
@@ -146,7 +150,7 @@ void TFPrincipal::CriaComponentes()
     pnIfood = NovoPainel(pnFundo, QStringLiteral("pnIfood"));
     pnIfood->setFixedWidth(LarguraPainelIfood);
     auto* ifood = new QVBoxLayout(pnIfood);
-    ifood->setContentsMargins(6, 6, 6, 6);
+    ifood->setContentsMargins(MargemPainel, MargemPainel, MargemPainel, MargemPainel);
     Label2 = NovoRotulo(pnIfood, QStringLiteral("Label2"), QStringLiteral("IFOOD"), 14, true);
     Label2->setAlignment(Qt::AlignCenter);
     DefineCor(Label2, QColor(234, 29, 44));
@@ -166,8 +170,13 @@ void TFPrincipal::CriaComponentes()
     mMensagens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mMensagens->setFixedHeight(AlturaMensagens);
     QFont fonteMensagens = mMensagens->font();
-    fonteMensagens.setPointSize(8);   // the warning's lines fit the panel's width unbroken
-    mMensagens->setFont(fonteMensagens);
+    fonteMensagens.setPointSize(8);
+    // The warning's lines fit the memo's width unbroken, in whichever font this computer has: the panel's
+    // width less its margins and frame, the memo's frame, its scroll bar and the text's own margins.
+    const int larguraTexto = LarguraPainelIfood - 2 * MargemPainel - 2 * pnIfood->frameWidth() - 2 * mMensagens->frameWidth()
+        - mMensagens->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mMensagens->verticalScrollBar())
+        - 2 * static_cast<int>(std::ceil(mMensagens->document()->documentMargin())) - 2;
+    mMensagens->setFont(zvui::FonteQueCabe(fonteMensagens, LinhasAvisoSemLoja(), larguraTexto));
     DefineCor(mMensagens, CorMensagens, QPalette::Base);
     ifood->addWidget(Label2);
     ifood->addWidget(btnAtivarIfood);
@@ -337,6 +346,18 @@ void TFPrincipal::IniciaIfood()
             tmVerificaStatusLoja->stop();
             return;
         }
+        // Without its address or client credentials no token can come: saying that the authorization
+        // expired would send the user to an activation that cannot work either.
+        const QString problema = ifood->ProblemaConfiguracao();
+        if (!problema.isEmpty()) {
+            lbStatusIfood->setText(QStringLiteral("Ifood não configurado"));
+            DefineCor(lbStatusIfood, CorVermelha);
+            lbMotivo->setText(problema);
+            DefineCor(lbMotivo, CorVermelha);
+            tmVerificaStatusLoja->stop();
+            zv::GravaLog(QStringLiteral("Integracao Ifood"), QString(), QStringLiteral("IniciaIfood"), problema, false, false);
+            return;
+        }
         if (!ifood->GetToken()) {
             zv::ExibeMensagem(QStringLiteral("Código de autorização Ifood expirado. Ative o App Novamente"),
                               zv::TAPressioneESC);
@@ -458,14 +479,19 @@ void TFPrincipal::ExibeAvisoSemLoja()
     const auto ifood = ServicosIfood();
     if (ifood->TotalLojasSelecionadas() != 0 || ifood->TotalLojasDisponiveis() < 2)
         return;
+    AdicionaMensagens(LinhasAvisoSemLoja());
+}
+
+QStringList TFPrincipal::LinhasAvisoSemLoja() const
+{
     const QString faixa(35, QLatin1Char('='));
-    AdicionaMensagens({QString(), faixa, QStringLiteral("ATENÇÃO: lendo TODAS as lojas"), faixa, QString(),
-                       QStringLiteral("O token enxerga mais de uma loja e nenhuma foi"),
-                       QStringLiteral("marcada para esta instalação."), QString(),
-                       QStringLiteral("Se a outra loja também usa a integração, as duas"),
-                       QStringLiteral("vão disputar os mesmos pedidos."), QString(),
-                       QStringLiteral("Clique em \"") + btnSelecionarLojas->text() + QStringLiteral("\" e marque as lojas"),
-                       QStringLiteral("desta unidade.")});
+    return {QString(), faixa, QStringLiteral("ATENÇÃO: lendo TODAS as lojas"), faixa, QString(),
+            QStringLiteral("O token enxerga mais de uma loja e nenhuma foi"),
+            QStringLiteral("marcada para esta instalação."), QString(),
+            QStringLiteral("Se a outra loja também usa a integração, as duas"),
+            QStringLiteral("vão disputar os mesmos pedidos."), QString(),
+            QStringLiteral("Clique em \"") + btnSelecionarLojas->text() + QStringLiteral("\" e marque as lojas"),
+            QStringLiteral("desta unidade.")};
 }
 
 void TFPrincipal::AdicionaMensagens(const QStringList& linhas)

@@ -86,6 +86,8 @@ public:
 
     void ExibeStatusLoja();
     void ExibeAvisoSemLoja();
+    // The warning ExibeAvisoSemLoja appends, one text line each.
+    QStringList LinhasAvisoSemLoja() const;
     void LimpaStatusLoja();
 
     // The lines of mMensagens as the handlers wrote them.

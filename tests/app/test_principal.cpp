@@ -27,6 +27,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTextDocument>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,9 +56,11 @@ struct IfoodDuble : IServicosIfood {
     QString Status;               // stored by GetStatusLoja when not empty
     QString FalhaAtualizaLojas;   // AtualizaLojas raises it when not empty
     QString FalhaSelecionar;      // SelecionarLojas raises it when not empty
+    QString Problema;             // ProblemaConfiguracao
     QStringList Chamadas;
     std::string StatusAoBaixar;   // integracao.statusloja when GetStatusLoja was called
 
+    QString ProblemaConfiguracao() override { return Problema; }
     void CriaDM() override { Chamadas << QStringLiteral("CriaDM"); }
     bool VerificaAtivo() override { Chamadas << QStringLiteral("VerificaAtivo"); return Ativo; }
     bool GetToken() override { Chamadas << QStringLiteral("GetToken"); return Token; }
@@ -343,6 +350,24 @@ TEST_F(Principal, IfoodStartChain)
     EXPECT_TRUE(Log().contains(QStringLiteral("Função      : AtualizaLojas")));
 }
 
+TEST_F(Principal, ActivatedIfoodWithoutClientCredentialsSaysNotConfigured)
+{
+    // Not "authorization expired" at every start: no token request, no activation offered, no timers.
+    FIfood->Problema = QStringLiteral("A integração Ifood não está configurada: informe [ifood] url_base, client_id e "
+                                      "client_secret em QuorvaneIntegracao.ini.");
+    TFPrincipal& j = Inicia(true);
+    EXPECT_EQ(FIfood->Chamadas, (QStringList{QStringLiteral("CriaDM"), QStringLiteral("VerificaAtivo")}));
+    EXPECT_TRUE(FDialogos->Mensagens().isEmpty());
+    EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Ifood não configurado"));
+    EXPECT_EQ(CorTexto(j.lbStatusIfood), QColor(Qt::red));
+    EXPECT_EQ(j.lbMotivo->text(), FIfood->Problema);
+    EXPECT_TRUE(j.btnAtivarIfood->isHidden());
+    EXPECT_TRUE(j.btnSelecionarLojas->isHidden());
+    EXPECT_FALSE(j.tmVerificaStatusLoja->isActive());
+    EXPECT_TRUE(Log().contains(FIfood->Problema));
+    EXPECT_FALSE(Log().contains(QStringLiteral("expirado")));
+}
+
 TEST_F(Principal, OldStatusIsClearedBeforeTheFirstFreshOne)
 {
     IfoodDuble::GravaStatus(Banco(), QStringLiteral(R"([{"state":"ERROR","message":{"title":"Velho"}}])"));
@@ -415,6 +440,20 @@ TEST_F(Principal, ValidationMessagesAndTheNoStoreWarning)
             EXPECT_EQ(j.mMensagens->toPlainText(), esperado.join(QLatin1Char('\n')));
         }
     }
+}
+
+TEST_F(Principal, TheWarningLinesFitTheMemoUnbroken)
+{
+    TFPrincipal& j = Inicia(false);
+    j.mMensagens->ensurePolished();
+    const int largura = j.mMensagens->viewport()->width() - 2 * static_cast<int>(std::ceil(j.mMensagens->document()->documentMargin()));
+    ASSERT_GT(largura, 200);
+    EXPECT_LE(j.width(), 571);
+    EXPECT_EQ(j.pnIfood->width(), 289);
+    const QFontMetrics medidas(j.mMensagens->font());
+    EXPECT_GE(QFontInfo(j.mMensagens->font()).pixelSize(), 7);
+    for (const QString& linha : j.LinhasAvisoSemLoja())
+        EXPECT_LE(medidas.horizontalAdvance(linha), largura) << linha.toStdString();
 }
 
 TEST_F(Principal, StoreSelection)

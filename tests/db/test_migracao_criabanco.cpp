@@ -1,4 +1,6 @@
 // Creating a company database: bootstrap, municipalities, every migration script, demo data.
+#include "fakes/FakeAnotaAI.h"
+#include "fakes/FakeIfood.h"
 #include "migrations/uCriaBanco.h"
 #include "platform/PastaPrograma.h"
 #include "support/BancoTeste.h"
@@ -69,6 +71,17 @@ TEST_F(CriaBanco, DemoTemMunicipiosEmitenteUsuarioFormasEProdutos)
     EXPECT_EQ(Valor("select count(*) from formapagamento where descricao = 'DINHEIRO' and permitetroco"), "1");
     EXPECT_EQ(Valor("select count(*) from formapagamento where upper(nomepagamentonfce) = upper('Pagamento Instantâneo (PIX)')"), "1");
     EXPECT_EQ(Valor("select count(*) from produto p join grupo g on g.codgrupo = p.codgrupo where p.quantidade > 0 and p.preco > 0"), "6");
+    // The fake partners' orders name these products by their codes.
+    using A = fake::FakeAnotaAI;
+    EXPECT_EQ(Valor("select descricao from produto where codproduto = " + std::to_string(A::ProdutoDemoXBurguer)), "X-BURGUER");
+    EXPECT_EQ(Valor("select descricao from produto where codproduto = " + std::to_string(A::ProdutoDemoBatata)), "BATATA FRITA PORÇÃO");
+    EXPECT_EQ(Valor("select descricao from produto where codproduto = " + std::to_string(A::ProdutoDemoRefrigerante)),
+              "REFRIGERANTE LATA 350ML");
+    const auto demo = A::PedidoDemo("d1", 1);
+    EXPECT_EQ(demo["items"][0]["externalId"], std::to_string(A::ProdutoDemoXBurguer));
+    EXPECT_EQ(demo["items"][0]["subItems"][0]["externalId"], std::to_string(A::ProdutoDemoBatata));
+    EXPECT_EQ(demo["items"][1]["externalId"], std::to_string(A::ProdutoDemoRefrigerante));
+    EXPECT_EQ(nlohmann::json::parse(fake::FakeIfood::PedidoPadrao("i1"))["items"][0]["externalCode"], std::to_string(A::ProdutoDemoXBurguer));
 
     // Again, with another password: nothing duplicated, the staff member takes the new password.
     const std::vector<std::string> contagens{"emitente", "funcionario", "vendedor", "formapagamento", "grupo", "produto", "cidade"};

@@ -445,7 +445,8 @@ protected:
                        "[bd]\r\nhost=" + FServidor.host + "\r\nnome=" + FNomeBanco + "\r\nusuario=DEMO\r\nsenha=" + SenhaDemo
                            + "\r\n[dadosbanco]\r\nlogin=" + FServidor.usuario + "\r\nporta=" + FServidor.porta + "\r\n");
         auto ini = FIni;
-        ini["anotaai"].emplace("url_base", FAnota.UrlBase());
+        // Scheme, host and port only, as a shop writes it: the program adds the API's path.
+        ini["anotaai"].emplace("url_base", FAnota.Servidor().Url());
         ini["ifood"].emplace("url_base", FIfood.Url());
         ini["ifood"].emplace("client_id", fake::FakeIfood::ClientId);
         ini["ifood"].emplace("client_secret", fake::FakeIfood::ClientSecret);

@@ -4,7 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include <algorithm>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace QuorvaneTest;
 using namespace QuorvaneTest::e2e;
@@ -91,6 +95,32 @@ TEST_F(EstradaAnotaAI, PedidosDeDuasPaginasViramUmaEntregaCadaComEstoqueEPagamen
     ASSERT_TRUE(EsperaAte([&] { return RequisicoesAnota("/ping/list") >= listas + 4; }, 30000));
     EXPECT_EQ(Valor("select count(*) from entrega"), "4");
     EXPECT_EQ(FAnota.Aceitos().size(), 4u);
+    EXPECT_TRUE(Programa().Encerra());
+}
+
+TEST_F(EstradaAnotaAI, UmPedidoNovoTocaACampainhaEOProgramaTerminaCom0)
+{
+    // As a shop has it: the bell beside the program, automatic acceptance off, so a new order rings.
+    ASSERT_TRUE(QDir().mkpath(FPasta.Arquivo(QStringLiteral("Sons"))));
+    const QString campainha = FPasta.Arquivo(QStringLiteral("Sons/campainha.wav"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVANE_CAMPAINHA), campainha));
+    // The player opens the file when it plays it.
+    const int aviso = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(aviso, 0);
+    ASSERT_GE(inotify_add_watch(aviso, campainha.toLocal8Bit().constData(), IN_OPEN), 0);
+    const auto tocou = [aviso] {
+        char eventos[4096];
+        return ::read(aviso, eventos, sizeof eventos) > 0;
+    };
+    LigaAnotaAI(false);
+    FAnota.AdicionaPedido("b1", "0", PedidoAnota("b1", 201, {{Produto("X-BURGUER"), "X-Burguer", 1, 24.9}}, {{"money", 29.9}}));
+    IniciaPrograma();
+    ASSERT_TRUE(EsperaAte([&] { return Valor("select count(*) from anotaaipedido where id = 'b1'") == "1"; }, 90000));
+    const bool ouvida = EsperaAte(tocou, 60000);
+    ::close(aviso);
+    ASSERT_TRUE(ouvida) << "the bell was never played";
+    EXPECT_TRUE(FAnota.Aceitos().empty());
+    // The sound object goes before the application does: an ordinary end, not a crash.
     EXPECT_TRUE(Programa().Encerra());
 }
 

@@ -7,12 +7,16 @@
 #include "support/DialogosRoteiro.h"
 #include "ui/dialogos/uIfoodLojas.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace QuorvaneTest;
 
@@ -86,6 +90,10 @@ TEST_F(JanelaLojasIfood, ListsTheStoresByNameWithTheirTicks)
     EXPECT_EQ(j.FMerchants, (QStringList{QStringLiteral("m-vazia"), QStringLiteral("m-bairro"), QStringLiteral("m-centro"),
                                          QStringLiteral("m-razao")}));
     EXPECT_EQ(j.TotalMarcadas(), 2);
+    // The subtitle's whole text stands on its one line of 460 pixels.
+    EXPECT_EQ(j.lbSubTitulo->width(), 460);
+    EXPECT_LE(QFontMetrics(j.lbSubTitulo->font()).horizontalAdvance(j.lbSubTitulo->text()), 460);
+    EXPECT_GE(QFontInfo(j.lbSubTitulo->font()).pixelSize(), 7);
 }
 
 TEST_F(JanelaLojasIfood, EmptyTableShowsTheRedNoticeAndConfirmsWithoutWriting)
@@ -164,4 +172,56 @@ TEST_F(JanelaLojasIfood, CancellingWritesNothing)
         EXPECT_EQ(Selecao(), antes);
     }
     EXPECT_TRUE((*FDialogos)->Chamadas().empty());
+}
+
+namespace {
+// What the list saw of each key press, and in what state the window was at that moment.
+struct Vista {
+    int tecla;
+    bool janelaAberta;
+    size_t perguntas;
+};
+class Espia : public QObject {
+public:
+    Espia(TFIfoodLojas& j, DialogosRoteirizados& d) : FJanela(j), FDialogos(d) {}
+    std::vector<Vista> Vistas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            Vistas.push_back({static_cast<QKeyEvent*>(e)->key(), FJanela.isVisible(), FDialogos->Chamadas().size()});
+        return false;
+    }
+
+private:
+    TFIfoodLojas& FJanela;
+    DialogosRoteirizados& FDialogos;
+};
+} // namespace
+
+TEST_F(JanelaLojasIfood, KeysRunTheirButtonAndThenReachTheFocusedControl)
+{
+    Lojas("('a', 'A', '', true), ('b', 'B', '', true)");
+    for (const int tecla : {Qt::Key_Escape, Qt::Key_F10, Qt::Key_F9}) {
+        SCOPED_TRACE(tecla);
+        (*FDialogos)->Limpa();
+        (*FDialogos)->RespondeMensagem(false);
+        TFIfoodLojas& j = Abre();
+        Marca(j, 0, false);
+        Marca(j, 1, false);
+        Espia espia(j, *FDialogos);
+        j.clbLojas->installEventFilter(&espia);
+        QTest::keyClick(j.clbLojas, Qt::Key(tecla));
+        // The list gets the key after the button ran: the window closed (Esc, F10) or the question was
+        // asked and answered Não (F9, the window stays open).
+        const bool cancela = tecla != Qt::Key_F9;
+        EXPECT_EQ(j.isVisible(), !cancela);
+        EXPECT_TRUE(std::any_of(espia.Vistas.begin(), espia.Vistas.end(), [&](const Vista& v) {
+            return v.tecla == tecla && (cancela ? !v.janelaAberta : v.perguntas == 1);
+        }));
+        EXPECT_EQ((*FDialogos)->Chamadas().size(), cancela ? 0u : 1u);   // each button ran once
+        EXPECT_EQ(Selecao(), (std::vector<std::string>{"a=true", "b=true"}));
+        j.clbLojas->removeEventFilter(&espia);
+    }
 }

@@ -208,4 +208,20 @@ FakeAnotaAI::Json FakeAnotaAI::PedidoExemplo(const std::string& id, int shortRef
 })");
 }
 
+FakeAnotaAI::Json FakeAnotaAI::PedidoDemo(const std::string& id, int shortReference)
+{
+    Json p = PedidoExemplo(id, shortReference);
+    p["items"] = Json::parse(R"([
+    {"_id": "it1", "id": 1, "name": "X-Burguer", "quantity": 2, "externalId": ")" + std::to_string(ProdutoDemoXBurguer) + R"(",
+     "price": 24.9, "total": 49.8, "observation": "",
+     "subItems": [{"name": "Batata extra", "quantity": 1, "externalId": ")" + std::to_string(ProdutoDemoBatata) + R"(", "price": 5, "total": 5}]},
+    {"_id": "it2", "id": 2, "name": "Refrigerante", "quantity": 1, "externalId": ")" + std::to_string(ProdutoDemoRefrigerante) + R"(",
+     "price": 6, "total": 6, "subItems": []}])");
+    // 49.80 + 5 + 6 + delivery 5 - discount 2.50
+    p["total"] = 63.3;
+    p["payments"] = Json::parse(R"([{"name": "money", "code": "money", "value": 30, "changeFor": 50, "prepaid": false},
+                                   {"name": "pix", "code": "pix", "value": 33.3, "prepaid": true}])");
+    return p;
+}
+
 } // namespace fake

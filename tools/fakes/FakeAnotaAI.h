@@ -56,6 +56,11 @@ public:
     // A realistic order with the platform's irregular shapes (numbers as text, null and empty keys,
     // quotes, apostrophes, backslashes, accents).
     static Json PedidoExemplo(const std::string& id, int shortReference);
+    // The same order made of the demo database's products (quorvane-criabanco --demo), by their codes:
+    // X-BURGUER (4) twice with BATATA FRITA PORÇÃO (6) as an add-on, and REFRIGERANTE LATA 350ML (1); paid in
+    // cash and by Pix. The orders of tools/fake-anotaai.
+    static Json PedidoDemo(const std::string& id, int shortReference);
+    static constexpr int ProdutoDemoXBurguer = 4, ProdutoDemoBatata = 6, ProdutoDemoRefrigerante = 1;
 
 private:
     struct Pedido {

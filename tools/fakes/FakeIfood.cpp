@@ -1,5 +1,7 @@
 #include "fakes/FakeIfood.h"
 
+#include "fakes/FakeAnotaAI.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -286,7 +288,9 @@ std::string FakeIfood::PedidoPadrao(const std::string& orderId)
                 {"orderTiming", "IMMEDIATE"},
                 {"createdAt", "2024-03-01T15:30:00.123456Z"},
                 {"total", {{"subTotal", 50.0}, {"deliveryFee", 5.0}, {"additionalFees", 0}, {"benefits", 0}, {"orderAmount", 55.0}}},
-                {"items", json::array({{{"id", "i1"}, {"name", "Pizza"}, {"quantity", 1}, {"unitPrice", 50.0}, {"totalPrice", 50.0}}})},
+                // X-BURGUER of the demo database (code 4), twice.
+                {"items", json::array({{{"id", "i1"}, {"name", "X-BURGUER"}, {"externalCode", std::to_string(FakeAnotaAI::ProdutoDemoXBurguer)}, {"quantity", 2}, {"unitPrice", 25.0},
+                                        {"totalPrice", 50.0}}})},
                 {"payments", {{"prepaid", 55.0}, {"pending", 0}, {"methods", json::array({{{"value", 55.0}, {"method", "CREDIT"}, {"prepaid", true}}})}}}}
         .dump();
 }

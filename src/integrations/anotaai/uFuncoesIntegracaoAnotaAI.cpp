@@ -91,6 +91,20 @@ TConfigAnotaAI LerConfigAnotaAI()
 
 bool AnotaAIConfigurado() { return !zv::cfgAnotaAiUrl.Valor().trimmed().isEmpty(); }
 
+QString EnderecoBaseAnotaAI()
+{
+    QString base = zv::cfgAnotaAiUrl.Valor().trimmed();
+    if (base.isEmpty())
+        return base;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    // The path is the API's, not the shop's: a setting written with it, as older ones were, keeps working.
+    static const QString Caminho = QStringLiteral("/partnerauth");
+    if (!QUrl(base).path().endsWith(Caminho, Qt::CaseInsensitive))
+        base += Caminho;
+    return base;
+}
+
 QString MensagemAnotaAINaoConfigurado()
 {
     return QStringLiteral("Anota AI não configurado: informe o endereço da API de parceiros em [anotaai] url_base "
@@ -99,7 +113,7 @@ QString MensagemAnotaAINaoConfigurado()
 
 izvRequestPtr NovaRequisicaoAnotaAI(const QString& Resource)
 {
-    const QString base = zv::cfgAnotaAiUrl.Valor().trimmed();
+    const QString base = EnderecoBaseAnotaAI();
     if (base.isEmpty())
         throw zv::ERequisicao(MensagemAnotaAINaoConfigurado());
     if (!zv::anotaai::EnderecoBasePermitido(base))

@@ -8,9 +8,11 @@
 // - the switch at start-up and the poll of the order list, which keeps one local row per order and
 //   accepts and imports new orders when automatic acceptance is on.
 //
-// The base address is the setting [anotaai] url_base (an https address; plain http only for a loopback
-// host, so tests and fakes can use it and nothing else can). It has no built-in value: while it is empty
-// the integration is not configured, says so in the log and sends nothing. Order ids become one
+// The base address is the partner host of the setting [anotaai] url_base (scheme, host and port: an https
+// address; plain http only for a loopback host, so tests and fakes can use it and nothing else can)
+// followed by the API's path "/partnerauth", which the program adds unless the setting already ends with
+// it. It has no built-in value: while it is empty the integration is not configured, says so in the log
+// and sends nothing. Order ids become one
 // percent-encoded path segment; an id holding "/", ".." or a control character is refused without a
 // request.
 #include "integrations/anotaai/DTOAnotaAI.h"
@@ -31,6 +33,9 @@ inline const Configuracao cfgAnotaAiTempoLimite{"anotaai", "tempo_limite_ms", "1
 
 // Whether [anotaai] url_base holds an address (not whether the address is allowed).
 bool AnotaAIConfigurado();
+// The base address of every request: [anotaai] url_base, trimmed, followed by "/partnerauth" unless its
+// path already ends with it ("" when not configured).
+QString EnderecoBaseAnotaAI();
 // The message of an integration without a base address.
 QString MensagemAnotaAINaoConfigurado();
 

@@ -147,11 +147,18 @@ TDMIfood& TCIfood::GaranteDM()
 
 // ---- activation and tokens --------------------------------------------------------------------------
 
+QString TCIfood::ProblemaConfiguracao()
+{
+    const bool configurado = !cfgIfoodClientId.Valor().trimmed().isEmpty() && !cfgIfoodClientSecret.Valor().trimmed().isEmpty()
+        && !cfgIfoodUrlBase.Valor().trimmed().isEmpty();
+    return configurado ? QString() : NaoConfigurado;
+}
+
 bool TCIfood::GetUserCode()
 {
     TDMIfood& dm = GaranteDM();
     const QString clientId = cfgIfoodClientId.Valor().trimmed();
-    if (clientId.isEmpty() || cfgIfoodClientSecret.Valor().trimmed().isEmpty() || cfgIfoodUrlBase.Valor().trimmed().isEmpty())
+    if (!ProblemaConfiguracao().isEmpty())
         throw Exception(NaoConfigurado);
     QString resposta;
     try {
@@ -622,18 +629,22 @@ TCIfood::TDesfecho TCIfood::TrataEvento(const json& evento, const QString& merch
                 return TDesfecho::Aguardar;
         }
     }
-    TiPedido vazio{QString()};
-    std::unique_ptr<TiPedido> modelo;
+    TCabecalhoPedido lido;
     if (!pedido.isEmpty()) {
         try {
-            modelo = TiPedido::Create(pedido);
+            const auto modelo = TiPedido::Create(pedido);
+            lido.OrderType = modelo->OrderType;
+            lido.DisplayId = modelo->DisplayId;
+            lido.CreatedAt = modelo->CreatedAt;
         } catch (const std::exception& e) {
-            // Kept as it came, for whoever reads the row; only the values read from it stay empty.
+            // Kept as it came, for whoever reads the row; its type, display id and time are read on their
+            // own, so a bad part elsewhere (an item, a total) does not turn the order into a counter order
+            // without number or time.
+            lido = LeCabecalhoPedido(pedido);
             zv::GravaLog(Modulo, QStringLiteral("polling"), QStringLiteral("ExecutaPolling"),
                          QStringLiteral("Pedido %1 ilegível: %2").arg(Visivel(orderId), Mensagem(e)), false, false);
         }
     }
-    const TiPedido& lido = modelo ? *modelo : vazio;
 
     TzvDataSet& q = dm.TabPolling;
     try {

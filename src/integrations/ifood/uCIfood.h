@@ -33,6 +33,7 @@ public:
 
     static TDateTime FormataData(const QString& aDate);
 
+    QString ProblemaConfiguracao() override;
     void CriaDM() override;
     bool GetToken() override;
     bool GetUserCode() override;

@@ -5,6 +5,11 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+
 using namespace zv::ifood;
 
 namespace {
@@ -192,4 +197,41 @@ TiPedido::TiPedido(const QString& strJson)
             for (const json& v : *valores)
                 if (Numero(&v, "value") > 0)
                     Cupons.push_back(TiCupom::New(&v));
+}
+
+TCabecalhoPedido LeCabecalhoPedido(const QString& strJson)
+{
+    TCabecalhoPedido r;
+    static const std::array<std::string, 3> Chaves{"orderType", "displayId", "createdAt"};
+    // Only the three members of the first level are kept: whatever else the order holds, however deep or
+    // malformed, is skipped by the parser instead of being built.
+    const json::parser_callback_t filtro = [](int profundidade, json::parse_event_t evento, json& valor) {
+        switch (evento) {
+        case json::parse_event_t::key:
+            return profundidade == 1 && valor.is_string()
+                && std::find(Chaves.begin(), Chaves.end(), valor.get_ref<const std::string&>()) != Chaves.end();
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            return profundidade == 0;
+        default:
+            return true;
+        }
+    };
+    json documento = json::parse(strJson.toStdString(), filtro, false);
+    if (documento.is_discarded() || !documento.is_object())
+        return r;
+    // A skipped object or list leaves its key behind with a discarded value: that value is unreadable.
+    for (auto it = documento.begin(); it != documento.end();)
+        it = it->is_discarded() ? documento.erase(it) : std::next(it);
+    const auto le = [&](auto leitura) {
+        try {
+            leitura();
+        } catch (const std::exception&) {
+            // An unreadable value keeps its default; the others are read all the same.
+        }
+    };
+    le([&] { r.OrderType = Texto(&documento, "orderType").toUpper().trimmed() == QLatin1String("DELIVERY") ? TifEntrega : TifBalcao; });
+    le([&] { r.DisplayId = Texto(&documento, "displayId"); });
+    le([&] { r.CreatedAt = Data(&documento, "createdAt"); });
+    return r;
 }

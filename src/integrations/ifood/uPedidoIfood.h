@@ -157,3 +157,14 @@ public:
     std::vector<TiCupom> Cupons;               // always present
 };
 
+
+// The three values of an order that its polling row keeps beside the raw text: the type, the display id and
+// the creation time, each read on its own with its default (TifBalcao, "", the zero date-time) when it is
+// missing or unreadable, so an order that the model above refuses for another of its parts still gets
+// them. Only the document's first level is looked at. Never raises.
+struct TCabecalhoPedido {
+    TTipoPedido OrderType = TifBalcao;
+    QString DisplayId;
+    TDateTime CreatedAt;
+};
+TCabecalhoPedido LeCabecalhoPedido(const QString& strJson);

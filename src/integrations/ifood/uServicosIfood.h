@@ -4,12 +4,17 @@
 // thread. The client of this library installs itself with InstalaServicosIfood; until one is installed the
 // program runs with a client that reports iFood as never activated, so the window offers nothing but the
 // activation, which then says that iFood is not available in this build.
+#include <QString>
+
 #include <memory>
 
 class IServicosIfood {
 public:
     virtual ~IServicosIfood() = default;
 
+    // Why iFood cannot run with the program's settings (its address or its client id and secret missing),
+    // or "" when they are there.
+    virtual QString ProblemaConfiguracao() { return QString(); }
     // Creates the iFood data module once (later calls reuse it), switches its polling flag off and reloads
     // the integration row. Raises on a database error.
     virtual void CriaDM() = 0;

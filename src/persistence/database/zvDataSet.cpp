@@ -317,6 +317,36 @@ int comparaValores(const Variant& a, const Variant& b, bool semCaixa)
     return QString::compare(VarToStr(a), VarToStr(b), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
+// The text as the sort sees it: every letter without its accents (Á, ã and ç sort as A, a and c), the
+// same on every machine whatever its locale.
+QString chaveSemAcento(const QString& texto)
+{
+    const bool ascii = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return texto;
+    QString r;
+    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    r.reserve(decomposto.size());
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c;
+    return r;
+}
+
+// Order of two values in a sort: texts by their letters without accents first, so "Águas" stands beside
+// "Aguas" and not after "Z"; texts equal that way, and every other value, as comparaValores orders them.
+int comparaParaOrdem(const Variant& a, const Variant& b, bool semCaixa)
+{
+    const QString* sa = a.Se<QString>();
+    const QString* sb = b.Se<QString>();
+    if (sa && sb && !a.IsNullOrEmpty() && !b.IsNullOrEmpty()) {
+        const int c = QString::compare(chaveSemAcento(*sa), chaveSemAcento(*sb), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        if (c != 0)
+            return c;
+    }
+    return comparaValores(a, b, semCaixa);
+}
+
 // A column default that is a constant ("false", "0", "'A'::bpchar", "(0)::numeric"…); anything that
 // calls a function (sequences, now()) is left to the server.
 bool constanteDoPadrao(const QString& expressao, Variant& valor)
@@ -1309,7 +1339,7 @@ int TzvDataSet::CompareLinhas(int a, int b) const
 {
     for (const auto& [campo, desc] : FOrdem) {
         const TField& f = *FCampos[static_cast<size_t>(campo)];
-        const int c = comparaValores(ValorDaLinha(a, f), ValorDaLinha(b, f), FilterCaseInsensitive);
+        const int c = comparaParaOrdem(ValorDaLinha(a, f), ValorDaLinha(b, f), FilterCaseInsensitive);
         if (c != 0)
             return desc ? -c : c;
     }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -14,7 +16,34 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zvui {
+
+namespace {
+int LarguraMaior(const QFont& fonte, const QStringList& linhas)
+{
+    const QFontMetrics medidas(fonte);
+    int maior = 0;
+    for (const QString& l : linhas)
+        maior = std::max(maior, medidas.horizontalAdvance(l));
+    return maior;
+}
+} // namespace
+
+QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura)
+{
+    if (LarguraMaior(fonte, linhas) <= largura)
+        return fonte;
+    QFont f = fonte;
+    f.setStretch(QFont::Condensed);
+    // Pixel sizes keep the steps exact whatever the screen's resolution.
+    int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    f.setPixelSize(pixels);
+    while (LarguraMaior(f, linhas) > largura && pixels > 7)
+        f.setPixelSize(--pixels);
+    return f;
+}
 
 void AplicaCorFundo(QWidget* janela)
 {

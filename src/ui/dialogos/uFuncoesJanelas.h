@@ -1,8 +1,10 @@
 #pragma once
 // What the shared windows have in common: the blue frame around a white panel, centring, the hidden
 // touch keyboard, and Enter moving to the next control.
+#include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,6 +15,11 @@ void AplicaCorFundo(QWidget* janela);
 QWidget* NovoPainelBranco(QWidget* pai, const QString& nome);
 // Centres a window on its screen (the primary screen when it has none yet).
 void CentraNaTela(QWidget* janela);
+
+// The font itself when every line fits in largura pixels; else the same font condensed and then a pixel
+// smaller at a time (down to 7 pixels) until they fit. Laid out for other fonts than the one the windows
+// were drawn with (Tahoma is not on every computer), texts keep the single line their places have.
+QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura);
 
 // Enter in an edit or list moves the focus to the next control, as Tab does; on a button it still presses
 // the button. Installed on every control of a window by Instala.

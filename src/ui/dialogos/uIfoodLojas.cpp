@@ -4,11 +4,13 @@
 #include "integrations/ifood/uDMIfood.h"
 #include "persistence/database/zvTransacao.h"
 #include "platform/Dialogos.h"
+#include "ui/dialogos/uFuncoesJanelas.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QListWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -70,7 +72,8 @@ TFIfoodLojas::TFIfoodLojas(TDMIfood& dm, QWidget* parent) : QDialog(parent), FDM
     lbTitulo->move(12, 10);
     lbSubTitulo = new QLabel(QStringLiteral("Marque apenas as lojas desta unidade. Sem nenhuma marcada, a integração lê todas."), pnTitulo);
     lbSubTitulo->setObjectName(QStringLiteral("lbSubTitulo"));
-    lbSubTitulo->setFont(Tahoma(11));
+    // One line in its 460 pixels, in whichever font stands in for Tahoma here.
+    lbSubTitulo->setFont(zvui::FonteQueCabe(Tahoma(11), {lbSubTitulo->text()}, 460));
     lbSubTitulo->setGeometry(12, 34, 460, 16);
     lbSubTitulo->setStyleSheet(QStringLiteral("color: grey"));
 
@@ -119,18 +122,30 @@ void TFIfoodLojas::showEvent(QShowEvent* e)
 
 bool TFIfoodLojas::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_F9) {
-            BtnConfirmarClick();
-            return true;
-        }
-        if (tecla == Qt::Key_F10 || tecla == Qt::Key_Escape) {
-            BtnCancelarClick();
-            return true;
-        }
+    // The copy passed on below reaches the control (and its parents, when it ignores the key) as any key
+    // would, without running the button a second time.
+    if (e->type() != QEvent::KeyPress || FRepassando)
+        return QDialog::eventFilter(alvo, e);
+    const auto* tecla = static_cast<QKeyEvent*>(e);
+    const bool confirma = tecla->key() == Qt::Key_F9;
+    const bool cancela = tecla->key() == Qt::Key_F10 || tecla->key() == Qt::Key_Escape;
+    if (!confirma && !cancela)
+        return QDialog::eventFilter(alvo, e);
+    // The first receiver of a key is the control that has the focus.
+    const QPointer<QObject> controle = alvo;
+    QKeyEvent repasse(tecla->type(), tecla->key(), tecla->modifiers(), tecla->nativeScanCode(), tecla->nativeVirtualKey(),
+                      tecla->nativeModifiers(), tecla->text(), tecla->isAutoRepeat(), static_cast<quint16>(tecla->count()));
+    if (confirma)
+        BtnConfirmarClick();
+    else
+        BtnCancelarClick();
+    // Then the key goes on to the focused control unchanged, as the window's key preview leaves it.
+    if (controle) {
+        FRepassando = true;
+        QCoreApplication::sendEvent(controle, &repasse);
+        FRepassando = false;
     }
-    return QDialog::eventFilter(alvo, e);
+    return true;
 }
 
 void TFIfoodLojas::CarregaLojas()

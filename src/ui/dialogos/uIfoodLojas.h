@@ -1,7 +1,8 @@
 #pragma once
 // The iFood store checklist: the stores of ifood_loja by name, each ticked when this installation reads
 // it; confirming (button or F9) writes the ticks back, cancelling (button, F10, Esc, close box) writes
-// nothing. With more than one store and none ticked it asks first, because then every store is read.
+// nothing. The window sees its keys first: F9, F10 and Esc run their button and then reach the focused
+// control as they came. With more than one store and none ticked it asks first, because then every store is read.
 #include <QDialog>
 #include <QStringList>
 
@@ -44,6 +45,7 @@ protected:
 private:
     TDMIfood& FDM;
     std::exception_ptr FErro;
+    bool FRepassando = false;   // a key is being passed on to its control after its button ran
 };
 
 // Shows the window modally for the iFood client's store selection (installed at start-up).

@@ -152,4 +152,11 @@ void InstalaTelaSom()
     zv::InstalaTocadorSom(std::make_shared<TTocadorQt>());
 }
 
+TTelaSomInstalada::~TTelaSomInstalada()
+{
+    // The silent player takes its place; the Qt one, and its sound effect, go now.
+    zv::ParaSom();
+    zv::InstalaTocadorSom(nullptr);
+}
+
 } // namespace zvui

@@ -16,4 +16,16 @@ bool CapturaTelaQt(const QString& arquivo);
 // Installs the grab and a player that plays through Qt Multimedia on the application's thread.
 void InstalaTelaSom();
 
+// InstalaTelaSom for as long as it lives, made right after the application object. Its end stops and frees
+// the player with the audio objects it made while the application still exists: left to the end of the
+// process, they were destroyed after it and the program ended with a segmentation fault once the bell
+// had played.
+class TTelaSomInstalada {
+public:
+    TTelaSomInstalada() { InstalaTelaSom(); }
+    ~TTelaSomInstalada();
+    TTelaSomInstalada(const TTelaSomInstalada&) = delete;
+    TTelaSomInstalada& operator=(const TTelaSomInstalada&) = delete;
+};
+
 } // namespace zvui

@@ -201,6 +201,26 @@ TEST_F(RequisicoesAnotaAI, EnderecoBaseHttpSoEmLoopback)
     EXPECT_EQ(ObterPedidoAnotaAIJson(QStringLiteral("p1")), QString());
 }
 
+TEST_F(RequisicoesAnotaAI, EnderecoBaseSoComHostRecebeOCaminhoDaAPI)
+{
+    // The setting holds scheme, host and port; the program adds "/partnerauth". An address written with
+    // the path keeps working, without doubling it.
+    const std::string host = FFake.Servidor().Url();
+    for (const std::string& url : {host, host + "/", "  " + host + "  ", host + "/partnerauth", host + "/partnerauth/"}) {
+        SCOPED_TRACE(url);
+        Aponta(url);
+        EXPECT_EQ(EnderecoBaseAnotaAI(), QString::fromStdString(host + "/partnerauth"));
+        FFake.Servidor().LimpaRequisicoes();
+        NovaRequisicaoAnotaAI(QStringLiteral("/ping/list"))->AddField(QStringLiteral("currentpage"), QStringLiteral("1")).Get();
+        EXPECT_EQ(Unica().caminho, "/partnerauth/ping/list");
+        FFake.Servidor().LimpaRequisicoes();
+        EXPECT_FALSE(ObterPedidoAnotaAIJson(QStringLiteral("p1")).isEmpty());
+        EXPECT_EQ(Unica().caminho, "/partnerauth/ping/get/p1");
+    }
+    Aponta("   ");
+    EXPECT_EQ(EnderecoBaseAnotaAI(), QString());
+}
+
 TEST_F(RequisicoesAnotaAI, HttpsConfereOCertificado)
 {
     QTemporaryDir pasta;

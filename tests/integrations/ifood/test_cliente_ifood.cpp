@@ -118,10 +118,12 @@ TEST_F(ClienteIfood, ActivationAnswersThatFail)
 
 TEST_F(ClienteIfood, WithoutClientIdOrAddressTheActivationSaysItIsNotConfigured)
 {
-    for (const char* chave : {"client_id", "url_base"}) {
+    EXPECT_EQ(FCliente->ProblemaConfiguracao(), QString());
+    for (const char* chave : {"client_id", "client_secret", "url_base"}) {
         SCOPED_TRACE(chave);
         const QString antes = zv::Configuracao{"ifood", chave, ""}.Valor();
-        zv::DefineConfiguracaoTeste(QStringLiteral("ifood"), QString::fromLatin1(chave), QString());
+        zv::DefineConfiguracaoTeste(QStringLiteral("ifood"), QString::fromLatin1(chave), QStringLiteral("  "));
+        EXPECT_NE(FCliente->ProblemaConfiguracao().toStdString().find("não está configurada"), std::string::npos);
         EXPECT_NE(Mensagem([&] { FCliente->GetUserCode(); }).find("não está configurada"), std::string::npos);
         EXPECT_FALSE(FCliente->GetToken());
         EXPECT_EQ(FFake.Servidor().TotalRequisicoes(), 0u);

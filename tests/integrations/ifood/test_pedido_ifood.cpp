@@ -188,3 +188,44 @@ TEST_F(PedidoIfood, OrdersOfTheWrongShapeRaise)
         EXPECT_EQ(e.Message(), QStringLiteral("Value 'orderAmount' not found"));
     }
 }
+
+TEST_F(PedidoIfood, TypeNumberAndTimeAreReadFromAnOrderTheModelRefuses)
+{
+    ASSERT_TRUE(FusoFixo);
+    struct Caso {
+        const char* texto;
+        bool entrega;
+        const char* displayId;
+        const char* criado;   // "" for the zero date-time
+    };
+    std::string fundo;   // a part nested far deeper than any order, beside the three values
+    for (int i = 0; i < 20000; ++i)
+        fundo += "[";
+    for (int i = 0; i < 20000; ++i)
+        fundo += "]";
+    const std::string profundo = R"({"extra":)" + fundo + R"(,"orderType":"DELIVERY","displayId":"D1","createdAt":"2024-03-01T15:30:00Z"})";
+    const Caso casos[] = {
+        // A bad item or a total without its amounts fails the model, not these three.
+        {R"({"orderType":"DELIVERY","displayId":"A1B2","createdAt":"2024-03-01T15:30:00Z","items":[1]})", true, "A1B2", "2024-03-01 12:30:00.000"},
+        {R"({"orderType":"takeout","displayId":77,"createdAt":"2024-03-01T15:30:00Z","total":{"subTotal":1}})", false, "77", "2024-03-01 12:30:00.000"},
+        // Each value on its own: an unreadable one keeps its default, the others are read.
+        {R"({"orderType":{"x":1},"displayId":["y"],"createdAt":"2024-03-01T15:30:00Z"})", false, "", "2024-03-01 12:30:00.000"},
+        {R"({"orderType":"DELIVERY","displayId":"Z9","createdAt":{"t":1}})", true, "Z9", ""},
+        // Only the first level counts.
+        {R"({"customer":{"orderType":"DELIVERY","displayId":"no"}})", false, "", ""},
+        {profundo.c_str(), true, "D1", "2024-03-01 12:30:00.000"},
+        {"[1,2]", false, "", ""},
+        {"não é JSON", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto).substr(0, 80));
+        const TCabecalhoPedido r = LeCabecalhoPedido(QString::fromUtf8(c.texto));
+        EXPECT_EQ(r.OrderType == TifEntrega, c.entrega);
+        EXPECT_EQ(r.DisplayId, QString::fromUtf8(c.displayId));
+        if (*c.criado)
+            EXPECT_EQ(Local(r.CreatedAt), QString::fromLatin1(c.criado));
+        else
+            EXPECT_TRUE(r.CreatedAt.IsZero());
+    }
+}

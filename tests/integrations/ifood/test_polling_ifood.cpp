@@ -187,15 +187,17 @@ TEST_F(PollingIfood, PoisonedEventsDoNotStopTheOthers)
     FFake.AdicionaEvento(nlohmann::json{{"id", "pedido-objeto"}, {"code", "PLC"}, {"fullCode", "PLACED"},
                                         {"orderId", {{"x", 1}}}, {"merchantId", "loja-a"}});
     FFake.AdicionaEvento("ilegivel", "PLACED", "p-5", "loja-a");
-    FFake.DefinePedido("p-5", Resposta(200, R"({"displayId":"X","total":{"subTotal":1}})"));
+    const std::string ilegivel = R"({"orderType":"DELIVERY","displayId":"X5","createdAt":"2024-03-01T15:30:00Z","total":{"subTotal":1}})";
+    FFake.DefinePedido("p-5", Resposta(200, ilegivel));
     FFake.AdicionaEvento("bom-2", "PLACED", "p-6", "loja-a");
 
     FCliente->ExecutaPolling();
 
-    // The malformed order is kept as it came; only the values read from it stay empty.
-    EXPECT_EQ(Linhas(), (std::vector<std::string>{"p-1|PLC|PLACED|loja-a|ENTREGA|D-p-1", "p-5|PLC|PLACED|loja-a|BALCAO|",
+    // The malformed order is kept as it came, with its type, display id and time read all the same.
+    EXPECT_EQ(Linhas(), (std::vector<std::string>{"p-1|PLC|PLACED|loja-a|ENTREGA|D-p-1", "p-5|PLC|PLACED|loja-a|ENTREGA|X5",
                                                   "p-6|PLC|PLACED|loja-a|ENTREGA|D-p-6"}));
-    EXPECT_EQ(Valor("select pedido from polling where orderid = 'p-5'"), R"({"displayId":"X","total":{"subTotal":1}})");
+    EXPECT_EQ(Valor("select pedido from polling where orderid = 'p-5'"), ilegivel);
+    EXPECT_EQ(Valor("select datahorapedido from polling where orderid = 'p-5'"), "2024-03-01 12:30:00");
     EXPECT_EQ(CorposAck(), std::vector<std::string>{R"([{"id": "bom-1"},{"id": "sem-pedido"},{"id": "codigo-longo"},)"
                                                     R"({"id": "pedido-objeto"},{"id": "ilegivel"},{"id": "bom-2"}])"});
     EXPECT_TRUE(FFake.EventosPendentes().empty());

@@ -10,6 +10,8 @@
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -586,6 +588,17 @@ TEST_F(Dados, OrdenaFiltraELocalizaEmMemoria)
     EXPECT_EQ(q.FieldByName("nome").AsString(), QStringLiteral("Campinas"));   // stays where it was
 }
 
+namespace {
+// The column "nome" of the visible rows, in the dataset's order.
+QStringList NomesDe(TzvDataSet& q)
+{
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.FieldByName("nome").AsString();
+    return r;
+}
+} // namespace
+
 TEST_F(Dados, FiltroEOrdemDefinidosAntesDeAbrirValemAoAbrirEAoReabrir)
 {
     Banco().Executa("insert into item (nome, preco) values ('São Paulo', 3), ('santos', 1), ('Campinas', 2)");
@@ -595,12 +608,7 @@ TEST_F(Dados, FiltroEOrdemDefinidosAntesDeAbrirValemAoAbrirEAoReabrir)
     q.SetFiltered(true);
     q.SetIndexFieldNames("preco DESC");
     q.Open();
-    auto nomes = [&q] {
-        QStringList r;
-        for (q.First(); !q.Eof(); q.Next())
-            r << q.FieldByName("nome").AsString();
-        return r;
-    };
+    auto nomes = [&q] { return NomesDe(q); };
     EXPECT_EQ(nomes(), (QStringList{"São Paulo", "Campinas"}));
 
     // Another statement with the columns elsewhere: the filter and sort follow the names, not old positions.
@@ -707,4 +715,30 @@ TEST_F(Dados, ModeloDeTabelaMostraEditaEOrdenaODataSet)
     EXPECT_EQ(modelo.rowCount(), 3);
     q.Close();
     EXPECT_EQ(modelo.rowCount(), 0);
+}
+
+TEST_F(Dados, OrdemEmMemoriaPoeLetrasAcentuadasComSuaLetra)
+{
+    Banco().Executa("insert into item (nome, preco) values ('Zebra', 1), ('Águas', 2), ('Aguas', 3), ('abacaxi', 4), "
+                    "('Ética', 5), ('Etapa', 6), ('Óleo', 7), ('Ovo', 8), ('Ação', 9), ('Acabar', 10)");
+    TzvDataSet q(FConn.get());
+    q.SetSQL("select codigo, nome, preco from item");
+    q.Open();
+    auto nomes = [&q] { return NomesDe(q); };
+    // The same whatever the machine's language: the order is the letters', not the locale's.
+    const QLocale padrao;
+    for (const QLocale& idioma : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Portuguese, QLocale::Brazil)}) {
+        SCOPED_TRACE(idioma.name().toStdString());
+        QLocale::setDefault(idioma);
+        q.FilterCaseInsensitive = true;
+        q.SetIndexFieldNames("nome");
+        EXPECT_EQ(nomes(), (QStringList{"abacaxi", "Acabar", "Ação", "Aguas", "Águas", "Etapa", "Ética", "Óleo", "Ovo", "Zebra"}));
+        q.SetIndexFieldNames("nome DESC");
+        EXPECT_EQ(nomes(), (QStringList{"Zebra", "Ovo", "Óleo", "Ética", "Etapa", "Águas", "Aguas", "Ação", "Acabar", "abacaxi"}));
+        // Case-sensitive: capitals before small letters, as before, accents still beside their letter.
+        q.FilterCaseInsensitive = false;
+        q.SetIndexFieldNames("nome");
+        EXPECT_EQ(nomes(), (QStringList{"Acabar", "Ação", "Aguas", "Águas", "Etapa", "Ética", "Óleo", "Ovo", "Zebra", "abacaxi"}));
+    }
+    QLocale::setDefault(padrao);
 }
