@@ -1,12 +1,19 @@
 // The whole Anota AI road for one new order - the poll of the list, the fetch, the acceptance, the import
 // with its customer, delivery, items, stock exits and payment - against the fake partner API and a clone of
-// the migrated company database, for orders of 1, 5 and 20 items (each item another product).
+// the migrated company database, for orders of 1, 5 and 20 items (each item another product), beside a
+// hand-written libpq program doing the same work in the same run: the same three requests, the same two
+// transactions per order (the order's row with its acceptance mark committed before the partner is asked,
+// then the import with its locks, locked stock reads and the mark of the row), its statements prepared once.
 //
-// Printed for each size: orders per second, and the statements the main connection sent per imported item
-// (counted on the wire, libpq trace) beside the least the semantics need: one insert per row written
-// (the order's row, the program's acceptance mark, the customer, the delivery, each item, the payment)
-// plus one locked read and one update per product moved. The goal is a ratio of at most 1.2. The statements of one order of each size
-// are listed, so the ones not needed show.
+// Both run first on the empty company database, then again after 100,000 earlier orders (customers,
+// deliveries, items, payments and Anota AI rows, written by SQL into the bench's own database).
+//
+// Printed for each size and history: the median time of one order on the road and on the baseline, the
+// ratio road / baseline (goal: at most 2), and the road's rate at 100,000 orders over its rate on the empty
+// database (goal: at least 0.9). Then, as before, the statements the main connection sent per order
+// (counted on the wire, libpq trace) beside the least the semantics need: one insert per row written (the
+// order's row, the program's acceptance mark, the customer, the delivery, each item, the payment) plus one
+// locked read and one update per product moved; the statements of one order of each size are listed, so the ones not needed show.
 // Needs a PostgreSQL cluster and the migrated template (scripts/pg-env, quorvane-criabanco --template).
 #include "fakes/FakeAnotaAI.h"
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
@@ -17,12 +24,19 @@
 #include "platform/Regional.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QString>
 #include <QTemporaryDir>
 
+#include <curl/curl.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +46,10 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int ProdutoBase = 100;
-constexpr int PedidosPorTamanho = 20;
+constexpr int PedidosPorMedida = 30;   // per size, side and history, in rounds that alternate the sides
+constexpr int Rodadas = 3;
+constexpr int Historico = 100000;
+const int Tamanhos[] = {1, 5, 20};
 
 Json Pedido(const std::string& id, int referencia, int itens)
 {
@@ -49,10 +66,234 @@ Json Pedido(const std::string& id, int referencia, int itens)
             {"createdAt", "2024-05-10T18:30:00.000Z"},
             {"total", total},
             {"deliveryFee", 0},
-            {"customer", {{"id", "cli-" + id}, {"name", "Cliente " + id}, {"phone", "1198765" + std::to_string(4000 + referencia)}}},
+            {"customer", {{"id", "cli-" + id}, {"name", "Cliente " + id}, {"phone", "1198765" + std::to_string(4000 + referencia % 5000)}}},
             {"deliveryAddress", {{"formattedAddress", "Rua A, 1"}, {"city", "São Paulo"}, {"state", "SP"}}},
             {"items", linhas},
             {"payments", Json::array({{{"name", "money"}, {"code", "money"}, {"value", total}, {"prepaid", false}}})}};
+}
+
+double Mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The hand-written program: libcurl, nlohmann JSON, libpq with its statements
+// prepared once, text parameters, the cities held in memory by normalized name and state.
+class Manual {
+public:
+    Manual(const std::string& connInfo, std::string urlBase) : FUrl(std::move(urlBase))
+    {
+        FConn = PQconnectdb(connInfo.c_str());
+        if (PQstatus(FConn) != CONNECTION_OK)
+            throw std::runtime_error(PQerrorMessage(FConn));
+        Executa("set client_min_messages to warning");
+        // The cities once, by accent-free, case-free name and state; the lowest code wins.
+        PGresult* r = PQexec(FConn, "select codcidade, lower(remove_acento(nomecidade)), lower(remove_acento(uf)) "
+                                    "from cidade order by codcidade desc");
+        for (int i = 0; i < PQntuples(r); ++i)
+            FCidades[std::string(PQgetvalue(r, i, 1)) + '|' + PQgetvalue(r, i, 2)] = std::atoi(PQgetvalue(r, i, 0));
+        PQclear(r);
+        Prepara("cfg", "select nome, identificador, conteudo from config where chave = $1 and nome is not null "
+                       "and identificador is not null");
+        Prepara("trava1", "select pg_advisory_xact_lock(hashtextextended($1, 0))");
+        Prepara("linha", "select codanotaaipedido, codentrega, _check from anotaaipedido where id = $1 limit 1");
+        Prepara("vinculos", "select codproduto from produto where codproduto = any($1::integer[]) union all "
+                            "select codformapagamento from formapagamento where codformapagamento = any($2::integer[])");
+        Prepara("insere_linha", "insert into anotaaipedido (id, _check, _from, saleschannel, updatedat, status, tipo, valortotal, "
+                                "pedido, numeropedido, cliente, endereco, createdat, erroimportacao, telefone, descricaopagamento) "
+                                "values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, '', $14, $15)");
+        Prepara("insere_aceite", "insert into integracao_anotaai_aceite (id) values ($1)");
+        Prepara("trava3", "select pg_advisory_xact_lock(hashtextextended($1, 0)), pg_advisory_xact_lock(hashtextextended($2, 0)), "
+                          "pg_advisory_xact_lock(hashtextextended($3, 0))");
+        Prepara("cliente", "select codcliente from cliente where anotaai_id = $1 limit 1");
+        Prepara("insere_cliente", "insert into cliente (razaosocialnome, logradouro, celular, codcidade, anotaai_id, anotaai_phone) "
+                                  "values ($1, $2, $3, $4, $5, $6) returning codcliente");
+        Prepara("sequencia", "select c.zerarsequenciadiaria, (select e.sequenciadiariaentrega from entrega e where e.tipo = 'ENTREGA' "
+                             "order by e.codentrega desc limit 1) from configuracao c limit 1");
+        Prepara("insere_entrega", "insert into entrega (codcliente, sequenciadiariaentrega, observacoes, status, tipo, taxaentrega, "
+                                  "taxatotalgeral, totalprodutos, troco, descontoentrega, datautilizacao) "
+                                  "values ($1, $2, $3, 'Aberta', 'ENTREGA', $4, $5, $6, $7, $8, current_date) returning codentrega");
+        Prepara("estoque", "select tipo, quantidade from produto where codproduto = $1 for update");
+        Prepara("baixa", "update produto set quantidade = $1 where codproduto = $2");
+        Prepara("insere_item", "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal, valorunitario, "
+                               "observacoes, baixouestoque) values ($1, $2, $3, $4, $5, $6, true)");
+        Prepara("insere_pagamento", "insert into pagamentoparcial (codformapagamento, valorpago, descformapgto, troco, codentrega) "
+                                    "values ($1, $2, $3, $4, $5)");
+        Prepara("marca", "update anotaaipedido set dataaceito = now(), codentrega = $1, erroimportacao = '', _check = '1' "
+                         "where id = $2 and codentrega is null");
+    }
+    ~Manual()
+    {
+        PQfinish(FConn);
+    }
+
+    // One poll that finds one new order and imports it.
+    void UmPedido()
+    {
+        Exec("cfg", {"anotaai"});
+        const Json lista = Json::parse(Http("GET", "/ping/list?currentpage=1"));
+        for (const auto& doc : lista["info"]["docs"]) {
+            const std::string id = doc["_id"];
+            const std::string texto = Http("GET", "/ping/get/" + id);
+            const Json pedido = Json::parse(texto)["info"];
+            // First transaction: the order's row, marked for acceptance, before the partner is asked.
+            Executa("begin");
+            Exec("trava1", {"anotaaipedido/" + id});
+            if (PQntuples(Exec("linha", {id}).get()) > 0) {
+                Executa("rollback");
+                continue;
+            }
+            std::string produtos;
+            for (const auto& l : pedido["items"])
+                produtos += (produtos.empty() ? "" : ",") + l["externalId"].get<std::string>();
+            Exec("vinculos", {"{" + produtos + "}", "{3}"});
+            const std::string total = Numero(pedido["total"].get<double>());
+            Exec("insere_linha", {id, "0", "ANOTAAI", "DELIVERY", pedido["createdAt"], "Em análise", "ENTREGA", total, texto,
+                                  std::to_string(pedido["shortReference"].get<int>()), pedido["customer"]["name"],
+                                  pedido["deliveryAddress"]["formattedAddress"], "2024-05-10 18:30:00",
+                                  pedido["customer"]["phone"], "Dinheiro"});
+            Exec("insere_aceite", {id});
+            Executa("commit");
+            Http("POST", "/order/accept/" + id);
+
+            // Second transaction: the import.
+            const std::string idCliente = pedido["customer"]["id"];
+            Executa("begin");
+            Exec("trava3", {"anotaaipedido/" + id, "cliente/anotaai/" + idCliente, "entrega/sequenciadiaria"});
+            auto cli = Exec("cliente", {idCliente});
+            std::string codcliente;
+            if (PQntuples(cli.get()) > 0) {
+                codcliente = PQgetvalue(cli.get(), 0, 0);
+            } else {
+                const auto cid = FCidades.find(Normaliza(pedido["deliveryAddress"]["city"]) + '|'
+                                               + Normaliza(pedido["deliveryAddress"]["state"]));
+                const std::string codcidade = std::to_string(cid != FCidades.end() ? cid->second : FCidades.begin()->second);
+                auto novo = Exec("insere_cliente", {pedido["customer"]["name"], pedido["deliveryAddress"]["formattedAddress"],
+                                                    pedido["customer"]["phone"], codcidade, idCliente, pedido["customer"]["phone"]});
+                codcliente = PQgetvalue(novo.get(), 0, 0);
+            }
+            auto seq = Exec("sequencia", {});
+            const int sequencia = std::atoi(PQgetvalue(seq.get(), 0, 1)) + 1;
+            auto entrega = Exec("insere_entrega", {codcliente, std::to_string(sequencia),
+                                                   "Nº Pedido Anota AI: " + std::to_string(pedido["shortReference"].get<int>()) + "\r\n",
+                                                   "0", total, total, "0", "0"});
+            const std::string codentrega = PQgetvalue(entrega.get(), 0, 0);
+            for (const auto& l : pedido["items"]) {
+                const std::string produto = l["externalId"];
+                const double quantidade = l["quantity"].get<double>();
+                auto est = Exec("estoque", {produto});
+                const double saldo = std::atof(PQgetvalue(est.get(), 0, 1));
+                Exec("baixa", {Numero(saldo - quantidade), produto});
+                Exec("insere_item", {codentrega, produto, Numero(quantidade), Numero(l["total"].get<double>()),
+                                     Numero(l["total"].get<double>() / quantidade), ""});
+            }
+            for (const auto& p : pedido["payments"])
+                Exec("insere_pagamento", {"3", Numero(p["value"].get<double>()), "DINHEIRO", "0", codentrega});
+            Exec("marca", {codentrega, id});
+            Executa("commit");
+        }
+    }
+
+private:
+    using Resultado = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+    void Prepara(const char* nome, const char* sql)
+    {
+        Resultado r(PQprepare(FConn, nome, sql, 0, nullptr), PQclear);
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+            throw std::runtime_error(std::string(nome) + ": " + PQerrorMessage(FConn));
+    }
+    Resultado Exec(const char* nome, const std::vector<std::string>& valores)
+    {
+        std::vector<const char*> v;
+        for (const auto& s : valores)
+            v.push_back(s.c_str());
+        Resultado r(PQexecPrepared(FConn, nome, int(v.size()), v.data(), nullptr, nullptr, 0), PQclear);
+        const auto st = PQresultStatus(r.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+            throw std::runtime_error(std::string(nome) + ": " + PQerrorMessage(FConn));
+        return r;
+    }
+    void Executa(const char* sql)
+    {
+        Resultado r(PQexec(FConn, sql), PQclear);
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+            throw std::runtime_error(std::string(sql) + ": " + PQerrorMessage(FConn));
+    }
+    static std::string Numero(double v)
+    {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.4f", v);
+        return b;
+    }
+    static std::string Normaliza(const std::string& s)
+    {
+        return QString::fromStdString(s).normalized(QString::NormalizationForm_D).remove(QRegularExpression("\\p{Mn}")).toLower().toStdString();
+    }
+    static size_t Escreve(char* p, size_t t, size_t n, void* corpo)
+    {
+        static_cast<std::string*>(corpo)->append(p, t * n);
+        return t * n;
+    }
+    // A new handle per request, as the program's request wrapper makes.
+    std::string Http(const char* metodo, const std::string& caminho)
+    {
+        std::string corpo;
+        const std::string url = FUrl + caminho;
+        CURL* h = curl_easy_init();
+        curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        if (std::string(metodo) == "POST") {
+            curl_easy_setopt(h, CURLOPT_POST, 1L);
+            curl_easy_setopt(h, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(0));
+        }
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Manual::Escreve);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &corpo);
+        long status = 0;
+        const bool ok = curl_easy_perform(h) == CURLE_OK && curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK
+            && status == 200;
+        curl_easy_cleanup(h);
+        if (!ok)
+            throw std::runtime_error("HTTP " + caminho);
+        return corpo;
+    }
+
+    std::string FUrl;
+    PGconn* FConn = nullptr;
+    std::map<std::string, int> FCidades;
+};
+
+// 100,000 earlier orders, each with its customer, delivery, two items, payment and Anota AI row.
+void GeraHistorico(const BancoTemporario& banco)
+{
+    const std::string n = std::to_string(Historico);
+    banco.Executa("set session_replication_role = replica;"
+                  "with c as (insert into cliente (razaosocialnome, logradouro, celular, codcidade, anotaai_id, anotaai_phone) "
+                  "  select 'Histórico ' || g, 'Rua H, ' || g, '(11)9' || lpad(g::text, 8, '0'), (select min(codcidade) from cidade), "
+                  "  'hist-' || g, '119' || lpad(g::text, 8, '0') from generate_series(1, " + n + ") g returning codcliente) "
+                  "insert into entrega (codcliente, sequenciadiariaentrega, observacoes, status, tipo, taxaentrega, taxatotalgeral, "
+                  "  totalprodutos, troco, descontoentrega, datautilizacao, datahorasolicitacao) "
+                  "  select codcliente, 1 + codcliente % 200, 'histórico', 'Fechada', 'ENTREGA', 0, 20, 20, 0, 0, "
+                  "  current_date - 1 - codcliente % 365, now() - interval '1 day' * (1 + codcliente % 365) from c;"
+                  "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal, valorunitario, observacoes, baixouestoque) "
+                  "  select e.codentrega, " + std::to_string(ProdutoBase) + " + (e.codentrega + k) % 20, 1, 10, 10, '', true "
+                  "  from entrega e cross join generate_series(0, 1) k where e.observacoes = 'histórico';"
+                  "insert into pagamentoparcial (codformapagamento, valorpago, descformapgto, troco, codentrega) "
+                  "  select 3, 20, 'DINHEIRO', 0, codentrega from entrega where observacoes = 'histórico';"
+                  "insert into anotaaipedido (id, _check, _from, saleschannel, status, tipo, valortotal, pedido, codentrega, numeropedido, "
+                  "  cliente, createdat, dataaceito, erroimportacao) "
+                  "  select 'hist-' || codentrega, '4', 'ANOTAAI', 'DELIVERY', 'Concluído', 'ENTREGA', 20, '{}', codentrega, codentrega, "
+                  "  'Histórico', datahorasolicitacao, datahorasolicitacao, '' from entrega where observacoes = 'histórico';"
+                  "insert into integracao_anotaai_aceite (id, datasolicitacao) "
+                  "  select 'hist-' || codentrega, datahorasolicitacao from entrega where observacoes = 'histórico';"
+                  "set session_replication_role = default;");
+    banco.Executa("vacuum analyze");
 }
 
 } // namespace
@@ -74,7 +315,7 @@ int main(int argc, char** argv)
     banco.Executa("insert into emitente (razaosocial, codcidade, codregime) select 'Loja', min(codcidade), 1 from cidade");
     banco.Executa("update configuracao set utilizarbaixaestoquerestaurante = true");
     banco.Executa("insert into grupo (codgrupo, nomegrupo) values (1, 'G')");
-    banco.Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) select g, 'Produto ' || g, 1, 'Normal', 1000000 "
+    banco.Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) select g, 'Produto ' || g, 1, 'Normal', 100000000 "
                   "from generate_series(" + std::to_string(ProdutoBase) + ", " + std::to_string(ProdutoBase + 19) + ") g");
     banco.Executa("insert into formapagamento (codformapagamento, descricao) values (3, 'DINHEIRO')");
     for (const char* c : {"('ativo', '', 'True')", "('aceiteautomatico', '', 'True')", "('pagamento', 'dinheiro', '3')"})
@@ -86,6 +327,7 @@ int main(int argc, char** argv)
         std::cerr << "Anota AI did not switch on\n";
         return 1;
     }
+    Manual manual(banco.ConnInfo(), fake.UrlBase());
 
     const auto linhas = [&] {
         return std::stoi(banco.Valor("select (select count(*) from anotaaipedido) + (select count(*) from integracao_anotaai_aceite) + "
@@ -95,48 +337,88 @@ int main(int argc, char** argv)
     };
     QuorvaneBench::Rastro rastro(*conexao);
     int referencia = 0;
-    // One order through the road; the statements it sent.
-    const auto umPedido = [&](int itens, double& segundos) {
-        const std::string id = "b" + std::to_string(++referencia);
+    // One order through the road, or through the hand-written program; its time, and the road's statements.
+    const auto umPedido = [&](int itens, bool estrada, std::vector<double>& tempos) {
+        const std::string id = (estrada ? "e" : "m") + std::to_string(++referencia);
         fake.AdicionaPedido(id, "0", Pedido(id, referencia, itens));
         const long antes = rastro.Ponto();
         const auto t0 = std::chrono::steady_clock::now();
-        ConsultarPedidosAnotaAI(1);
-        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (estrada)
+            ConsultarPedidosAnotaAI(1);
+        else
+            manual.UmPedido();
+        tempos.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         const long depois = rastro.Ponto();
         // Finished on the platform: no longer listed.
         fake.RemovePedido(id);
-        return rastro.Comandos(antes, depois);
+        return estrada ? rastro.Comandos(antes, depois) : std::vector<std::string>();
     };
 
-    double aquecimento = 0;
-    for (int itens : {1, 5, 20})
-        umPedido(itens, aquecimento);
+    struct Medida {
+        double estrada = 0, manual = 0;   // median seconds per order
+    };
+    std::map<std::pair<int, int>, Medida> medidas;   // (history, size)
     std::string atingida, faltou;
-    for (int itens : {1, 5, 20}) {
-        const int linhasAntes = linhas();
-        double segundos = 0;
-        std::size_t comandos = 0;
-        std::vector<std::string> exemplo;
-        for (int i = 0; i < PedidosPorTamanho; ++i) {
-            exemplo = umPedido(itens, segundos);
-            comandos += exemplo.size();
+    for (const int historico : {0, Historico}) {
+        if (historico > 0) {
+            const auto t0 = std::chrono::steady_clock::now();
+            GeraHistorico(banco);
+            std::printf("\n%d earlier orders written in %.1f s\n", historico,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
-        const int escritas = linhas() - linhasAntes;
-        const double minimo = double(escritas) / PedidosPorTamanho + 2.0 * itens;
-        const double porPedido = double(comandos) / PedidosPorTamanho;
-        const double razao = porPedido / minimo;
-        (razao <= 1.2 ? atingida : faltou) += ' ' + std::to_string(itens);
-        std::printf("\norders of %2d items: %.1f orders/s, %.1f statements per order (%.2f per item), least %.1f (%.2f per item), "
-                    "ratio %.2f\n",
-                    itens, PedidosPorTamanho / segundos, porPedido, porPedido / itens, minimo, minimo / itens, razao);
-        for (const auto& c : exemplo)
-            std::printf("    %s\n", c.c_str());
+        std::vector<double> descarte;
+        for (int itens : Tamanhos) {
+            umPedido(itens, true, descarte);
+            umPedido(itens, false, descarte);
+        }
+        std::printf("\n== history of %d orders ==\n", historico);
+        for (int itens : Tamanhos) {
+            std::vector<double> tEstrada, tManual;
+            const int linhasAntes = linhas();
+            std::size_t comandos = 0;
+            std::vector<std::string> exemplo;
+            for (int r = 0; r < Rodadas; ++r) {
+                for (int i = 0; i < PedidosPorMedida / Rodadas; ++i) {
+                    exemplo = umPedido(itens, true, tEstrada);
+                    comandos += exemplo.size();
+                }
+                for (int i = 0; i < PedidosPorMedida / Rodadas; ++i)
+                    umPedido(itens, false, tManual);
+            }
+            Medida& m = medidas[{historico, itens}];
+            m.estrada = Mediana(tEstrada);
+            m.manual = Mediana(tManual);
+            // Both sides write the same rows per order.
+            const int escritas = (linhas() - linhasAntes) / 2;
+            const double minimo = double(escritas) / PedidosPorMedida + 2.0 * itens;
+            const double porPedido = double(comandos) / PedidosPorMedida;
+            const double razao = porPedido / minimo;
+            if (historico == 0)
+                (razao <= 1.2 ? atingida : faltou) += ' ' + std::to_string(itens);
+            std::printf("\norders of %2d items: road %.2f ms (%.1f orders/s), hand-written %.2f ms (%.1f orders/s), "
+                        "road / hand-written %.2f (goal at most 2)\n",
+                        itens, m.estrada * 1e3, 1 / m.estrada, m.manual * 1e3, 1 / m.manual, m.estrada / m.manual);
+            std::printf("  %.1f statements per order (%.2f per item), least %.1f (%.2f per item), ratio %.2f\n", porPedido,
+                        porPedido / itens, minimo, minimo / itens, razao);
+            if (historico == 0)
+                for (const auto& c : exemplo)
+                    std::printf("    %s\n", c.c_str());
+        }
+    }
+
+    std::printf("\n== summary ==\n");
+    for (int itens : Tamanhos) {
+        const Medida& vazio = medidas[{0, itens}];
+        const Medida& cheio = medidas[{Historico, itens}];
+        std::printf("orders of %2d items: road / hand-written %.2f empty, %.2f at %d; road rate at %d / empty %.2f "
+                    "(goal at least 0.9); hand-written %.2f\n",
+                    itens, vazio.estrada / vazio.manual, cheio.estrada / cheio.manual, Historico, Historico,
+                    vazio.estrada / cheio.estrada, vazio.manual / cheio.manual);
     }
     // Two transactions per order (the acceptance mark committed before the partner is asked, then the
     // import) are a fixed cost the least does not count: small orders cannot reach the ratio.
-    std::printf("\ngoal (ratio at most 1.2): met for orders of%s items; not met for%s\n", atingida.empty() ? " no" : atingida.c_str(),
-                faltou.empty() ? " none" : faltou.c_str());
+    std::printf("statement goal (ratio at most 1.2): met for orders of%s items; not met for%s\n",
+                atingida.empty() ? " no" : atingida.c_str(), faltou.empty() ? " none" : faltou.c_str());
     zv::LimpaConfiguracoesTeste();
     TzvPoolQuery::RemoverConexao(conexao.get());
     zv::DefinePastaPrograma(QString());

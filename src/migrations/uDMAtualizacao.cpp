@@ -221,6 +221,8 @@ bool TDMAtualizacao::ConectarBancoLocal(const TzvConexao& principal, bool pdvOff
     ConnectLocal.Port = principal.Port;
     ConnectLocal.Database = principal.Database;
     ConnectLocal.ConnectTimeout = principal.ConnectTimeout;
+    // The scripts change the very tables its statements read: nothing is kept prepared across them.
+    ConnectLocal.PreparaRepetidos = false;
     ConnectLocal.Connect();
     // Scripts that tolerate existing objects raise notices by the hundred; nobody reads them.
     ConnectLocal.Executa(QStringLiteral("set client_min_messages to warning"));

@@ -6,6 +6,9 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -250,18 +253,7 @@ QString FusoHorarioProcesso()
 } // namespace zv
 
 // ---------------------------------------------------------------------------------------------------------
-// The part of a connection that outlives it: statements freed after their connection was destroyed must
-// not touch it, and statements freed while another thread runs a query must not wait for that query.
-struct TzvConexao::TControle {
-    std::mutex Mutex;
-    TzvConexao* Conexao = nullptr;
-    std::vector<QByteArray> Descartar;
-};
-
-TzvConexao::TzvConexao() : FIdentidade(proximaIdentidade++), FControle(std::make_shared<TControle>())
-{
-    FControle->Conexao = this;
-}
+TzvConexao::TzvConexao() : FIdentidade(proximaIdentidade++) {}
 
 TzvConexao::~TzvConexao()
 {
@@ -269,8 +261,6 @@ TzvConexao::~TzvConexao()
         Disconnect();
     } catch (...) {
     }
-    std::lock_guard l(FControle->Mutex);
-    FControle->Conexao = nullptr;
 }
 
 bool TzvConexao::IsMySQL() const
@@ -330,7 +320,7 @@ void TzvConexao::Connect()
         Falha(EzvErroBanco(msg, QStringLiteral("08001")));
     }
     ++FGeracao;
-    FProximoPreparado = 0;
+    EsqueceSessao();
 }
 
 bool TzvConexao::TransacaoAbortada() const
@@ -386,8 +376,7 @@ void TzvConexao::Disconnect()
     FAoConfirmar.clear();
     FPontos.clear();
     FDesfeitaAte = 0;
-    std::lock_guard c(FControle->Mutex);
-    FControle->Descartar.clear();
+    EsqueceSessao();
 }
 
 void TzvConexao::Reconnect()
@@ -417,10 +406,7 @@ void TzvConexao::PerdeuConexao()
     if (FConn)
         PQfinish(FConn);
     FConn = nullptr;
-    {
-        std::lock_guard c(FControle->Mutex);
-        FControle->Descartar.clear();
-    }
+    EsqueceSessao();
     NotificaFimSessao();
 }
 
@@ -445,36 +431,45 @@ void TzvConexao::GaranteConectado()
     Connect();
 }
 
+void TzvConexao::EsqueceSessao()
+{
+    // Runs under FMutex: what was prepared belonged to the session that ended (or has not begun).
+    FPreparados.clear();
+    FUsoPreparados.clear();
+    FVistos.clear();
+    FOrdemVistos.clear();
+    FDescartar.clear();
+    FProximoPreparado = 0;
+}
+
 void TzvConexao::DescartaPendentes()
 {
-    std::vector<QByteArray> nomes;
-    {
-        std::lock_guard c(FControle->Mutex);
-        if (FControle->Descartar.empty())
-            return;
-        if (PQtransactionStatus(FConn) == PQTRANS_INERROR)
-            return;   // an aborted transaction refuses every statement; later
-        nomes.swap(FControle->Descartar);
-    }
+    if (FDescartar.empty() || PQtransactionStatus(FConn) == PQTRANS_INERROR)
+        return;   // an aborted transaction refuses every statement; later
     QByteArray sql;
-    for (const auto& n : nomes)
+    for (const auto& n : FDescartar)
         sql += "DEALLOCATE " + n + ";";
+    FDescartar.clear();
     ++FComandos;
     PQclear(PQexec(FConn, sql.constData()));
 }
 
-void TzvConexao::DescartaPreparado(const QByteArray& nome, uint64_t geracao)
+int TzvConexao::LimitePreparados() const
 {
-    DescartaPreparado(FControle, nome, geracao);
+    std::lock_guard l(FMutex);
+    return FLimitePreparados;
 }
 
-void TzvConexao::DescartaPreparado(const std::shared_ptr<TControle>& controle, const QByteArray& nome, uint64_t geracao)
+void TzvConexao::DefineLimitePreparados(int limite)
 {
-    if (!controle)
-        return;
-    std::lock_guard c(controle->Mutex);
-    if (controle->Conexao && controle->Conexao->FGeracao.load() == geracao)
-        controle->Descartar.push_back(nome);
+    std::lock_guard l(FMutex);
+    FLimitePreparados = std::max(1, limite);
+}
+
+int TzvConexao::QuantidadePreparados() const
+{
+    std::lock_guard l(FMutex);
+    return static_cast<int>(FPreparados.size());
 }
 
 TzvResultado TzvConexao::Confere(pg_result* res, const char* sql)
@@ -519,11 +514,152 @@ TzvResultado TzvConexao::ExecutaUtf8(const QByteArray& sql)
 TzvResultado TzvConexao::ExecutaParametros(const QByteArray& sql, int n, const char* const* valores,
                                           const int* tamanhos, const int* formatos)
 {
+    return ExecutaPreparando(sql, n, valores, tamanhos, formatos, false);
+}
+
+namespace {
+// Statements that read or write rows: the ones worth preparing, and the only ones prepared (transaction
+// control, settings and schema changes always go unnamed, as they always did).
+bool preparavel(const QByteArray& sql)
+{
+    const char* p = sql.constData();
+    const char* fim = p + sql.size();
+    for (;;) {
+        while (p < fim && (std::isspace(static_cast<unsigned char>(*p)) || *p == '('))
+            ++p;
+        if (fim - p >= 2 && p[0] == '-' && p[1] == '-') {
+            while (p < fim && *p != '\n')
+                ++p;
+            continue;
+        }
+        if (fim - p >= 2 && p[0] == '/' && p[1] == '*') {
+            const char* f = std::strstr(p + 2, "*/");
+            if (!f)
+                return false;
+            p = f + 2;
+            continue;
+        }
+        break;
+    }
+    const char* q = p;
+    while (q < fim && std::isalpha(static_cast<unsigned char>(*q)))
+        ++q;
+    const QByteArray palavra = QByteArray(p, q - p).toLower();
+    return palavra == "select" || palavra == "insert" || palavra == "update" || palavra == "delete" || palavra == "with"
+        || palavra == "values";
+}
+
+QString estadoDe(const pg_result* res)
+{
+    return res ? deUtf8(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QString();
+}
+} // namespace
+
+bool TzvConexao::VistoAntes(const QByteArray& sql)
+{
+    const size_t h = std::hash<QByteArray>{}(sql);
+    if (FVistos.count(h))
+        return true;
+    constexpr size_t Limite = 1024;
+    if (FOrdemVistos.size() >= Limite) {
+        FVistos.erase(FOrdemVistos.front());
+        FOrdemVistos.pop_front();
+    }
+    FVistos.insert(h);
+    FOrdemVistos.push_back(h);
+    return false;
+}
+
+TzvResultado TzvConexao::ExecutaPreparando(const QByteArray& sql, int n, const char* const* valores,
+                                          const int* tamanhos, const int* formatos, bool aJaNaPrimeira)
+{
     std::lock_guard l(FMutex);
     GaranteConectado();
     DescartaPendentes();
+    const auto semNome = [&] {
+        ++FComandos;
+        return Confere(PQexecParams(FConn, sql.constData(), n, nullptr, valores, tamanhos, formatos, 0), sql.constData());
+    };
+    if (!PreparaRepetidos || !preparavel(sql))
+        return semNome();
+
+    const auto it = FPreparados.find(sql);
+    if (it != FPreparados.end() && it->second.N == n) {
+        FUsoPreparados.splice(FUsoPreparados.begin(), FUsoPreparados, it->second.Uso);
+        ++FComandos;
+        pg_result* res = PQexecPrepared(FConn, it->second.Nome.constData(), n, valores, tamanhos, formatos, 0);
+        const ExecStatusType st = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY)
+            return TzvResultado(res);
+        // The tables changed the type of its result, or the name is gone (the session was reset by
+        // someone): the name is of no more use. Prepared again and run once more where the failure broke
+        // no transaction; otherwise the caller hears of the failure and the next run prepares it again.
+        const QString estado = estadoDe(res);
+        const bool obsoleto = estado == QLatin1String("0A000") || estado == QLatin1String("26000");
+        if (!obsoleto || PQstatus(FConn) != CONNECTION_OK)
+            return Confere(res, sql.constData());
+        if (estado == QLatin1String("0A000"))
+            FDescartar.push_back(it->second.Nome);
+        FUsoPreparados.erase(it->second.Uso);
+        FPreparados.erase(it);
+        if (PQtransactionStatus(FConn) != PQTRANS_IDLE)
+            return Confere(res, sql.constData());
+        PQclear(res);
+        DescartaPendentes();
+        return PreparaEExecuta(sql, n, valores, tamanhos, formatos);
+    }
+    if (it != FPreparados.end() || (!aJaNaPrimeira && !VistoAntes(sql)))
+        return semNome();   // a one-off so far, or the same text with another parameter count
+    return PreparaEExecuta(sql, n, valores, tamanhos, formatos);
+}
+
+TzvResultado TzvConexao::PreparaEExecuta(const QByteArray& sql, int n, const char* const* valores,
+                                        const int* tamanhos, const int* formatos)
+{
+    // Room first: the least recently used statement goes (its name deallocated with the next statement).
+    while (static_cast<int>(FPreparados.size()) >= FLimitePreparados && !FUsoPreparados.empty()) {
+        const auto velho = FPreparados.find(FUsoPreparados.back());
+        FDescartar.push_back(velho->second.Nome);
+        FPreparados.erase(velho);
+        FUsoPreparados.pop_back();
+    }
+    DescartaPendentes();
+    const QByteArray nome = "zv_" + QByteArray::number(++FProximoPreparado);
     ++FComandos;
-    return Confere(PQexecParams(FConn, sql.constData(), n, nullptr, valores, tamanhos, formatos, 0), sql.constData());
+    if (PQenterPipelineMode(FConn) != 1)
+        return Confere(PQexecParams(FConn, sql.constData(), n, nullptr, valores, tamanhos, formatos, 0), sql.constData());
+    // Parse under the name, then bind and execute it, with one sync: one round trip. A failed parse
+    // makes the server skip the execution.
+    pg_result* resultados[2] = {nullptr, nullptr};
+    bool enviado = PQsendPrepare(FConn, nome.constData(), sql.constData(), n, nullptr) == 1
+        && PQsendQueryPrepared(FConn, nome.constData(), n, valores, tamanhos, formatos, 0) == 1
+        && PQpipelineSync(FConn) == 1;
+    if (enviado) {
+        for (auto& r : resultados) {
+            while (pg_result* x = PQgetResult(FConn)) {
+                if (!r)
+                    r = x;
+                else
+                    PQclear(x);
+            }
+            if (PQstatus(FConn) != CONNECTION_OK)
+                break;
+        }
+        if (PQstatus(FConn) == CONNECTION_OK)
+            if (pg_result* sync = PQgetResult(FConn))
+                PQclear(sync);
+    }
+    PQexitPipelineMode(FConn);
+    pg_result*& preparo = resultados[0];
+    pg_result*& execucao = resultados[1];
+    if (!preparo || PQresultStatus(preparo) != PGRES_COMMAND_OK) {
+        PQclear(execucao);
+        return Confere(preparo, sql.constData());
+    }
+    PQclear(preparo);
+    FUsoPreparados.push_front(sql);
+    FPreparados[sql] = TPreparado{nome, n, FUsoPreparados.begin()};
+    return Confere(execucao, sql.constData());
 }
 
 TzvResultado TzvConexao::ExecutaParametros(const QByteArray& sql, const std::vector<QByteArray>& textos,
@@ -534,27 +670,6 @@ TzvResultado TzvConexao::ExecutaParametros(const QByteArray& sql, const std::vec
         if (!nulos[i])
             valores[i] = textos[i].constData();
     return ExecutaParametros(sql, static_cast<int>(textos.size()), valores.data(), nullptr, nullptr);
-}
-
-QByteArray TzvConexao::Prepara(const QByteArray& sql, int n, uint64_t& geracao)
-{
-    std::lock_guard l(FMutex);
-    GaranteConectado();
-    DescartaPendentes();
-    const QByteArray nome = "zv_" + QByteArray::number(++FProximoPreparado);
-    Confere(PQprepare(FConn, nome.constData(), sql.constData(), n, nullptr), sql.constData());
-    geracao = FGeracao.load();
-    return nome;
-}
-
-TzvResultado TzvConexao::ExecutaPreparado(const QByteArray& nome, int n, const char* const* valores,
-                                         const int* tamanhos, const int* formatos)
-{
-    std::lock_guard l(FMutex);
-    GaranteConectado();
-    DescartaPendentes();
-    ++FComandos;
-    return Confere(PQexecPrepared(FConn, nome.constData(), n, valores, tamanhos, formatos, 0), nome.constData());
 }
 
 namespace {

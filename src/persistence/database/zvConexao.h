@@ -20,10 +20,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -126,19 +130,26 @@ public:
                                    const int* formatos);
     // Text parameters as the dataset renders them: textos[i] is sent unless nulos[i] says null.
     TzvResultado ExecutaParametros(const QByteArray& sql, const std::vector<QByteArray>& textos, const std::vector<bool>& nulos);
-    // Prepares sql under a new name for this session and returns the name and the session generation.
-    QByteArray Prepara(const QByteArray& sql, int n, uint64_t& geracao);
-    TzvResultado ExecutaPreparado(const QByteArray& nome, int n, const char* const* valores, const int* tamanhos,
-                                  const int* formatos);
-    // A prepared statement no longer used: deallocated on the server before the next statement (only
-    // when it still belongs to the current session).
-    void DescartaPreparado(const QByteArray& nome, uint64_t geracao);
-    // The same through the connection's lasting part, which a statement keeps: safe after the
-    // connection object is gone (then it does nothing).
-    struct TControle;
-    std::shared_ptr<TControle> Controle() const { return FControle; }
-    static void DescartaPreparado(const std::shared_ptr<TControle>& controle, const QByteArray& nome,
-                                  uint64_t geracao);
+    // The same as ExecutaParametros, prepared: a reading or writing statement (select, insert, update,
+    // delete, with, values) is prepared once per session under a name, keyed by its text, and run by
+    // that name from then on. ExecutaParametros prepares a text the second time it sees it (one-off
+    // statements stay unnamed); aJaNaPrimeira prepares it at once. Preparing and the first run go to the
+    // server together, in one round trip. What is sent and returned is what ExecutaParametros gives:
+    // parameters travel without types, so the server infers them from the text alone.
+    // A statement the server no longer accepts by its name (its tables changed the type of its result,
+    // "cached plan must not change result type", or the name is gone) is prepared again and run once
+    // more when no transaction was broken by the failure; inside a transaction the failure reaches the
+    // caller (the transaction is lost, as with any failure) and the next run prepares it again.
+    TzvResultado ExecutaPreparando(const QByteArray& sql, int n, const char* const* valores, const int* tamanhos,
+                                   const int* formatos, bool aJaNaPrimeira);
+    // Off: every statement goes unnamed (a connection that runs schema changes, the migration runner's).
+    bool PreparaRepetidos = true;
+    // At most this many prepared statements per session (256): preparing one more deallocates the least
+    // recently used on the server. Tests shorten it.
+    int LimitePreparados() const;
+    void DefineLimitePreparados(int limite);
+    // What the session holds prepared now.
+    int QuantidadePreparados() const;
 
     // Transactions (the scope TzvTransacao drives these).
     int NivelTransacao() const noexcept { return FNivel; }
@@ -179,6 +190,10 @@ private:
     void DescartaPendentes();
     void PerdeuConexao();
     void NotificaFimSessao() const;
+    void EsqueceSessao();
+    TzvResultado PreparaEExecuta(const QByteArray& sql, int n, const char* const* valores, const int* tamanhos,
+                                 const int* formatos);
+    bool VistoAntes(const QByteArray& sql);
 
     mutable std::recursive_mutex FMutex;
     pg_conn* FConn = nullptr;
@@ -186,10 +201,21 @@ private:
     std::atomic<uint64_t> FGeracao{0};
     std::atomic<uint64_t> FComandos{0};
     uint64_t FProximoPreparado = 0;
-    std::vector<QByteArray> FDescartar;
+    // The statements prepared in this session, by text, with their use order (front: most recent).
+    struct TPreparado {
+        QByteArray Nome;
+        int N = 0;
+        std::list<QByteArray>::iterator Uso;
+    };
+    std::unordered_map<QByteArray, TPreparado> FPreparados;
+    std::list<QByteArray> FUsoPreparados;
+    int FLimitePreparados = 256;
+    // Hashes of texts seen once and not prepared yet, oldest first (bounded).
+    std::unordered_set<size_t> FVistos;
+    std::deque<size_t> FOrdemVistos;
+    std::vector<QByteArray> FDescartar;   // names to deallocate before the next statement
     int FNivel = 0;
     std::vector<std::pair<int, std::function<void()>>> FAoConfirmar;   // (scope level, action)
     std::vector<int> FPontos;   // levels of the scopes open now that hold a savepoint
     int FDesfeitaAte = 0;       // a nested scope failed: the level of the scope that must undo it (0: none)
-    std::shared_ptr<TControle> FControle;
 };

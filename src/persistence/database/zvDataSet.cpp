@@ -533,20 +533,13 @@ void TField::SetValue(const Variant& v)
 // TzvDataSet
 TzvDataSet::TzvDataSet(TzvConexao* conexao) : FConexao(conexao) {}
 
-TzvDataSet::~TzvDataSet()
-{
-    if (!FPreparado.isEmpty())
-        TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
-}
+TzvDataSet::~TzvDataSet() = default;
 
 void TzvDataSet::SetConnection(TzvConexao* conexao)
 {
     if (conexao == FConexao)
         return;
     Close();
-    if (!FPreparado.isEmpty())
-        TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
-    FPreparado.clear();
     FConexao = conexao;
     FMetadados.reset();
 }
@@ -556,9 +549,6 @@ void TzvDataSet::SetSQL(const QString& sql)
     Close();
     if (sql == FSQL && !FSQL.isEmpty())
         return;
-    if (!FPreparado.isEmpty())
-        TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
-    FPreparado.clear();
     FMetadados.reset();
     FSQL = sql;
     FTraduzido = zv::TraduzParametros(sql);
@@ -691,36 +681,14 @@ void TzvDataSet::Executa(bool abrir)
             valores[static_cast<size_t>(i)] = textos[static_cast<size_t>(i)].constData();
     }
 
+    // Prepared statements belong to the connection, keyed by text: every dataset with the same text
+    // shares one. A statement that runs without parameters and returns nothing may hold several
+    // commands, so it goes as a plain query.
     TzvResultado res;
-    if (AutoPrepare) {
-        const bool emTransacao = FConexao->InTransaction();
-        for (int tentativa = 0;; ++tentativa) {
-            if (FPreparado.isEmpty() || FGeracaoPreparado != FConexao->Geracao() || FControlePreparado != FConexao->Controle()) {
-                if (!FPreparado.isEmpty())
-                    TzvConexao::DescartaPreparado(FControlePreparado, FPreparado, FGeracaoPreparado);
-                FPreparado.clear();
-                uint64_t geracao = 0;
-                FPreparado = FConexao->Prepara(FTraduzido.Texto, n, geracao);
-                FGeracaoPreparado = geracao;
-                FControlePreparado = FConexao->Controle();
-            }
-            try {
-                res = FConexao->ExecutaPreparado(FPreparado, n, valores.data(), nullptr, nullptr);
-                break;
-            } catch (const EzvErroBanco& e) {
-                // The statement no longer fits the tables (a migration changed them) or vanished: prepare
-                // it again once, where no transaction has been broken by the failure.
-                const bool obsoleto = e.SqlState() == QLatin1String("26000") || e.SqlState() == QLatin1String("0A000");
-                if (!obsoleto || emTransacao || tentativa > 0)
-                    throw;
-                FPreparado.clear();
-            }
-        }
-    } else if (n == 0 && !abrir) {
+    if (n == 0 && !abrir && !AutoPrepare)
         res = FConexao->ExecutaUtf8(FTraduzido.Texto);
-    } else {
-        res = FConexao->ExecutaParametros(FTraduzido.Texto, n, valores.data(), nullptr, nullptr);
-    }
+    else
+        res = FConexao->ExecutaPreparando(FTraduzido.Texto, n, valores.data(), nullptr, nullptr, AutoPrepare);
     FLinhasAfetadas = res.LinhasAfetadas();
     if (!abrir)
         return;

@@ -167,7 +167,7 @@ public:
 
     bool CachedUpdates = false;
     bool DefaultValues = false;
-    bool AutoPrepare = false;     // prepare once on the server, run many times
+    bool AutoPrepare = false;     // prepared on the connection from the first run, not the second
     QString UpdatingTable;        // empty: the first table after FROM
     QString KeyFields;            // "a;b"; empty: the table's primary key
 
@@ -314,9 +314,6 @@ private:
     QString FSQL;
     TzvSqlTraduzido FTraduzido;
     std::vector<TzvParametro> FParams;
-    QByteArray FPreparado;
-    uint64_t FGeracaoPreparado = 0;
-    std::shared_ptr<TzvConexao::TControle> FControlePreparado;
 
     TzvResultado FResultado;
     int64_t FLinhasAfetadas = 0;

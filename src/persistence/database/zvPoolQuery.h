@@ -1,6 +1,8 @@
 #pragma once
-// The process-wide pool of prepared statements: a thread that runs the same SQL text again on the same
-// connection gets back the query it used before (already prepared on the server) instead of a new one.
+// The process-wide pool of queries: a thread that runs the same SQL text again on the same connection gets
+// back the query it used before instead of a new one. The server-side prepared statement belongs to the
+// connection (keyed by the text, shared by every query with that text); pooled queries ask for it from
+// their first run.
 //
 // Key: the connection's identity, the thread and the complete SQL text. Each thread keeps at most
 // LimitePorThread() idle entries: a miss that goes beyond it evicts the thread's least recently used idle

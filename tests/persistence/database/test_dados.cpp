@@ -381,14 +381,15 @@ TEST_F(Dados, ReconexaoNaoDeixaPreparadoVelhoEQueryDevolvidaDepoisDaRemocaoEhLib
     b->Open();   // prepared again in the new session
     EXPECT_EQ(b->FieldByName("n").AsInteger(), 0);
 
-    // removed while held: still usable, freed on give-back (the server statement goes too)
+    // removed while held: still usable, freed on give-back; the server statement is the connection's,
+    // kept for the next query with the same text
     TzvPoolQuery::RemoverConexao(FConn.get());
     b->Close();
     b->Open();
     EXPECT_EQ(b->FieldByName("n").AsInteger(), 0);
     TzvPoolQuery::DevolverQuery(b);
     EXPECT_EQ(TzvPoolQuery::QuantidadeEntradas(), 0);
-    EXPECT_EQ(FConn->Executa("select count(*) from pg_prepared_statements").Valor(0, 0), QLatin1String("0"));
+    EXPECT_EQ(FConn->Executa("select count(*) from pg_prepared_statements").Valor(0, 0), QLatin1String("1"));
 
     // a held query whose connection object is destroyed is still freed safely
     auto outra = ConectaBancoTeste(Banco());
@@ -396,6 +397,208 @@ TEST_F(Dados, ReconexaoNaoDeixaPreparadoVelhoEQueryDevolvidaDepoisDaRemocaoEhLib
     c->Open();
     outra.reset();
     TzvPoolQuery::DevolverQuery(c);
+}
+
+namespace {
+// The statements the session holds prepared, by their text.
+QStringList Preparados(TzvConexao& c)
+{
+    QStringList r;
+    const TzvResultado res = c.Executa("select statement from pg_prepared_statements order by statement");
+    for (int i = 0; i < res.Linhas(); ++i)
+        r << res.Valor(i, 0);
+    return r;
+}
+
+QString UmValor(TzvConexao& c, const QByteArray& sql, const char* valor)
+{
+    const char* v[] = {valor};
+    const TzvResultado r = c.ExecutaParametros(sql, 1, v, nullptr, nullptr);
+    return r.Linhas() ? r.Valor(0, 0) : QStringLiteral("(none)");
+}
+} // namespace
+
+TEST_F(Dados, ComandoRepetidoEhPreparadoUmaVezPorConexaoPeloTextoComOMesmoResultado)
+{
+    FConn->Executa("insert into item (nome, preco) values ('a', 1.5), ('b', 2.25)");
+    const QByteArray sql = "select nome || ':' || preco from item where nome = $1";
+    // the first run goes unnamed, the second prepares, the rest reuse the name
+    EXPECT_EQ(UmValor(*FConn, sql, "a"), QLatin1String("a:1.50"));
+    EXPECT_TRUE(Preparados(*FConn).isEmpty());
+    EXPECT_EQ(UmValor(*FConn, sql, "b"), QLatin1String("b:2.25"));
+    EXPECT_EQ(UmValor(*FConn, sql, "a"), QLatin1String("a:1.50"));
+    EXPECT_EQ(UmValor(*FConn, sql, "zz"), QLatin1String("(none)"));
+    EXPECT_EQ(Preparados(*FConn), QStringList{QString::fromUtf8(sql)});
+
+    // the datasets share it: pooled (prepared from their first run) or private, by text
+    TzvDataSet pooled(FConn.get()), privado(FConn.get());
+    pooled.AutoPrepare = true;
+    for (TzvDataSet* q : {&pooled, &privado}) {
+        q->SetSQL("select nome || ':' || preco from item where nome = :n");
+        q->ParamByName("n").SetAsString("b");
+        q->Open();
+        EXPECT_EQ(q->Fields(0)->AsString(), QLatin1String("b:2.25"));
+        q->Close();
+    }
+    const QString escrita = "update item set quantidade = quantidade + 1 where nome = :n";
+    for (int i = 0; i < 3; ++i) {
+        TzvDataSet q(FConn.get());
+        q.SetSQL(escrita);
+        q.ParamByName("n").SetAsString("a");
+        q.ExecSQL();
+        EXPECT_EQ(q.RowsAffected(), 1);
+    }
+    EXPECT_EQ(Banco().Valor("select quantidade from item where nome = 'a'"), "3");
+    EXPECT_EQ(Preparados(*FConn).size(), 2);
+    EXPECT_EQ(FConn->QuantidadePreparados(), 2);
+
+    // transaction control, settings and schema changes always go unnamed
+    for (int i = 0; i < 2; ++i) {
+        FConn->ExecutaParametros("set application_name to 'x'", 0, nullptr, nullptr, nullptr);
+        FConn->ExecutaParametros("create temp table if not exists t (a int)", 0, nullptr, nullptr, nullptr);
+    }
+    EXPECT_EQ(FConn->QuantidadePreparados(), 2);
+
+    // switched off (the migration runner's connection): nothing is prepared
+    auto outra = ConectaBancoTeste(Banco());
+    outra->PreparaRepetidos = false;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(UmValor(*outra, sql, "a"), QLatin1String("a:1.50"));
+    EXPECT_TRUE(Preparados(*outra).isEmpty());
+}
+
+TEST_F(Dados, ReconexaoDescartaOsPreparadosEAProximaExecucaoPreparaDeNovo)
+{
+    const QByteArray sql = "select count(*) from item where nome <> $1";
+    UmValor(*FConn, sql, "a");
+    UmValor(*FConn, sql, "a");
+    ASSERT_EQ(FConn->QuantidadePreparados(), 1);
+    FConn->Reconnect();
+    EXPECT_EQ(FConn->QuantidadePreparados(), 0);
+    EXPECT_TRUE(Preparados(*FConn).isEmpty());
+    FConn->Executa("insert into item (nome) values ('b')");
+    TzvDataSet q(FConn.get());
+    q.AutoPrepare = true;
+    q.SetSQL("select count(*) from item where nome <> :n");
+    q.ParamByName("n").SetAsString("a");
+    q.Open();   // the name of the old session is not used: prepared again in this one
+    EXPECT_EQ(q.Fields(0)->AsInteger(), 1);
+    EXPECT_EQ(FConn->QuantidadePreparados(), 1);
+
+    // a session lost under the statement: the next run connects and prepares again
+    const QString pid = FConn->Executa("select pg_backend_pid()").Valor(0, 0);
+    Banco().Executa("select pg_terminate_backend(" + pid.toStdString() + ")");
+    EXPECT_THROW(UmValor(*FConn, sql, "a"), EzvErroBanco);
+    EXPECT_EQ(FConn->QuantidadePreparados(), 0);
+    EXPECT_EQ(UmValor(*FConn, sql, "a"), QLatin1String("1"));
+    EXPECT_EQ(UmValor(*FConn, sql, "a"), QLatin1String("1"));
+    EXPECT_EQ(Preparados(*FConn).size(), 1);
+}
+
+TEST_F(Dados, TabelaAlteradaDepoisDoPreparoSegueRodandoForaDeTransacaoEDentroFalhaUmaVezSo)
+{
+    FConn->Executa("insert into item (nome) values ('a')");
+    TzvDataSet q(FConn.get());
+    q.AutoPrepare = true;
+    q.SetSQL("select * from item where nome = :n");
+    q.ParamByName("n").SetAsString("a");
+    q.Open();
+    EXPECT_EQ(q.FieldCount(), 7);
+    q.Close();
+
+    // another program changes the table: the result gains a column; the statement is prepared again
+    Banco().Executa("alter table item add column extra integer default 7");
+    q.Open();
+    EXPECT_EQ(q.FieldCount(), 8);
+    EXPECT_EQ(q.FieldByName("extra").AsInteger(), 7);
+    q.Close();
+
+    // inside a transaction the failure cannot be undone: it reaches the caller, the transaction is
+    // lost as with any failure, and the next run prepares the statement again
+    Banco().Executa("alter table item drop column extra");
+    {
+        TzvTransacao t(*FConn);
+        FConn->Executa("insert into item (nome) values ('b')");
+        try {
+            q.Open();
+            FAIL() << "the stale statement ran";
+        } catch (const EzvErroBanco& e) {
+            EXPECT_EQ(e.SqlState(), QLatin1String("0A000"));
+        }
+    }
+    EXPECT_EQ(Banco().Valor("select count(*) from item"), "1");
+    {
+        TzvTransacao t(*FConn);
+        q.Close();
+        q.Open();
+        EXPECT_EQ(q.FieldCount(), 7);
+        t.Commit();
+    }
+    // the stale name was deallocated: the session holds one statement for the text
+    EXPECT_EQ(Preparados(*FConn).size(), 1);
+
+    // a name the session lost (someone ran DEALLOCATE ALL) is prepared again as well
+    FConn->Executa("deallocate all");
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
+TEST_F(Dados, PreparadosTemLimitePorConexaoEOMenosUsadoEhDesalocado)
+{
+    FConn->DefineLimitePreparados(3);
+    auto sql = [](int i) { return "select " + QByteArray::number(i) + " + $1::int"; };
+    for (int i : {0, 1, 2, 0, 1, 2})
+        UmValor(*FConn, sql(i), "1");
+    ASSERT_EQ(FConn->QuantidadePreparados(), 3);
+    UmValor(*FConn, sql(0), "1");   // 1 is now the least recently used
+    UmValor(*FConn, sql(3), "1");
+    EXPECT_EQ(UmValor(*FConn, sql(3), "1"), QLatin1String("4"));
+    EXPECT_EQ(FConn->QuantidadePreparados(), 3);
+    const QStringList servidor = Preparados(*FConn);
+    EXPECT_EQ(servidor, (QStringList{QString::fromUtf8(sql(0)), QString::fromUtf8(sql(2)), QString::fromUtf8(sql(3))}));
+    EXPECT_EQ(UmValor(*FConn, sql(1), "1"), QLatin1String("2"));
+}
+
+TEST_F(Dados, FalhaDeUmPreparadoNaTransacaoDesfazATransacaoENaoEstragaOPreparado)
+{
+    const QByteArray insere = "insert into item (codigo, nome) values ($1, 'x')";
+    UmValor(*FConn, insere, "1");
+    {
+        TzvTransacao t(*FConn);
+        UmValor(*FConn, insere, "2");   // prepared inside the transaction
+        EXPECT_THROW(UmValor(*FConn, insere, "1"), EzvErroBanco);
+        EXPECT_TRUE(FConn->TransacaoAbortada());
+    }
+    EXPECT_EQ(Banco().Coluna("select codigo from item order by 1"), std::vector<std::string>{"1"});
+    UmValor(*FConn, insere, "3");
+    EXPECT_EQ(Banco().Coluna("select codigo from item order by 1"), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(FConn->QuantidadePreparados(), 1);
+
+    // a text the server refuses is never kept
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(UmValor(*FConn, "select nao_existe from item where nome = $1", "a"), EzvErroBanco);
+    EXPECT_EQ(FConn->QuantidadePreparados(), 1);
+}
+
+TEST_F(Dados, ThreadsNaMesmaConexaoRodamPreparadosSemSeMisturar)
+{
+    FConn->Executa("insert into item (nome, quantidade) select 'n' || g, g from generate_series(1, 50) g");
+    std::vector<std::thread> threads;
+    std::atomic<int> erradas{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 1; i <= 50; ++i) {
+                const QByteArray nome = "n" + QByteArray::number((i + t) % 50 + 1);
+                const QString v = UmValor(*FConn, "select quantidade from item where nome = $1", nome.constData());
+                if (v != QString::number((i + t) % 50 + 1))
+                    ++erradas;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(erradas.load(), 0);
+    EXPECT_EQ(Preparados(*FConn).size(), 1);
 }
 
 TEST_F(Dados, ConexaoPerdidaReconectaForaDeTransacaoMasNuncaDentro)
