@@ -108,3 +108,41 @@ TEST_F(Emitente, CancelStoresNothingAndAReadOnlyCityIgnoresTheSearchButton)
     EXPECT_EQ(Banco().Valor("select count(*) from emitente"), "0");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Operação Cancelada Com Sucesso!"});
 }
+
+TEST_F(Emitente, CityAlteredFromTheIssuersSearchShowsItsStateAndTheIssuerIsLeftOnlyByItsButtons)
+{
+    QString uf, regiao, codigoDepois, ufDepois;
+    bool ficouAberto = false;
+    QuandoAbrir<TFEmitente>([&](TFEmitente* f) {
+        QuandoAbrir<TFPesquisaCidade>([&](TFPesquisaCidade* p) {
+            ASSERT_TRUE(p->DGLista->DataSet()->Locate("codcidade", Variant(1)));
+            QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* c) {
+                uf = c->dbcUF->currentText();
+                regiao = c->dbcRegiao->currentText();
+                c->BtnProximo->click();
+                codigoDepois = c->edtcodcidade->text();
+                ufDepois = c->dbcUF->currentText();
+                if (c->BtnSair->isVisible())
+                    c->BtnSair->click();
+                else
+                    c->BtnCancelar->click();
+            });
+            p->BtnAlterar->click();
+            QTest::keyClick(p, Qt::Key_Escape);
+        });
+        f->btnPesquisaCidade->click();
+        // The issuer's row is being made: a close request from the window manager is refused.
+        PedeFecharPeloGerenciador(f);
+        ficouAberto = f->isVisible();
+        f->BtnCancelar->click();
+    });
+    zv::ChamaEmitente();
+    EXPECT_EQ(uf, "RO");
+    EXPECT_EQ(regiao, "Norte");
+    ASSERT_FALSE(codigoDepois.isEmpty());
+    EXPECT_NE(codigoDepois, "1");
+    EXPECT_EQ(ufDepois.toStdString(), Banco().Valor("select uf from cidade where codcidade = " + codigoDepois.toStdString()));
+    EXPECT_TRUE(ficouAberto);
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Operação Cancelada Com Sucesso!"});
+    EXPECT_EQ(FConexao->TabEmitente.State(), dsBrowse);
+}
