@@ -1,6 +1,7 @@
 // The city and tax-regime registers on a migrated company database, driven through their windows: insert,
 // alter and delete with one history row per stored change (and none for a failed one), the duplicate
 // checks, required fields, the key sequence, the list's layout kept per employee, and the search form.
+#include "ui/CidadeTeste.h"
 #include "ui/FormulariosTeste.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/DBGridC.h"
@@ -342,27 +343,14 @@ TEST_F(Formularios, StoredCityShowsItsStateAndRegionAndMovesOnWithoutAMessage)
     TDMCidade& dm = *TDMCidade::DMCidade;
     dm.QListaCidade.Open();
     ASSERT_TRUE(dm.QListaCidade.Locate("codcidade", Variant(1)));
-    QString uf, regiao, codigoDepois, ufDepois, regiaoDepois;
-    QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* f) {
-        uf = f->dbcUF->currentText();
-        regiao = f->dbcRegiao->currentText();
-        f->BtnProximo->click();
-        codigoDepois = f->edtcodcidade->text();
-        ufDepois = f->dbcUF->currentText();
-        regiaoDepois = f->dbcRegiao->currentText();
-        if (f->BtnSair->isVisible())
-            f->BtnSair->click();
-        else
-            f->BtnCancelar->click();
-    });
+    CidadeNavegada vista;
+    QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* f) { vista.Navega(f); });
     cFuncoesModuloCidade::Alterar(&dm.DSListaCidade);
-    EXPECT_EQ(uf, "RO");
-    EXPECT_EQ(regiao, "Norte");
+    vista.ConfereDaCidade1([this](const std::string& coluna, const std::string& codigo) {
+        return Banco().Valor("select " + coluna + " from cidade where codcidade = " + codigo);
+    });
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
-    EXPECT_EQ(codigoDepois, QString::number(dm.QListaCidade.FieldByName("codcidade").AsInteger()));
-    ASSERT_NE(codigoDepois, "1");
-    EXPECT_EQ(ufDepois.toStdString(), Banco().Valor("select uf from cidade where codcidade = " + codigoDepois.toStdString()));
-    EXPECT_EQ(regiaoDepois.toStdString(), Banco().Valor("select regiao from cidade where codcidade = " + codigoDepois.toStdString()));
+    EXPECT_EQ(vista.codigoDepois, QString::number(dm.QListaCidade.FieldByName("codcidade").AsInteger()));   // along the list
     EXPECT_EQ(Historico(), "");   // nothing was changed, nothing was stored
 }
 

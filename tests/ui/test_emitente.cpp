@@ -2,6 +2,7 @@
 // and refused, the city picked through the city search, the phone and the document formatted on leaving
 // their fields, and the stored issuer found at the next activation.
 #include "session/cFuncoesConexaoBanco.h"
+#include "ui/CidadeTeste.h"
 #include "ui/FormulariosTeste.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/DBGridC.h"
@@ -111,22 +112,12 @@ TEST_F(Emitente, CancelStoresNothingAndAReadOnlyCityIgnoresTheSearchButton)
 
 TEST_F(Emitente, CityAlteredFromTheIssuersSearchShowsItsStateAndTheIssuerIsLeftOnlyByItsButtons)
 {
-    QString uf, regiao, codigoDepois, ufDepois;
+    CidadeNavegada vista;
     bool ficouAberto = false;
     QuandoAbrir<TFEmitente>([&](TFEmitente* f) {
         QuandoAbrir<TFPesquisaCidade>([&](TFPesquisaCidade* p) {
             ASSERT_TRUE(p->DGLista->DataSet()->Locate("codcidade", Variant(1)));
-            QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* c) {
-                uf = c->dbcUF->currentText();
-                regiao = c->dbcRegiao->currentText();
-                c->BtnProximo->click();
-                codigoDepois = c->edtcodcidade->text();
-                ufDepois = c->dbcUF->currentText();
-                if (c->BtnSair->isVisible())
-                    c->BtnSair->click();
-                else
-                    c->BtnCancelar->click();
-            });
+            QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* c) { vista.Navega(c); });
             p->BtnAlterar->click();
             QTest::keyClick(p, Qt::Key_Escape);
         });
@@ -137,11 +128,9 @@ TEST_F(Emitente, CityAlteredFromTheIssuersSearchShowsItsStateAndTheIssuerIsLeftO
         f->BtnCancelar->click();
     });
     zv::ChamaEmitente();
-    EXPECT_EQ(uf, "RO");
-    EXPECT_EQ(regiao, "Norte");
-    ASSERT_FALSE(codigoDepois.isEmpty());
-    EXPECT_NE(codigoDepois, "1");
-    EXPECT_EQ(ufDepois.toStdString(), Banco().Valor("select uf from cidade where codcidade = " + codigoDepois.toStdString()));
+    vista.ConfereDaCidade1([this](const std::string& coluna, const std::string& codigo) {
+        return Banco().Valor("select " + coluna + " from cidade where codcidade = " + codigo);
+    });
     EXPECT_TRUE(ficouAberto);
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Operação Cancelada Com Sucesso!"});
     EXPECT_EQ(FConexao->TabEmitente.State(), dsBrowse);

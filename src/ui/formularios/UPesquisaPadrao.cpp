@@ -31,6 +31,16 @@ void Registra(const std::exception& e, const QString& funcao)
     zv::GravaLog(QStringLiteral("TFPesquisaPadrao"), QString(), funcao, QString::fromUtf8(e.what()), true, false);
 }
 
+// A column of controls, one below the other, in a row of the panel.
+QWidget* Coluna(QWidget* pai, QBoxLayout* linha, int peso)
+{
+    auto* c = new QWidget(pai);
+    auto* l = new QVBoxLayout(c);
+    l->setContentsMargins(0, 0, 0, 0);
+    linha->addWidget(c, peso);
+    return c;
+}
+
 QLabel* Rotulo(QWidget* pai, const QString& texto)
 {
     auto* l = new QLabel(texto, pai);
@@ -95,10 +105,7 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* parent) : QDialog(parent, Qt::Tool)
     TabFiltro = new QWidget;
     TabFiltro->setObjectName(QStringLiteral("TabFiltro"));
     auto* filtro = new QHBoxLayout(TabFiltro);
-    auto* colunas = new QWidget(TabFiltro);
-    new QVBoxLayout(colunas);
-    colunas->layout()->setContentsMargins(0, 0, 0, 0);
-    filtro->addWidget(colunas, 1);
+    QWidget* colunas = Coluna(TabFiltro, filtro, 1);
     Rotulo(colunas, QStringLiteral("Colunas"));
     DBLookupComboBoxC1 = new TDBLookupComboBoxC(colunas);
     DBLookupComboBoxC1->setObjectName(QStringLiteral("DBLookupComboBoxC1"));
@@ -111,10 +118,7 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* parent) : QDialog(parent, Qt::Tool)
     btnAdicionarFiltro->setFlat(true);
     btnLimparFiltro->setFlat(true);
     colunas->layout()->addWidget(botoesFiltro);
-    auto* aplicados = new QWidget(TabFiltro);
-    new QVBoxLayout(aplicados);
-    aplicados->layout()->setContentsMargins(0, 0, 0, 0);
-    filtro->addWidget(aplicados, 2);
+    QWidget* aplicados = Coluna(TabFiltro, filtro, 2);
     Rotulo(aplicados, QStringLiteral("Filtros Aplicados"));
     mFiltroAplicado = new QPlainTextEdit(aplicados);
     mFiltroAplicado->setObjectName(QStringLiteral("mFiltroAplicado"));
