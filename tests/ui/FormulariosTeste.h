@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -19,11 +20,13 @@
 namespace QuorvaneTest {
 
 // Runs `acao` on the first modal window of type T once it is up (5 s at most; then whatever is modal
-// is rejected, so a failing test never hangs).
+// is rejected, so a failing test never hangs). A wait the test did not use ends with the test (see
+// BancoFormularios::TearDown): it would act on the next test's window.
 template <class T>
 void QuandoAbrir(std::function<void(T*)> acao)
 {
-    auto* tentativa = new QTimer;
+    auto* tentativa = new QTimer(qApp);
+    tentativa->setObjectName(QStringLiteral("QuandoAbrir"));
     tentativa->setInterval(10);
     auto passou = std::make_shared<int>(0);
     QObject::connect(tentativa, &QTimer::timeout, [tentativa, acao, passou] {
@@ -56,6 +59,14 @@ inline void Digita(QLineEdit* e, const QString& texto)
     QTest::keyClicks(e, texto);
 }
 
+// A close request as the window manager sends it (Alt+F4, the close box): through the platform window,
+// delivered at once.
+inline void PedeFecharPeloGerenciador(QWidget* janela)
+{
+    ASSERT_NE(janela->windowHandle(), nullptr);
+    janela->windowHandle()->close();
+}
+
 class BancoFormularios : public BancoTeste {
 protected:
     void SetUp() override
@@ -77,6 +88,8 @@ protected:
     }
     void TearDown() override
     {
+        for (QTimer* espera : qApp->findChildren<QTimer*>(QStringLiteral("QuandoAbrir"), Qt::FindDirectChildrenOnly))
+            delete espera;
         LiberaModulos();
         FConexao.reset();
         FDM1.reset();

@@ -1,6 +1,7 @@
 // The city and tax-regime registers on a migrated company database, driven through their windows: insert,
 // alter and delete with one history row per stored change (and none for a failed one), the duplicate
 // checks, required fields, the key sequence, the list's layout kept per employee, and the search form.
+#include "ui/CidadeTeste.h"
 #include "ui/FormulariosTeste.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/DBGridC.h"
@@ -11,6 +12,7 @@
 #include "ui/formularios/uFuncoesFormulariosPadrao.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -333,4 +335,77 @@ TEST_F(Formularios, ColumnEditorHidesColumnsAndRestoresTheDefault)
     cFuncoesModuloCidade::ChamaLista();
     EXPECT_EQ(ocultasDepois, QStringList{"Região"});
     EXPECT_EQ(ocultasRestauradas, QStringList{});
+}
+
+TEST_F(Formularios, StoredCityShowsItsStateAndRegionAndMovesOnWithoutAMessage)
+{
+    cFuncoesModuloCidade::CriarDM();
+    TDMCidade& dm = *TDMCidade::DMCidade;
+    dm.QListaCidade.Open();
+    ASSERT_TRUE(dm.QListaCidade.Locate("codcidade", Variant(1)));
+    CidadeNavegada vista;
+    QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* f) { vista.Navega(f); });
+    cFuncoesModuloCidade::Alterar(&dm.DSListaCidade);
+    vista.ConfereDaCidade1([this](const std::string& coluna, const std::string& codigo) {
+        return Banco().Valor("select " + coluna + " from cidade where codcidade = " + codigo);
+    });
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_EQ(vista.codigoDepois, QString::number(dm.QListaCidade.FieldByName("codcidade").AsInteger()));   // along the list
+    EXPECT_EQ(Historico(), "");   // nothing was changed, nothing was stored
+}
+
+TEST_F(Formularios, CloseRequestIsRefusedWhileTheRegisterHoldsAChange)
+{
+    cFuncoesModuloCidade::CriarDM();
+    TDMCidade& dm = *TDMCidade::DMCidade;
+    dm.QListaCidade.Open();
+    ASSERT_TRUE(dm.QListaCidade.Locate("codcidade", Variant(2)));
+    bool ficouAberto = false, fechouNavegando = false;
+    QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* f) {
+        Digita(f->edtnomecidade, "MUDADA");
+        PedeFecharPeloGerenciador(f);
+        ficouAberto = f->isVisible();
+        f->BtnCancelar->click();
+    });
+    cFuncoesModuloCidade::Alterar(&dm.DSListaCidade);
+    EXPECT_TRUE(ficouAberto);
+    EXPECT_EQ(Banco().Valor("select nomecidade from cidade where codcidade = 2"), "Ariquemes");
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Operação Cancelada Com Sucesso!"});
+
+    // Only browsing (after moving on), nothing is held: the request closes it.
+    QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* f) {
+        f->BtnProximo->click();
+        ASSERT_EQ(f->DSTabela->State(), dsBrowse);
+        PedeFecharPeloGerenciador(f);
+        fechouNavegando = !f->isVisible();
+        if (!fechouNavegando)
+            f->BtnSair->click();
+    });
+    cFuncoesModuloCidade::Alterar(&dm.DSListaCidade);
+    EXPECT_TRUE(fechouNavegando);
+}
+
+TEST_F(Formularios, SearchWindowGivesItsHeightToTheGrid)
+{
+    cFuncoesModuloCidade::CriarDM();
+    QSize tamanho;
+    std::vector<int> linhas, linhasMemo;
+    QuandoAbrir<TFPesquisaCidade>([&](TFPesquisaCidade* f) {
+        tamanho = f->size();
+        for (QWidget* pagina : {f->TabPesquisaSimples, f->TabPesquisaAvancada, f->TabFiltro}) {
+            f->PcTipoPesquisa->setCurrentWidget(pagina);
+            f->layout()->activate();
+            linhas.push_back(f->DGLista->viewport()->height() / f->DGLista->verticalHeader()->defaultSectionSize());
+        }
+        // The filter page keeps room for what it lists.
+        linhasMemo.push_back(f->mFiltroAplicado->viewport()->height() / f->mFiltroAplicado->fontMetrics().lineSpacing());
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    cFuncoesModuloCidade::Pesquisa(static_cast<TDataSource*>(nullptr));
+    EXPECT_EQ(tamanho, QSize(917, 482));
+    ASSERT_EQ(linhas.size(), 3u);
+    for (int n : linhas)
+        EXPECT_GE(n, 12);
+    ASSERT_EQ(linhasMemo.size(), 1u);
+    EXPECT_GE(linhasMemo[0], 2);
 }

@@ -2,6 +2,7 @@
 // and refused, the city picked through the city search, the phone and the document formatted on leaving
 // their fields, and the stored issuer found at the next activation.
 #include "session/cFuncoesConexaoBanco.h"
+#include "ui/CidadeTeste.h"
 #include "ui/FormulariosTeste.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/DBGridC.h"
@@ -107,4 +108,30 @@ TEST_F(Emitente, CancelStoresNothingAndAReadOnlyCityIgnoresTheSearchButton)
     EXPECT_FALSE(abriuPesquisa);
     EXPECT_EQ(Banco().Valor("select count(*) from emitente"), "0");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Operação Cancelada Com Sucesso!"});
+}
+
+TEST_F(Emitente, CityAlteredFromTheIssuersSearchShowsItsStateAndTheIssuerIsLeftOnlyByItsButtons)
+{
+    CidadeNavegada vista;
+    bool ficouAberto = false;
+    QuandoAbrir<TFEmitente>([&](TFEmitente* f) {
+        QuandoAbrir<TFPesquisaCidade>([&](TFPesquisaCidade* p) {
+            ASSERT_TRUE(p->DGLista->DataSet()->Locate("codcidade", Variant(1)));
+            QuandoAbrir<TFCadastroCidade>([&](TFCadastroCidade* c) { vista.Navega(c); });
+            p->BtnAlterar->click();
+            QTest::keyClick(p, Qt::Key_Escape);
+        });
+        f->btnPesquisaCidade->click();
+        // The issuer's row is being made: a close request from the window manager is refused.
+        PedeFecharPeloGerenciador(f);
+        ficouAberto = f->isVisible();
+        f->BtnCancelar->click();
+    });
+    zv::ChamaEmitente();
+    vista.ConfereDaCidade1([this](const std::string& coluna, const std::string& codigo) {
+        return Banco().Valor("select " + coluna + " from cidade where codcidade = " + codigo);
+    });
+    EXPECT_TRUE(ficouAberto);
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Operação Cancelada Com Sucesso!"});
+    EXPECT_EQ(FConexao->TabEmitente.State(), dsBrowse);
 }

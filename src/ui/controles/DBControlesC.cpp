@@ -175,6 +175,12 @@ TDBComboBoxC::TDBComboBoxC(QWidget* parent) : QComboBox(parent), TCampoC(this)
         if (isEditable() && hasFocus())
             EscreveCampo(Variant(texto));
     });
+    // A form may bind the control before it adds the items: the field's value is shown again whenever
+    // the items change, so a stored value is never shown as the empty item.
+    auto mostraDeNovo = [this] { Recarrega(); };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, mostraDeNovo);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, mostraDeNovo);
+    connect(model(), &QAbstractItemModel::modelReset, this, mostraDeNovo);
 }
 
 void TDBComboBoxC::Recarrega()

@@ -2,6 +2,7 @@
 
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/uPaginacao.h"
+#include "platform/Log.h"
 
 #include <QHeaderView>
 #include <QJsonArray>
@@ -11,6 +12,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -113,6 +117,14 @@ void TModeloGrade::Recarrega()
 {
     beginResetModel();
     endResetModel();
+    FLinhas = rowCount();
+    FColunas = columnCount();
+}
+
+void TModeloGrade::AtualizaValores()
+{
+    if (FLinhas > 0 && FColunas > 0)
+        emit dataChanged(index(0, 0), index(FLinhas - 1, FColunas - 1));
 }
 
 } // namespace zvui
@@ -171,10 +183,14 @@ QString TDBGridC::TextoCelula(int linha, int coluna) const
 
 void TDBGridC::DadosMudaram()
 {
+    // The reset below forgets the current cell: the row comes back from the dataset, the column from here.
+    const int coluna = currentIndex().column();
     TzvDataSet* ds = DataSet();
+    bool colunasNovas = false;
     if (!FPersonalizadas && ds && ds->Active()) {
         const QStringList campos = ds->FieldNames();
         if (campos != FAssinaturaCampos) {
+            colunasNovas = true;
             FAssinaturaCampos = campos;
             FColunas.clear();
             for (int i = 0; i < ds->FieldCount(); ++i) {
@@ -190,11 +206,18 @@ void TDBGridC::DadosMudaram()
             }
         }
     }
+    // A move, an edit or a new order of the same rows changes only values: the view keeps its place
+    // (a reset would scroll it back to the top at every move).
+    const bool antes = FSincronizando;
     FSincronizando = true;
-    FModelo->Recarrega();
-    AtualizaColunas();
-    FSincronizando = false;
-    SincronizaLinha();
+    if (colunasNovas || FModelo->rowCount() != FModelo->LinhasMostradas()
+        || FModelo->columnCount() != FModelo->ColunasMostradas()) {
+        FModelo->Recarrega();
+        AtualizaColunas();
+    } else
+        FModelo->AtualizaValores();
+    FSincronizando = antes;
+    SincronizaLinha(coluna);
 }
 
 void TDBGridC::AtualizaColunas()
@@ -209,29 +232,59 @@ void TDBGridC::AtualizaColunas()
     horizontalHeader()->viewport()->update();
 }
 
-void TDBGridC::SincronizaLinha()
+void TDBGridC::SincronizaLinha(int coluna)
 {
     TzvDataSet* ds = DataSet();
     if (!ds || !ds->Active() || ds->RecNo() < 1)
         return;
+    if (coluna < 0)
+        coluna = std::max(0, currentIndex().column());
+    const bool antes = FSincronizando;
     FSincronizando = true;
-    const int coluna = std::max(0, currentIndex().column());
     setCurrentIndex(FModelo->index(ds->RecNo() - 1, std::min(coluna, std::max(0, FModelo->columnCount() - 1))));
-    FSincronizando = false;
+    FSincronizando = antes;
 }
 
 void TDBGridC::LinhaEscolhida(const QModelIndex& atual)
 {
     if (FSincronizando || !atual.isValid())
         return;
+    // A refused move puts the grid back on the dataset's row.
+    if (!MudaLinha(atual.row()))
+        SincronizaLinha(atual.column());
+}
+
+bool TDBGridC::MudaLinha(int linha)
+{
     TzvDataSet* ds = DataSet();
-    if (!ds || !ds->Active() || ds->State() != dsBrowse)
-        return;
-    if (ds->RecNo() != atual.row() + 1) {
-        FSincronizando = true;
-        ds->SetRecNo(atual.row() + 1);
-        FSincronizando = false;
+    if (!ds || !ds->Active() || linha < 0 || linha >= ds->RecordCount())
+        return true;
+    const TDataSetState estado = ds->State();
+    const bool alterando = estado == dsEdit || estado == dsInsert;
+    // Staying on the row being edited keeps the edit open; a new row is not among the rows yet.
+    if (estado != dsInsert && ds->RecNo() == linha + 1)
+        return true;
+    const bool antes = FSincronizando;
+    FSincronizando = true;
+    try {
+        if (alterando) {
+            // The row being left keeps what its controls hold, then is posted before the move; a
+            // new row appears among the rows once posted, so the rows after it move one down.
+            FFonte->AtualizaRegistro();
+            ds->Post();
+            if (estado == dsInsert && ds->RecNo() - 1 <= linha)
+                ++linha;
+        }
+        if (ds->RecNo() != linha + 1)
+            ds->SetRecNo(std::min(linha + 1, ds->RecordCount()));
+    } catch (const std::exception& e) {
+        FSincronizando = antes;
+        // The post was refused: the grid stays on the row being edited, and says why.
+        zv::GravaLog(QStringLiteral("TDBGridC"), QString(), QStringLiteral("MudaLinha"), QString::fromUtf8(e.what()), true, false);
+        return false;
     }
+    FSincronizando = antes;
+    return true;
 }
 
 void TDBGridC::SetColumns(std::vector<TColumn> colunas)
@@ -426,11 +479,49 @@ void TDBGridC::MarcadorMouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers modi
         _OnMouseUP(botao, modificadores, x, y);
 }
 
+void TDBGridC::mousePressEvent(QMouseEvent* e)
+{
+    // The dataset moves to the row clicked before the view takes the click, so that the cell clicked
+    // (a marker among them) is the current one of the dataset's new row; a refused move keeps the
+    // grid where it was, and its mouse-up marks nothing.
+    FCliqueRecusado = false;
+    const QModelIndex alvo = indexAt(e->position().toPoint());
+    if (!alvo.isValid()) {
+        QTableView::mousePressEvent(e);
+        return;
+    }
+    if (!MudaLinha(alvo.row())) {
+        FCliqueRecusado = true;
+        e->accept();
+        return;
+    }
+    // Moving may have scrolled the rows (a row half shown is brought into view): the view takes the
+    // click on the cell clicked, wherever it is now.
+    TzvDataSet* ds = DataSet();
+    const int linha = ds && ds->Active() && ds->RecNo() > 0 ? ds->RecNo() - 1 : alvo.row();
+    const QRect celula = visualRect(FModelo->index(linha, alvo.column()));
+    if (!celula.isValid() || celula.contains(e->position().toPoint())) {
+        QTableView::mousePressEvent(e);
+        return;
+    }
+    const QPointF ponto(celula.center());
+    QMouseEvent noLugar(e->type(), ponto, viewport()->mapTo(window(), ponto), viewport()->mapToGlobal(ponto), e->button(),
+                        e->buttons(), e->modifiers(), e->pointingDevice());
+    QTableView::mousePressEvent(&noLugar);
+    e->setAccepted(noLugar.isAccepted());
+}
+
 void TDBGridC::mouseReleaseEvent(QMouseEvent* e)
 {
     QTableView::mouseReleaseEvent(e);
+    const bool recusado = std::exchange(FCliqueRecusado, false);
     if (!viewport()->rect().contains(e->position().toPoint()))
         return;
+    if (recusado) {
+        if (_OnMouseUP)
+            _OnMouseUP(e->button(), e->modifiers(), static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+        return;
+    }
     MarcadorMouseUp(e->button(), e->modifiers(), static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
 }
 

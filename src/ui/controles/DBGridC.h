@@ -44,9 +44,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void Recarrega();
+    // The values of every cell changed, not the rows or columns (the view keeps its place).
+    void AtualizaValores();
+    // The rows and columns the view was last given.
+    int LinhasMostradas() const noexcept { return FLinhas; }
+    int ColunasMostradas() const noexcept { return FColunas; }
 
 private:
     TDBGridC& FGrade;
+    int FLinhas = 0, FColunas = 0;
 };
 } // namespace zvui
 
@@ -99,6 +105,11 @@ public:
     void SetSelectedIndex(int coluna);
     bool EhColunaMarcador(int coluna) const;
 
+    // Moves the dataset to a grid row (from 0), posting the pending edit of the row being left first.
+    // False when the post is refused: the dataset stays on its row, still editing, and the reason is
+    // shown.
+    bool MudaLinha(int linha);
+
     // The column of a dataset field as a grid column shows it ("Sim"/"Não" for Boolean fields).
     QString TextoCelula(int linha, int coluna) const;
 
@@ -107,6 +118,7 @@ signals:
     void EnterPressionado();
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -114,7 +126,8 @@ protected:
 private:
     friend class zvui::TModeloGrade;
     void DadosMudaram();
-    void SincronizaLinha();
+    // Puts the current cell on the dataset's row, in the column given (-1: the current one).
+    void SincronizaLinha(int coluna = -1);
     void LinhaEscolhida(const QModelIndex& atual);
     QStringList CamposMarcador() const;
 
@@ -124,4 +137,5 @@ private:
     bool FPersonalizadas = false;
     QStringList FAssinaturaCampos;   // the fields the default columns were built from
     bool FSincronizando = false;
+    bool FCliqueRecusado = false;
 };

@@ -5,6 +5,7 @@
 #include "ui/controles/EnterTabC.h"
 #include "ui/formularios/uFuncoesFormulariosPadrao.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -47,6 +48,15 @@ void FocaPrimeiroControle(QWidget* form)
         }
         w = w->nextInFocusChain();
     }
+}
+
+bool RecusaFechar(QCloseEvent* e, const TDataSource* fonte)
+{
+    const TDataSetState estado = fonte ? fonte->State() : dsInactive;
+    if (estado != dsEdit && estado != dsInsert)
+        return false;
+    e->ignore();
+    return true;
 }
 
 } // namespace zvui
@@ -118,6 +128,12 @@ void TFCadastroPadrao::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFCadastroPadrao::closeEvent(QCloseEvent* e)
+{
+    if (!zvui::RecusaFechar(e, DSTabela))
+        QDialog::closeEvent(e);
 }
 
 void TFCadastroPadrao::DSTabelaStateChange()
@@ -284,6 +300,12 @@ void TFCadastroBasicoPadrao::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFCadastroBasicoPadrao::closeEvent(QCloseEvent* e)
+{
+    if (!zvui::RecusaFechar(e, DSTabela))
+        QDialog::closeEvent(e);
 }
 
 void TFCadastroBasicoPadrao::BtnConfirmarClick() { zvui::LiberaFoco(this); }

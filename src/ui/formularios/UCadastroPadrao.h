@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QCloseEvent;
 class QMenu;
 class QPushButton;
 class TEnterTabC;
@@ -54,6 +55,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     virtual void FormShow();
     // Moves the calling list and reopens the register on its new row (only while browsing).
     void Navega(void (TzvDataSet::*movimento)());
@@ -83,6 +85,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 };
 
 namespace zvui {
@@ -92,4 +95,7 @@ QPushButton* NovoBotao(QWidget* pai, const QString& nome, const QString& texto, 
 void AtalhoBotao(QWidget* form, int tecla, QPushButton* botao);
 // The first control of the form that takes the focus.
 void FocaPrimeiroControle(QWidget* form);
+// Whether a request to close a register (the window manager's close, Alt+F4) is refused: while its
+// dataset is being edited or inserted the change is left only through Confirmar or Cancelar.
+bool RecusaFechar(QCloseEvent* e, const TDataSource* fonte);
 } // namespace zvui

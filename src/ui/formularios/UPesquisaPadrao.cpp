@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,16 @@ namespace {
 void Registra(const std::exception& e, const QString& funcao)
 {
     zv::GravaLog(QStringLiteral("TFPesquisaPadrao"), QString(), funcao, QString::fromUtf8(e.what()), true, false);
+}
+
+// A column of controls, one below the other, in a row of the panel.
+QWidget* Coluna(QWidget* pai, QBoxLayout* linha, int peso)
+{
+    auto* c = new QWidget(pai);
+    auto* l = new QVBoxLayout(c);
+    l->setContentsMargins(0, 0, 0, 0);
+    linha->addWidget(c, peso);
+    return c;
 }
 
 QLabel* Rotulo(QWidget* pai, const QString& texto)
@@ -53,9 +64,12 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* parent) : QDialog(parent, Qt::Tool)
     DGLista->_01OrdenaPorTitulo = true;
     p2->addWidget(DGLista);
 
+    // The grid takes the window's height; the search panel below keeps the height of its own controls.
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* p1 = new QHBoxLayout(Panel1);
+    p1->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(Panel1);
     PcTipoPesquisa = new QTabWidget(Panel1);
     PcTipoPesquisa->setObjectName(QStringLiteral("PcTipoPesquisa"));
@@ -86,35 +100,49 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* parent) : QDialog(parent, Qt::Tool)
     TabPesquisaAvancada->layout()->addWidget(dblOrdenacao);
     PcTipoPesquisa->addTab(TabPesquisaAvancada, QStringLiteral("Avançada"));
 
+    // The filter page in two columns (the column picker and its buttons; the filters applied), so that it
+    // is no taller than the other pages; the list of filters takes whatever height the page has.
     TabFiltro = new QWidget;
     TabFiltro->setObjectName(QStringLiteral("TabFiltro"));
-    new QVBoxLayout(TabFiltro);
-    Rotulo(TabFiltro, QStringLiteral("Colunas"));
-    DBLookupComboBoxC1 = new TDBLookupComboBoxC(TabFiltro);
+    auto* filtro = new QHBoxLayout(TabFiltro);
+    QWidget* colunas = Coluna(TabFiltro, filtro, 1);
+    Rotulo(colunas, QStringLiteral("Colunas"));
+    DBLookupComboBoxC1 = new TDBLookupComboBoxC(colunas);
     DBLookupComboBoxC1->setObjectName(QStringLiteral("DBLookupComboBoxC1"));
-    TabFiltro->layout()->addWidget(DBLookupComboBoxC1);
-    auto* botoesFiltro = new QWidget(TabFiltro);
+    colunas->layout()->addWidget(DBLookupComboBoxC1);
+    auto* botoesFiltro = new QWidget(colunas);
     new QHBoxLayout(botoesFiltro);
+    botoesFiltro->layout()->setContentsMargins(0, 0, 0, 0);
     btnAdicionarFiltro = zvui::NovoBotao(botoesFiltro, QStringLiteral("btnAdicionarFiltro"), QStringLiteral("Adicionar "));
     btnLimparFiltro = zvui::NovoBotao(botoesFiltro, QStringLiteral("btnLimparFiltro"), QStringLiteral("Limpar "));
     btnAdicionarFiltro->setFlat(true);
     btnLimparFiltro->setFlat(true);
-    TabFiltro->layout()->addWidget(botoesFiltro);
-    Rotulo(TabFiltro, QStringLiteral("Filtros Aplicados"));
-    mFiltroAplicado = new QPlainTextEdit(TabFiltro);
+    colunas->layout()->addWidget(botoesFiltro);
+    QWidget* aplicados = Coluna(TabFiltro, filtro, 2);
+    Rotulo(aplicados, QStringLiteral("Filtros Aplicados"));
+    mFiltroAplicado = new QPlainTextEdit(aplicados);
     mFiltroAplicado->setObjectName(QStringLiteral("mFiltroAplicado"));
     mFiltroAplicado->setReadOnly(true);
-    TabFiltro->layout()->addWidget(mFiltroAplicado);
+    mFiltroAplicado->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mFiltroAplicado->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    aplicados->layout()->addWidget(mFiltroAplicado);
     PcTipoPesquisa->addTab(TabFiltro, QStringLiteral("Filtro"));
 
     auto* botoes = new QWidget(Panel1);
-    new QVBoxLayout(botoes);
     p1->addWidget(botoes);
     BtnConfirma = zvui::NovoBotao(botoes, QStringLiteral("BtnConfirma"), QStringLiteral("Confirmar"), QStringLiteral("F9"));
     BtnAlterar = zvui::NovoBotao(botoes, QStringLiteral("BtnAlterar"), QStringLiteral("Alterar"));
     BtnNovo = zvui::NovoBotao(botoes, QStringLiteral("BtnNovo"), QStringLiteral("Novo"), QStringLiteral("F1"));
     BtnImprimir = zvui::NovoBotao(botoes, QStringLiteral("BtnImprimir"), QStringLiteral("Imprimir"));
     BtnPesquisar = zvui::NovoBotao(botoes, QStringLiteral("BtnPesquisar"), QStringLiteral("Pesquisar"), QStringLiteral("F4"));
+    // Two columns of buttons: Confirmar and Pesquisar first, then Novo, Alterar and Imprimir.
+    auto* gradeBotoes = new QGridLayout(botoes);
+    gradeBotoes->addWidget(BtnConfirma, 0, 0);
+    gradeBotoes->addWidget(BtnPesquisar, 0, 1);
+    gradeBotoes->addWidget(BtnNovo, 1, 0);
+    gradeBotoes->addWidget(BtnAlterar, 1, 1);
+    gradeBotoes->addWidget(BtnImprimir, 2, 0);
+    gradeBotoes->setRowStretch(3, 1);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

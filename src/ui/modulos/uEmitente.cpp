@@ -11,6 +11,7 @@
 #include "ui/modulos/uFuncoesDocumentos.h"
 #include "ui/formularios/uFuncoesFormulariosPadrao.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -146,6 +147,14 @@ void TFEmitente::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFEmitente::closeEvent(QCloseEvent* e)
+{
+    // The issuer's row is edited in the shared query: a close that left it editing would carry the
+    // change into whatever reads or stores that query next.
+    if (!zvui::RecusaFechar(e, DSTabEmitente))
+        QDialog::closeEvent(e);
 }
 
 void TFEmitente::showEvent(QShowEvent* e)

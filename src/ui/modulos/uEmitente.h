@@ -40,6 +40,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 };
 
 // Puts the issuer row into edit state (a new row when there is none) and shows the register modally.
