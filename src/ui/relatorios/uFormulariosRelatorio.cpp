@@ -455,7 +455,7 @@ TFCadastroFiltro::TFCadastroFiltro(QWidget* parent) : TFCadastroBasicoPadrao(par
     edtString->setObjectName(QStringLiteral("edtString"));
     edtDate = new QDateEdit;
     edtDate->setObjectName(QStringLiteral("edtDate"));
-    edtDate->setDisplayFormat(QString::fromLatin1(zv::Regional::FormatoDataCurta));
+    DataOpcional(edtDate);
     TabInteiroFloat = pagina(QStringLiteral("TabInteiroFloat"),
                              {QStringLiteral("Maior ou Igual"), QStringLiteral("Menor ou Igual"), QStringLiteral("Maior"),
                               QStringLiteral("Menor"), QStringLiteral("Igual"), QStringLiteral("Diferente")},
@@ -473,6 +473,7 @@ TFCadastroFiltro::TFCadastroFiltro(QWidget* parent) : TFCadastroBasicoPadrao(par
             MostraPagina(l.FieldByName(QStringLiteral("tipocampo")).AsString());
             edtString->clear();
             edtInteiro->clear();
+            MostraDataOpcional(edtDate, QString());
         }
     };
 }
@@ -495,7 +496,7 @@ QString TFCadastroFiltro::ValorPadrao(const QString& tipoCampo) const
     if (tipoCampo == QLatin1String("TIntegerField") || tipoCampo == QLatin1String("TFloatField"))
         return edtInteiro->text();
     if (tipoCampo == QLatin1String("TDateField"))
-        return edtDate->text();
+        return TextoDataOpcional(edtDate);
     return DM().TabFiltro.FieldByName(QStringLiteral("valorpadrao")).AsString();
 }
 
@@ -515,7 +516,7 @@ void TFCadastroFiltro::showEvent(QShowEvent* e)
     else if (PageControl1->currentWidget() == TabInteiroFloat)
         edtInteiro->setText(valor);
     else
-        edtDate->setDate(zv::Regional::LeData(valor));
+        MostraDataOpcional(edtDate, valor);
 }
 
 void TFCadastroFiltro::BtnConfirmarClick()

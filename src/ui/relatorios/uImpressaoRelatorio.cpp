@@ -2,7 +2,7 @@
 #include "ui/relatorios/CFuncoesModuloRelatorioComum.h"
 
 
-#include "persistence/database/zvTransacao.h"
+#include "persistence/sql/zvSQLTexto.h"
 #include "platform/Dialogos.h"
 #include "platform/FuncoesUteis.h"
 #include "platform/Log.h"
@@ -34,34 +34,6 @@
 
 using namespace CFuncoesModuloRelatorio;
 using namespace CFuncoesModuloRelatorio::comum;
-
-namespace {
-
-// The top-level WHERE-free end of a statement: where a trailing ORDER BY starts (or its length).
-qsizetype FimSemOrdem(const QString& sql)
-{
-    int nivel = 0;
-    bool aspas = false;
-    qsizetype achou = sql.size();
-    static const QRegularExpression ordem(QStringLiteral("^order\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == u'\'')
-            aspas = !aspas;
-        else if (aspas)
-            continue;
-        else if (c == u'(')
-            ++nivel;
-        else if (c == u')')
-            --nivel;
-        else if (nivel == 0 && (c == u'o' || c == u'O') && (i == 0 || !sql[i - 1].isLetterOrNumber())
-                 && ordem.match(QStringView(sql).mid(i)).hasMatch())
-            achou = i;
-    }
-    return achou;
-}
-
-} // namespace
 
 namespace CFuncoesModuloRelatorio {
 
@@ -125,53 +97,60 @@ bool AbreConsultaRelatorio()
     TzvDataSet* lista = GradeModulo ? GradeModulo->DataSet() : nullptr;
     if (!lista)
         throw Exception(QStringLiteral("A lista do módulo não está aberta"));
-    // The list's own conditions and parameters stay: the report prints what the list selects, narrowed
-    // by the report's filters, which name the list's fields.
-    QString sql = lista->SQL();
-    sql.truncate(FimSemOrdem(sql));
+    // A report is shared with the family's other programs and prints the same rows there: the list's query
+    // without its own conditions, narrowed only by the report's filters. Its ORDER BY stays inside the
+    // sub-select, which PostgreSQL never merges into the outer select, so the rows keep that order.
+    const QString sql = zv::sql::SemWhere(lista->SQL());
     QStringList condicoes;
     std::vector<std::pair<QString, Variant>> parametros;
     TzvDataSet& filtros = dm.QFiltro;
-    if (!filtros.IsEmpty()) {
-        auto dialogo = std::make_unique<TFFiltroRelatorio>();
-        FFiltroRelatorio = dialogo.get();
-        struct TEntrada {
-            TEditFiltroC* Edit = nullptr;
-            QDateEdit* Data = nullptr;
-            QString Campo, Filtro;
-        };
-        std::vector<TEntrada> entradas;
-        int t = 4;
-        for (filtros.First(); !filtros.Eof(); filtros.Next()) {
-            const QString tipo = filtros.FieldByName(QStringLiteral("tipocampo")).AsString();
-            const QString filtro = filtros.FieldByName(QStringLiteral("filtro")).AsString();
-            const QString campo = filtros.FieldByName(QStringLiteral("campo")).AsString();
-            const QString padrao = filtros.FieldByName(QStringLiteral("valorpadrao")).AsString();
-            auto* rotulo = new QLabel(filtros.FieldByName(QStringLiteral("caption")).AsString() + QStringLiteral(" (") + filtro
-                                          + QStringLiteral(")"),
-                                      dialogo->Conteudo);
-            rotulo->setGeometry(4, t, 220, 13);
-            TEntrada e{nullptr, nullptr, campo, filtro};
-            if (tipo == QLatin1String("TDateField")) {
-                e.Data = new QDateEdit(dialogo->Conteudo);
-                e.Data->setDisplayFormat(QString::fromLatin1(zv::Regional::FormatoDataCurta));
-                bool ok = false;
-                const QDate d = zv::Regional::LeData(padrao, &ok);
-                e.Data->setDate(ok ? d : zv::Agora().date());
-                e.Data->setGeometry(4, t + 16, 220, 21);
-            } else {
-                e.Edit = new TEditFiltroC(dialogo->Conteudo);
-                e.Edit->SetCampo(campo);
-                e.Edit->SetFiltro(filtro);
-                e.Edit->SetTipoValor(tipo == QLatin1String("TIntegerField") ? TInteiro
-                                     : tipo == QLatin1String("TFloatField") ? TFloat
-                                                                             : TNenhum);
-                e.Edit->setText(padrao);
-                e.Edit->setGeometry(4, t + 16, 220, 21);
-            }
-            entradas.push_back(e);
-            t += 40;
+    struct TEntrada {
+        TEditFiltroC* Edit = nullptr;
+        QDateEdit* Data = nullptr;
+        QString Campo, Filtro;
+    };
+    std::vector<TEntrada> entradas;
+    auto dialogo = std::make_unique<TFFiltroRelatorio>();
+    int t = 4;
+    for (filtros.First(); !filtros.Eof(); filtros.Next()) {
+        const QString tipo = filtros.FieldByName(QStringLiteral("tipocampo")).AsString();
+        const QString filtro = filtros.FieldByName(QStringLiteral("filtro")).AsString();
+        const QString campo = filtros.FieldByName(QStringLiteral("campo")).AsString();
+        const QString padrao = filtros.FieldByName(QStringLiteral("valorpadrao")).AsString();
+        // The column name goes into the statement: a stored one that is not a plain name is left out.
+        if (!zv::sql::IdentificadorSimples(campo)) {
+            zv::GravaLog(NomeModulo, QStringLiteral("relatoriofiltro"), QStringLiteral("AbreConsultaRelatorio"),
+                         QStringLiteral("Filtro %1 ignorado: coluna \"%2\" inválida")
+                             .arg(filtros.FieldByName(QStringLiteral("codrelatoriofiltro")).AsString(), campo),
+                         false, false);
+            continue;
         }
+        auto* rotulo = new QLabel(filtros.FieldByName(QStringLiteral("caption")).AsString() + QStringLiteral(" (") + filtro
+                                      + QStringLiteral(")"),
+                                  dialogo->Conteudo);
+        rotulo->setGeometry(4, t, 220, 13);
+        TEntrada e{nullptr, nullptr, campo, filtro};
+        if (tipo == QLatin1String("TDateField")) {
+            // The stored date, which the user may change; without one the filter adds no condition.
+            e.Data = new QDateEdit(dialogo->Conteudo);
+            DataOpcional(e.Data);
+            MostraDataOpcional(e.Data, padrao);
+            e.Data->setGeometry(4, t + 16, 220, 21);
+        } else {
+            e.Edit = new TEditFiltroC(dialogo->Conteudo);
+            e.Edit->SetCampo(campo);
+            e.Edit->SetFiltro(filtro);
+            e.Edit->SetTipoValor(tipo == QLatin1String("TIntegerField") ? TInteiro
+                                 : tipo == QLatin1String("TFloatField") ? TFloat
+                                                                         : TNenhum);
+            e.Edit->setText(padrao);
+            e.Edit->setGeometry(4, t + 16, 220, 21);
+        }
+        entradas.push_back(e);
+        t += 40;
+    }
+    if (!entradas.empty()) {
+        FFiltroRelatorio = dialogo.get();
         dialogo->Conteudo->setMinimumSize(226, t);
         if (t + 85 < 650)
             dialogo->resize(dialogo->width(), t + 85);
@@ -184,7 +163,7 @@ bool AbreConsultaRelatorio()
             TCondicaoSQL c;
             if (e.Edit)
                 c = e.Edit->FormulaWhare();
-            else {
+            else if (const QString data = TextoDataOpcional(e.Data); !data.isEmpty()) {
                 static const std::pair<const char*, const char*> ops[] = {
                     {"Igual", " = "}, {"Menor ou Igual", " <= "}, {"Menor", " < "}, {"Maior", " > "}, {"Maior ou Igual", " >= "}};
                 for (const auto& [nome, sinal] : ops)
@@ -203,10 +182,12 @@ bool AbreConsultaRelatorio()
             condicoes << QStringLiteral("(") + texto + QStringLiteral(")");
         }
     }
-    QString texto = QStringLiteral("select * from ( ") + sql + QStringLiteral(" ) as relatorio");
+    dialogo.reset();
+    QString texto = QStringLiteral("select * from ( ") + sql + QStringLiteral("\n) as relatorio");
     if (!condicoes.isEmpty())
         texto += QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "));
     q.SetSQL(texto);
+    // The parameters the list's WHERE alone used are gone with it.
     zvui::CopiaParametros(*lista, q);
     zvui::AplicaParametros(q, parametros);
     QStringList ordem;
@@ -214,7 +195,7 @@ bool AbreConsultaRelatorio()
     for (ordenacao.First(); !ordenacao.Eof(); ordenacao.Next())
         ordem << ordenacao.FieldByName(QStringLiteral("campo")).AsString()
                      + (ordenacao.FieldByName(QStringLiteral("decrescente")).AsBoolean() ? QStringLiteral(" DESC") : QString());
-    q.SetIndexFieldNames(ordem.isEmpty() ? QString(lista->IndexFieldNames()) : ordem.join(u';'));
+    q.SetIndexFieldNames(ordem.join(u';'));
     q.Open();
     return true;
 }
@@ -337,7 +318,8 @@ void ImprimeLista(TDBGridC* Grid, const QString& Modulo, const QString& TextoPes
                 if (!c.Visivel)
                     continue;
                 const int largura = Grid->columnWidth(static_cast<int>(i)) > 0 ? Grid->columnWidth(static_cast<int>(i)) : c.Largura;
-                TMemoRelatorio& titulo = CriaMemo(r.PageHeader1, c.Titulo);
+                // What the grid shows: the title without its sort arrow, "Sim"/"Não" for a Boolean field.
+                TMemoRelatorio& titulo = CriaMemo(r.PageHeader1, TDBGridC::TituloSemSetas(c.Titulo));
                 titulo.Fonte = Grid->font();
                 titulo.Caixa = QRectF(x, 0, largura, r.PageHeader1.Altura);
                 TMemoRelatorio& detalhe = CriaMemo(r.MasterData1, QString());
@@ -345,6 +327,8 @@ void ImprimeLista(TDBGridC* Grid, const QString& Modulo, const QString& TextoPes
                 detalhe.Campo = c.FieldName;
                 if (const TField* f = ds ? ds->FindField(c.FieldName) : nullptr; f && f->DataType() == ftCurrency)
                     detalhe.Formato = QStringLiteral("%2.2m");
+                else
+                    detalhe.TextoLinha = [Grid, i](int linha) { return Grid->TextoCelula(linha, static_cast<int>(i)); };
                 detalhe.Caixa = QRectF(x, 0, largura, h);
                 x += largura + 2;
             }
