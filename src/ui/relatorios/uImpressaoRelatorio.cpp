@@ -35,6 +35,21 @@
 using namespace CFuncoesModuloRelatorio;
 using namespace CFuncoesModuloRelatorio::comum;
 
+namespace {
+
+// The frame around the headings and the line above the totals, once the bands have their heights.
+void MolduraELinha(TRelatorioBandas& r)
+{
+    TMemoRelatorio& moldura = r.PageHeader1.CriaMemo(QString());
+    moldura.Caixa = QRectF(0, 0, r.LarguraBanda(), r.PageHeader1.Altura - 1);
+    moldura.Bordas = bmTodas;
+    TMemoRelatorio& linha = r.Footer1.CriaMemo(QString());
+    linha.Caixa = QRectF(0, 0, r.LarguraBanda(), r.Footer1.Altura);
+    linha.Bordas = bmTopo;
+}
+
+} // namespace
+
 namespace CFuncoesModuloRelatorio {
 
 
@@ -230,12 +245,7 @@ void ImprimeRelatorio(int CodRelatorio)
         r.Footer1.Altura = h;
         r.DataSet = &dm.QImprimeRelatorio;
         r.NomeDataSet = QStringLiteral("DSImprimeRelatorio");
-        TMemoRelatorio& moldura = CriaMemo(r.PageHeader1, QString());
-        moldura.Caixa = QRectF(0, 0, r.LarguraBanda(), r.PageHeader1.Altura - 1);
-        moldura.Bordas = bmTodas;
-        TMemoRelatorio& linha = CriaMemo(r.Footer1, QString());
-        linha.Caixa = QRectF(0, 0, r.LarguraBanda(), r.Footer1.Altura);
-        linha.Bordas = bmTopo;
+        MolduraELinha(r);
         double x = 2;
         QFont fonte(QStringLiteral("Arial"), tamanho);
         TzvDataSet& campos = dm.QCampos;
@@ -305,12 +315,7 @@ void ImprimeLista(TDBGridC* Grid, const QString& Modulo, const QString& TextoPes
         const double h = AlturaLinha(tamanho);
         r.MasterData1.Altura = h;
         r.PageHeader1.Altura = h + 4;
-        TMemoRelatorio& moldura = CriaMemo(r.PageHeader1, QString());
-        moldura.Caixa = QRectF(0, 0, r.LarguraBanda(), r.PageHeader1.Altura - 1);
-        moldura.Bordas = bmTodas;
-        TMemoRelatorio& linha = CriaMemo(r.Footer1, QString());
-        linha.Caixa = QRectF(0, 0, r.LarguraBanda(), r.Footer1.Altura);
-        linha.Bordas = bmTopo;
+        MolduraELinha(r);
         double x = 2;
         if (Grid)
             for (size_t i = 0; i < Grid->Columns().size(); ++i) {
