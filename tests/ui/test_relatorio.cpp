@@ -224,6 +224,20 @@ TEST_F(Relatorios, DefinitionPrintsToPdfWithItsFilterAndSortOverTheListsWholeQue
     });
     CFuncoesModuloRelatorio::ImprimeRelatorio(cod);
     EXPECT_EQ(paginasPrevia, paginas);
+
+    // A date filter given no date is stored without one.
+    QString mostrada;
+    QuandoAbrir<TFCadastroFiltro>([&](TFCadastroFiltro* d) {
+        Escolhe(d->DBLCampo, "Dia");
+        mostrada = d->edtDate->text();
+        Escolhe(d->cbFiltroDate, "Igual");
+        d->BtnConfirmar->click();
+    });
+    CFuncoesModuloRelatorio::FiltroNovo(&TDMRelatorio::DMRelatorio->DSListaFiltro, cod);
+    EXPECT_EQ(mostrada, " ");
+    EXPECT_EQ(Banco().Valor("select string_agg(filtro || ':' || valorpadrao, ',' order by codrelatoriofiltro) from relatoriofiltro "
+                            "where codrelatorio = " + std::to_string(cod)),
+              "Maior ou Igual:21/01/2026,Igual:");
 }
 
 // The list's WHERE goes with the parameters only it used; its ORDER BY and the parameters the rest of its
