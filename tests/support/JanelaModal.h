@@ -17,10 +17,12 @@ inline void QuandoModalAbrir(std::function<void(QWidget*)> acao)
     tentativa->setInterval(10);
     auto inicio = std::make_shared<QElapsedTimer>();
     inicio->start();
-    QObject::connect(tentativa, &QTimer::timeout, [tentativa, acao, inicio] {
+    auto feito = std::make_shared<bool>(false);
+    QObject::connect(tentativa, &QTimer::timeout, [tentativa, acao, inicio, feito] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             tentativa->stop();
             tentativa->deleteLater();
+            *feito = true;
             acao(modal);
         } else if (inicio->elapsed() > 5000) {
             tentativa->stop();
@@ -28,8 +30,12 @@ inline void QuandoModalAbrir(std::function<void(QWidget*)> acao)
         }
     });
     tentativa->start();
-    // The safety net: whatever is still modal after 5 s is closed.
-    QTimer::singleShot(5000, [] {
+    // The safety net: when no window came up for `acao` in 5 s, whatever is modal then is closed. Once
+    // `acao` ran it stands down: on a loaded machine a later window of the same test is up by then, and
+    // closing it would answer that window for the test.
+    QTimer::singleShot(5000, [feito] {
+        if (*feito)
+            return;
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             d->reject();
     });

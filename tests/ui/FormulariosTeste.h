@@ -21,7 +21,9 @@ namespace QuorvaneTest {
 
 // Runs `acao` on the first modal window of type T once it is up (5 s at most; then whatever is modal
 // is rejected, so a failing test never hangs). A wait the test did not use ends with the test (see
-// BancoFormularios::TearDown): it would act on the next test's window.
+// BancoFormularios::TearDown): it would act on the next test's window. The window may not be active yet
+// when `acao` runs (on a loaded machine the poll comes before the window system's activation), so `acao`
+// must not depend on the keyboard focus.
 template <class T>
 void QuandoAbrir(std::function<void(T*)> acao)
 {

@@ -6,6 +6,7 @@
 #include "ui/dialogos/DialogosJanela.h"
 #include "ui/dialogos/uADM.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +137,9 @@ TEST_F(Autorizacao, WindowShapeAndKeys)
     TFADM j;
     j.SetSolicitaCartao(true);
     j.show();
+    // Enter moves on from the application's focus widget, which an inactive window does not hold; the
+    // window system activates a shown window only later, so it is activated here.
+    QApplication::setActiveWindow(&j);
     EXPECT_EQ(j.size(), QSize(562 - 195, 198));   // the numeric keypad is hidden
     EXPECT_EQ(j.pcPrincipal->currentWidget(), j.TabCartao);
     EXPECT_EQ(j.focusWidget(), j.edtCartao);

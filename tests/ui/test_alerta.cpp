@@ -176,7 +176,7 @@ TEST(TFObterCampo, InitialTextPerKind)
         PromptAberto p(c.valor, c.op);
         EXPECT_EQ(p.janela.Edit1->text(), c.esperado);
         EXPECT_EQ(p.janela.Edit1->echoMode(), c.op == zv::tcSenha ? QLineEdit::Password : QLineEdit::Normal);
-        EXPECT_TRUE(p.janela.Edit1->hasFocus());
+        EXPECT_EQ(p.janela.focusWidget(), p.janela.Edit1);   // the window's focus, whether or not it is active yet
     }
     PromptAberto p("", zv::tcString);
     EXPECT_EQ(p.janela.windowTitle(), "Quantidade");

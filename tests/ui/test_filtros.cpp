@@ -136,7 +136,7 @@ TEST_F(Filtros, ConditionsAccumulateUntilLimpar)
     Adiciona("limite", "TFloatField", {"Maior", "100,5"});
     EXPECT_EQ(Nomes(), QStringList{"mariana"});
     EXPECT_EQ(FFiltro.Texto, " where  nome ilike :filtro1  and  limite > cast(:filtro2 as numeric) ");
-    EXPECT_EQ(FQuery->SQL(), SqlOriginal + FFiltro.Texto);
+    EXPECT_EQ(FQuery->SQL(), "select * from ( " + SqlOriginal + "\n) as pesquisa" + FFiltro.Texto);
     EXPECT_EQ(FMemo.toPlainText(), "Rótulo Contém MAR\n | Rótulo Maior 100,5");
 
     LimpaFiltro(*FQuery, SqlOriginal, &FMemo, FFiltro);

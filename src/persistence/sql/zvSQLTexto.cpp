@@ -1,10 +1,12 @@
 #include "persistence/sql/zvSQLTexto.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace zv::sql {
 
@@ -160,6 +162,97 @@ bool IdentificadorSimples(const QString& aNome)
     if (ponto < 0)
         return parte(aNome);
     return parte(QStringView(aNome).left(ponto)) && parte(QStringView(aNome).mid(ponto + 1));
+}
+
+namespace {
+
+// The outermost-level places of a statement where a word starts, in order.
+std::vector<qsizetype> InicioDePalavrasNoTopo(const QString& aSQL)
+{
+    std::vector<qsizetype> r;
+    int nivel = 0;
+    const qsizetype n = aSQL.size();
+    auto palavra = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = aSQL[i];
+        if (c == u'\'' || c == u'"') {
+            // a quoted text or name; a doubled quote inside it is part of it
+            for (++i; i < n; ++i)
+                if (aSQL[i] == c) {
+                    if (i + 1 < n && aSQL[i + 1] == c)
+                        ++i;
+                    else
+                        break;
+                }
+        } else if (c == u'-' && i + 1 < n && aSQL[i + 1] == u'-') {
+            while (i < n && aSQL[i] != u'\n')
+                ++i;
+        } else if (c == u'/' && i + 1 < n && aSQL[i + 1] == u'*') {
+            const qsizetype fim = aSQL.indexOf(QLatin1String("*/"), i + 2);
+            i = fim < 0 ? n : fim + 1;
+        } else if (c == u'(')
+            ++nivel;
+        else if (c == u')')
+            --nivel;
+        else if (nivel == 0 && c.isLetter() && (i == 0 || !palavra(aSQL[i - 1])))
+            r.push_back(i);
+    }
+    return r;
+}
+
+// The words of a clause, anchored where it is tried.
+QRegularExpression PadraoClausula(const QString& aClausula)
+{
+    QString padrao = QStringLiteral("^");
+    const QStringList palavras = aClausula.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < palavras.size(); ++i)
+        padrao += (i ? QStringLiteral("\\s+") : QString()) + QRegularExpression::escape(palavras[i]);
+    return QRegularExpression(padrao + QStringLiteral("(?![\\w$])"), QRegularExpression::CaseInsensitiveOption);
+}
+
+bool ClausulaEm(const QString& aSQL, qsizetype aInicio, const QRegularExpression& aPadrao)
+{
+    return aPadrao.match(QStringView(aSQL).mid(aInicio)).hasMatch();
+}
+
+} // namespace
+
+qsizetype InicioClausula(const QString& aSQL, const QString& aClausula, bool aUltima)
+{
+    const QRegularExpression padrao = PadraoClausula(aClausula);
+    qsizetype achou = -1;
+    for (const qsizetype i : InicioDePalavrasNoTopo(aSQL))
+        if (ClausulaEm(aSQL, i, padrao)) {
+            achou = i;
+            if (!aUltima)
+                break;
+        }
+    return achou;
+}
+
+QString SemWhere(const QString& aSQL)
+{
+    // What may follow a WHERE at the same level ends it.
+    static const QRegularExpression where = PadraoClausula(QStringLiteral("where"));
+    static const std::vector<QRegularExpression> seguintes = [] {
+        std::vector<QRegularExpression> r;
+        for (const char* c : {"group by", "having", "window", "order by", "limit", "offset", "fetch", "for", "union", "intersect", "except"})
+            r.push_back(PadraoClausula(QString::fromLatin1(c)));
+        return r;
+    }();
+    const std::vector<qsizetype> palavras = InicioDePalavrasNoTopo(aSQL);
+    qsizetype inicio = -1;
+    for (const qsizetype i : palavras) {
+        if (inicio < 0) {
+            if (ClausulaEm(aSQL, i, where))
+                inicio = i;
+            continue;
+        }
+        for (const QRegularExpression& s : seguintes)
+            if (ClausulaEm(aSQL, i, s))
+                return aSQL.left(inicio) + aSQL.mid(i);
+    }
+    return inicio < 0 ? aSQL : aSQL.left(inicio);
 }
 
 } // namespace zv::sql

@@ -40,4 +40,11 @@ QString DataHoraExibicao(double aValor);
 // A plain column name, optionally qualified by a table alias ("nome", "c.nome", "_x1").
 bool IdentificadorSimples(const QString& aNome);
 
+// Where a clause of a statement's outermost level starts ("where", "order by", "group by", …: words
+// separated by blanks, without regard to case), reading past parenthesised parts, quoted texts and names,
+// and comments: the first such place, or the last when aUltima; -1 when there is none.
+qsizetype InicioClausula(const QString& aSQL, const QString& aClausula, bool aUltima = false);
+// The statement without its outermost WHERE clause; everything else, ORDER BY included, stays as it was.
+QString SemWhere(const QString& aSQL);
+
 } // namespace zv::sql

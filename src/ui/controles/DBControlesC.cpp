@@ -367,10 +367,10 @@ void TDBLookupComboBoxC::focusOutEvent(QFocusEvent* e)
 // --- TDBMemoC ---------------------------------------------------------------------------------------------
 TDBMemoC::TDBMemoC(QWidget* parent) : QPlainTextEdit(parent), TCampoC(this)
 {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (hasFocus())
-            EscreveCampo(Variant(toPlainText()));
-    });
+    // Every change of the text but the control's own reload (which blocks the signal) is an edit of the
+    // field. It does not wait for the keyboard focus: a window gets that only once the window system has
+    // made it active, and what was typed before then would be lost.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { EscreveCampo(Variant(toPlainText())); });
 }
 
 void TDBMemoC::Recarrega()

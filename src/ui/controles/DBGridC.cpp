@@ -1,5 +1,7 @@
 #include "ui/controles/DBGridC.h"
 
+#include "persistence/sql/zvSQLTexto.h"
+#include "platform/Log.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/uPaginacao.h"
 #include "platform/Log.h"
@@ -181,6 +183,11 @@ QString TDBGridC::TextoCelula(int linha, int coluna) const
     return ds->TextoVisivel(linha, f->Index());
 }
 
+QString TDBGridC::TituloSemSetas(const QString& titulo)
+{
+    return SemSetas(titulo);
+}
+
 void TDBGridC::DadosMudaram()
 {
     // The reset below forgets the current cell: the row comes back from the dataset, the column from here.
@@ -344,6 +351,13 @@ bool TDBGridC::LoadColumns(const QByteArray& dados)
         c.Largura = o.value(QStringLiteral("largura")).toInt(64);
         c.Visivel = o.value(QStringLiteral("visivel")).toBool(true);
         c.Alinhamento = Qt::Alignment(o.value(QStringLiteral("alinhamento")).toInt(Qt::AlignLeft | Qt::AlignVCenter));
+        // A stored layout is outside input, and a column's name reaches the statements of searches,
+        // filters and reports: one that is not a plain column name is left out.
+        if (!c.FieldName.isEmpty() && !zv::sql::IdentificadorSimples(c.FieldName)) {
+            zv::GravaLog(QStringLiteral("DBGridC"), QString(), QStringLiteral("LoadColumns"),
+                         QStringLiteral("Coluna \"%1\" da lista %2 ignorada: nome inválido").arg(c.FieldName, objectName()), false, false);
+            continue;
+        }
         if (!c.FieldName.isEmpty())
             colunas.push_back(c);
     }

@@ -112,6 +112,8 @@ public:
 
     // The column of a dataset field as a grid column shows it ("Sim"/"Não" for Boolean fields).
     QString TextoCelula(int linha, int coluna) const;
+    // A column title without the arrow that marks the sort.
+    static QString TituloSemSetas(const QString& titulo);
 
 signals:
     void DuploClique();

@@ -1,5 +1,6 @@
 #include "ui/controles/uPaginacao.h"
 
+#include "persistence/sql/zvSQLTexto.h"
 #include "platform/Regional.h"
 
 #include <QAbstractButton>
@@ -27,26 +28,7 @@ QString LimparSetas(QString s)
 // Where a top-level ORDER BY starts in `sql` (-1 when there is none outside parentheses and quotes).
 qsizetype InicioOrderBy(const QString& sql)
 {
-    int nivel = 0;
-    bool aspas = false;
-    qsizetype achou = -1;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == u'\'')
-            aspas = !aspas;
-        else if (aspas)
-            continue;
-        else if (c == u'(')
-            ++nivel;
-        else if (c == u')')
-            --nivel;
-        else if (nivel == 0 && (c == u'o' || c == u'O') && (i == 0 || !sql[i - 1].isLetterOrNumber())) {
-            static const QRegularExpression re(QStringLiteral("^order\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
-            if (re.match(QStringView(sql).mid(i)).hasMatch())
-                achou = i;
-        }
-    }
-    return achou;
+    return zv::sql::InicioClausula(sql, QStringLiteral("order by"), true);
 }
 
 } // namespace

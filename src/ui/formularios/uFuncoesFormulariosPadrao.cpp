@@ -579,7 +579,7 @@ void MontaCamposPesquisa(TzvDataSet& Query, TDBGridC* Grid)
         const TField* f = ds ? ds->FindField(c.FieldName) : nullptr;
         const QString tipo = f ? f->ClassName() : QString();
         selects << QStringLiteral("select cast( ") + q(c.FieldName) + QStringLiteral(" as varchar(150)) as campo, cast( ")
-                       + q(QString(c.Titulo).remove(QStringLiteral(" ↓")).remove(QStringLiteral(" ↑"))) + QStringLiteral(" as varchar(150)) as caption,cast( ")
+                       + q(TDBGridC::TituloSemSetas(c.Titulo)) + QStringLiteral(" as varchar(150)) as caption,cast( ")
                        + q(tipo) + QStringLiteral(" as varchar(150)) as tipo");
     }
     if (selects.isEmpty())

@@ -80,7 +80,9 @@ void AdicionaFiltro(const QString& Campo, const QString& Caption, const QString&
         return;
     AcrescentaCondicao(Filtro, condicao);
     Query.Close();
-    Query.SetSQL(SqlOriginal + Filtro.Texto);
+    // The conditions select from the list's query as it stands: its own WHERE and ORDER BY stay inside,
+    // and a column is named as the list names it, alias or not.
+    Query.SetSQL(QStringLiteral("select * from ( ") + SqlOriginal + QStringLiteral("\n) as pesquisa") + Filtro.Texto);
     zvui::AplicaParametros(Query, Filtro.Parametros);
     Query.Open();
 }

@@ -160,6 +160,8 @@ QString TRelatorioBandas::TextoMemo(const TMemoRelatorio& m, int linha, int pagi
             soma += ValorCampo(l, m.CampoSoma);
         return Formata(soma, m.Formato);
     }
+    if (m.TextoLinha)
+        return m.TextoLinha(linha);
     if (!m.Campo.isEmpty()) {
         const TField* f = DataSet ? DataSet->FindField(m.Campo) : nullptr;
         if (!f)

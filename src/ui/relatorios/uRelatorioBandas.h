@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,7 @@ struct TMemoRelatorio {
     QString Texto;                 // fixed text; "[PAGE#]", "[TOTALPAGES#]", "[DATE]" and "[TIME]" are replaced
     QString Campo;                 // a field of the report's data (a detail cell)
     QString CampoSoma;             // the total of a field (a footer cell)
+    std::function<QString(int)> TextoLinha;   // a detail cell's text for a row as something else shows it (a grid)
     std::optional<TExpressaoCalculada> Expressao;   // a calculated cell (a row's value or a sum)
     QFont Fonte = QFont(QStringLiteral("Arial"), 10);
     Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;

@@ -2,6 +2,7 @@
 #include "persistence/mapping/test_mapeamento_entidades.h"
 #include "persistence/sql/zvCacheMetaRTTI.h"
 #include "persistence/sql/zvSQL.h"
+#include "persistence/sql/zvSQLTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -567,3 +568,31 @@ TEST(SqlComandos, ClasseSemChaveNaoGanhaWhere)
 }
 
 } // namespace
+
+// The outermost WHERE of a list's statement goes; what is nested, quoted or commented stays.
+TEST(SqlClausulas, SemWhereEInicioDasClausulas)
+{
+    struct Caso {
+        const char* sql;
+        const char* semWhere;
+    };
+    for (const Caso& c : {
+             Caso{"select a from t where a = :a order by a", "select a from t order by a"},
+             Caso{"select a from t WHERE\n a = 1", "select a from t "},
+             Caso{"select a from t", "select a from t"},
+             Caso{"select (select max(b) from u where u.a = t.a) as m from t where t.a > 0 group by 1 order by 1",
+                  "select (select max(b) from u where u.a = t.a) as m from t group by 1 order by 1"},
+             Caso{"select 'where' as w, \"where x\" from t -- where\nwhere a = 1 limit 5", "select 'where' as w, \"where x\" from t -- where\nlimit 5"},
+             Caso{"select a from t /* where */ where a = 'it''s where' order  by a desc", "select a from t /* where */ order  by a desc"},
+             Caso{"select somewhere, wherever from t", "select somewhere, wherever from t"},
+         }) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(zv::sql::SemWhere(QString::fromUtf8(c.sql)), QString::fromUtf8(c.semWhere));
+    }
+    const QString sql = QStringLiteral("select a from (select b from u order by b) x where a = 1 order by a");
+    EXPECT_EQ(zv::sql::InicioClausula(sql, QStringLiteral("order by")), sql.lastIndexOf(QStringLiteral("order by")));
+    EXPECT_EQ(zv::sql::InicioClausula(QStringLiteral("select 1 union select 2 order by 1 union select 3 order by 1"),
+                                      QStringLiteral("order by"), true),
+              50);
+    EXPECT_EQ(zv::sql::InicioClausula(sql, QStringLiteral("group by")), -1);
+}
