@@ -127,17 +127,18 @@ public:
         FConn = PQconnectdb(connInfo.c_str());
         if (PQstatus(FConn) != CONNECTION_OK)
             throw std::runtime_error(PQerrorMessage(FConn));
-        // The least a claim can read: first sends only (no retry or takeover), oldest first, through the
-        // queue index the schema has always had (status_fila, proxima_tentativa_em, created_at).
+        // The least a claim can read: first sends only (no retry or takeover), oldest first, in the order
+        // of the queue index the schema has always had (status_fila, proxima_tentativa_em, created_at).
         Prepara("reserva",
                 "with primeiro as ("
                 "  select cnpj_emitente from dashboard_movimento"
-                "   where status_fila = 'PENDENTE' and proxima_tentativa_em is null order by created_at limit 1"
+                "   where status_fila = 'PENDENTE' and proxima_tentativa_em is null"
+                "   order by status_fila, proxima_tentativa_em, created_at limit 1"
                 "), lote as ("
                 "  select d.id from dashboard_movimento d"
                 "   where d.status_fila = 'PENDENTE' and d.proxima_tentativa_em is null"
                 "     and d.cnpj_emitente = (select cnpj_emitente from primeiro)"
-                "   order by d.created_at limit 25 for update skip locked"
+                "   order by d.status_fila, d.proxima_tentativa_em, d.created_at limit 25 for update skip locked"
                 ") update dashboard_movimento m set status_fila = 'ENVIANDO', tentativas = m.tentativas + 1,"
                 "         ultima_tentativa_em = localtimestamp, proxima_tentativa_em = null, ultimo_erro = '', updated_at = localtimestamp"
                 "    from lote where m.id = lote.id"
