@@ -466,14 +466,26 @@ CREATE TRIGGER tg_conta_alteracao_cidade AFTER INSERT OR UPDATE OR DELETE OR TRU
   FOR EACH STATEMENT EXECUTE PROCEDURE conta_alteracao_cidade();
 
 -- Índices das buscas da importação de pedidos que de outro modo percorreriam tabelas que crescem com
--- o histórico. Cada um só é criado quando a tabela não tem ainda um índice comum que comece pela mesma
--- coluna (com este nome ou com outro, de outro programa da família).
+-- o histórico: o cliente pelo id do Anota AI, e a última entrega de um tipo (o número diário de um
+-- pedido de balcão numa loja de entregas percorreria todas elas). Cada um só é criado quando a tabela
+-- não tem ainda um índice comum que comece pelas mesmas colunas (com este nome ou com outro, de outro
+-- programa da família).
 DO $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND tablename = 'cliente'
                    AND (indexname = 'idx_cliente_anotaai_id'
                         OR (indexdef ~ ' USING btree \(anotaai_id[,)]' AND indexdef !~ ' WHERE '))) THEN
     CREATE INDEX idx_cliente_anotaai_id ON cliente USING btree (anotaai_id);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND tablename = 'entrega'
+                   AND (indexname = 'idx_entrega_tipo_codentrega'
+                        OR (indexdef ~ ' USING btree \(tipo, codentrega[,)]' AND indexdef !~ ' WHERE '))) THEN
+    CREATE INDEX idx_entrega_tipo_codentrega ON entrega USING btree (tipo, codentrega);
   END IF;
 END
 $$;
