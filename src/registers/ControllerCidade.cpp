@@ -24,12 +24,6 @@ class TRegistroCidades {
 public:
     QString Versao;
 
-    void Limpa()
-    {
-        FEstados.clear();
-        FPorNome.clear();
-    }
-
     void Adiciona(int aCodigo, const QString& aNome, const QString& aUf, bool aUfNula)
     {
         const QString uf = aUfNula ? QString() : ChaveSemAcento(aUf);
@@ -93,24 +87,24 @@ std::mutex TravaRegistro;
 TRegistroCidades Registro;
 
 // Reads the whole register with its version, in one statement (one snapshot), so the version held is
-// never newer than the cities held.
+// never newer than the cities held; what is held changes only once the reading is complete.
 void LeRegistro(TzvConexao& aConexao)
 {
     TzvDataSet q(&aConexao);
     q.SetSQL(QStringLiteral("select v.versao, c.codcidade, c.nomecidade, c.uf from (select ") + SqlVersaoCidades()
              + QStringLiteral(" as versao) v left join cidade c on c.nomecidade is not null order by c.codcidade"));
     q.Open();
-    Registro.Limpa();
-    Registro.Versao.clear();
+    TRegistroCidades lido;
     for (q.First(); !q.Eof(); q.Next()) {
-        Registro.Versao = q.FieldByName(QStringLiteral("versao")).AsString();
+        lido.Versao = q.FieldByName(QStringLiteral("versao")).AsString();
         if (q.FieldByName(QStringLiteral("codcidade")).IsNull())
             continue;
         const auto& uf = q.FieldByName(QStringLiteral("uf"));
-        Registro.Adiciona(q.FieldByName(QStringLiteral("codcidade")).AsInteger(), q.FieldByName(QStringLiteral("nomecidade")).AsString(),
-                          uf.AsString(), uf.IsNull());
+        lido.Adiciona(q.FieldByName(QStringLiteral("codcidade")).AsInteger(), q.FieldByName(QStringLiteral("nomecidade")).AsString(),
+                      uf.AsString(), uf.IsNull());
     }
     q.Close();
+    Registro = std::move(lido);
 }
 
 } // namespace
