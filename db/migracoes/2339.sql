@@ -427,3 +427,86 @@ BEGIN
   END IF;
 END
 $$;
+
+-- cidade: a busca de cidade da importação guarda o cadastro em memória e o lê de novo quando este
+-- contador muda. Cada comando que muda cidade, de qualquer programa, soma um na linha do seu próprio
+-- processo do servidor (uma linha por processo: dois programas que mudam cidades nunca esperam um pelo
+-- outro); a soma muda junto com as cidades, na confirmação da transação.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM information_schema.tables
+                 WHERE table_schema = current_schema() AND table_name = 'cidade_versao') THEN
+    CREATE TABLE cidade_versao (
+      codcidade_versao serial NOT NULL,
+      processo         integer NOT NULL,
+      versao           bigint NOT NULL DEFAULT 0,
+      CONSTRAINT pkcidade_versao PRIMARY KEY (codcidade_versao),
+      CONSTRAINT uq_cidade_versao_processo UNIQUE (processo)
+    );
+  END IF;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION conta_alteracao_cidade()
+  RETURNS trigger AS
+$BODY$
+BEGIN
+  UPDATE cidade_versao SET versao = versao + 1 WHERE processo = pg_backend_pid();
+  IF NOT FOUND THEN
+    INSERT INTO cidade_versao (processo, versao) VALUES (pg_backend_pid(), 1);
+  END IF;
+  RETURN NULL;
+END;
+$BODY$
+  LANGUAGE plpgsql;
+
+DROP TRIGGER IF EXISTS tg_conta_alteracao_cidade ON cidade;
+
+CREATE TRIGGER tg_conta_alteracao_cidade AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON cidade
+  FOR EACH STATEMENT EXECUTE PROCEDURE conta_alteracao_cidade();
+
+-- Índices das buscas da importação de pedidos que de outro modo percorreriam tabelas que crescem com
+-- o histórico: o cliente pelo id do Anota AI, e a última entrega de um tipo (o número diário de um
+-- pedido de balcão numa loja de entregas percorreria todas elas). Cada um só é criado quando a tabela
+-- não tem ainda um índice comum que comece pelas mesmas colunas (com este nome ou com outro, de outro
+-- programa da família).
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND tablename = 'cliente'
+                   AND (indexname = 'idx_cliente_anotaai_id'
+                        OR (indexdef ~ ' USING btree \(anotaai_id[,)]' AND indexdef !~ ' WHERE '))) THEN
+    CREATE INDEX idx_cliente_anotaai_id ON cliente USING btree (anotaai_id);
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND tablename = 'entrega'
+                   AND (indexname = 'idx_entrega_tipo_codentrega'
+                        OR (indexdef ~ ' USING btree \(tipo, codentrega[,)]' AND indexdef !~ ' WHERE '))) THEN
+    CREATE INDEX idx_entrega_tipo_codentrega ON entrega USING btree (tipo, codentrega);
+  END IF;
+END
+$$;
+
+-- dashboard_movimento: a reserva de um lote lê só as linhas ainda por resolver, pela ordem em que as
+-- toma (o primeiro emitente; as linhas desse emitente), sem percorrer nem ordenar a fila inteira nem o
+-- histórico já enviado.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_dashboard_movimento_na_fila') THEN
+    CREATE INDEX idx_dashboard_movimento_na_fila ON dashboard_movimento USING btree (cnpj_emitente, created_at, id)
+      WHERE status_fila IN ('PENDENTE', 'ERRO', 'ENVIANDO');
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'idx_dashboard_movimento_na_fila_emitente') THEN
+    CREATE INDEX idx_dashboard_movimento_na_fila_emitente ON dashboard_movimento USING btree (upper(trim(cnpj_emitente)), created_at, id)
+      WHERE status_fila IN ('PENDENTE', 'ERRO', 'ENVIANDO');
+  END IF;
+END
+$$;

@@ -31,6 +31,10 @@ QString Devido(const QString& a)
         .arg(SegundosReservaAbandonada);
 }
 
+// The states of the rows still to settle: the condition of the outbox's partial indexes, so the planner
+// takes them for the claim.
+QString AindaNaFila(const QString& a) { return QStringLiteral("%1.status_fila in ('PENDENTE', 'ERRO', 'ENVIANDO')").arg(a); }
+
 const QString CercaReserva = QStringLiteral(" where id = :id and status_fila = 'ENVIANDO' and ultima_tentativa_em = cast(:reserva as timestamp)");
 
 bool Marca(TzvConexao& aConexao, const TDashboardFilaItem& aItem, const QString& aSet,
@@ -160,15 +164,19 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
 
 TLoteDashboard ReservarLote(TzvConexao& aConexao)
 {
+    // The rows still to settle have indexes of their own (the sent history is not in them): one in the
+    // order the first issuer is chosen by, one by the issuer as batches group it, in claim order. So the
+    // first pick reads the head of the first and the batch reads its own rows of the second, whatever
+    // the backlog, instead of sorting every due row twice.
     TzvDataSet q(&aConexao);
     q.SetSQL(QStringLiteral(
                  "with primeiro as ("
-                 "  select m.cnpj_emitente from dashboard_movimento m where %1"
+                 "  select m.cnpj_emitente from dashboard_movimento m where %1 and %2"
                  "   order by m.cnpj_emitente, m.created_at, m.id limit 1 for update skip locked"
                  "), escolhidos as ("
-                 "  select d.id from dashboard_movimento d, primeiro p"
-                 "   where upper(trim(d.cnpj_emitente)) = upper(trim(p.cnpj_emitente)) and %2"
-                 "   order by d.created_at, d.id limit %3 for update of d skip locked"
+                 "  select d.id from dashboard_movimento d"
+                 "   where upper(trim(d.cnpj_emitente)) = (select upper(trim(p.cnpj_emitente)) from primeiro p) and %3 and %4"
+                 "   order by upper(trim(d.cnpj_emitente)), d.created_at, d.id limit %5 for update of d skip locked"
                  "), reservados as ("
                  "  update dashboard_movimento r"
                  "     set status_fila = 'ENVIANDO', tentativas = coalesce(r.tentativas, 0) + 1,"
@@ -178,7 +186,8 @@ TLoteDashboard ReservarLote(TzvConexao& aConexao)
                  "  returning r.id, r.payload_json, r.tentativas, r.cnpj_emitente, r.created_at,"
                  "            to_char(r.ultima_tentativa_em, 'YYYY-MM-DD HH24:MI:SS.US') as reserva"
                  ") select id, payload_json, tentativas, cnpj_emitente, reserva from reservados order by created_at, id")
-                 .arg(Devido(QStringLiteral("m")), Devido(QStringLiteral("d")))
+                 .arg(AindaNaFila(QStringLiteral("m")), Devido(QStringLiteral("m")), AindaNaFila(QStringLiteral("d")),
+                      Devido(QStringLiteral("d")))
                  .arg(LinhasPorLote));
     q.Open();
     TLoteDashboard r;

@@ -30,23 +30,21 @@ void TravaCliente(TzvConexao& conexao, const QString& aChave)
 std::shared_ptr<izvDAO<TClienteLocalizacao>> DaoLocalizacao() { return zv::NovoDAO<TClienteLocalizacao>(); }
 
 // The customer of that Anota AI id (0 when none) and, only when there is none, the city it gets
-// (GetCodCidade's), in one statement: a new customer costs no second look-up.
+// (GetCodCidade's), in one statement: the city register's version travels with the look-up, so a new
+// customer costs no second statement unless the register changed.
 int PorIdAnotaAi(const TCliente& Cliente, int& CodCidade)
 {
-    const QString cidade = controller::cidade::SqlBuscaCidade(Cliente.Uf, Cliente.Nomecidade);
     TzvDataSet q(zv::ConexaoObrigatoria());
-    q.SetSQL(QStringLiteral("select k.codcliente, case when k.codcliente is null then (")
-             + (cidade.isEmpty() ? QStringLiteral("select null::integer") : cidade)
-             + QStringLiteral(") end as codcidade from (select (select c.codcliente from cliente c where c.anotaai_id = :anotaai_id"
+    q.SetSQL(QStringLiteral("select k.codcliente, case when k.codcliente is null then ") + controller::cidade::SqlVersaoCidades()
+             + QStringLiteral(" end as versaocidade from (select (select c.codcliente from cliente c where c.anotaai_id = :anotaai_id"
                               " limit 1) as codcliente) k"));
     q.ParamByName(QStringLiteral("anotaai_id")).SetAsString(Cliente.AnotaAi_Id);
-    controller::cidade::VinculaBuscaCidade(q, Cliente.Uf, Cliente.Nomecidade);
     q.Open();
     const int codigo = q.Eof() ? 0 : q.FieldByName(QStringLiteral("codcliente")).AsInteger();
-    const int codcidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("codcidade")).AsInteger();
+    const QString versao = q.Eof() ? QString() : q.FieldByName(QStringLiteral("versaocidade")).AsString();
     q.Close();
     if (codigo <= 0)
-        CodCidade = controller::cidade::CodCidadeOuEmitente(codcidade);
+        CodCidade = controller::cidade::CodCidadeOuEmitente(controller::cidade::BuscaCidade(versao, Cliente.Uf, Cliente.Nomecidade));
     return codigo;
 }
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "persistence/database/zvPoolQuery.h"
+#include "persistence/database/zvTransacao.h"
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -170,6 +175,135 @@ TEST_F(Envio, DoisEnviadoresNaoMandamAMesmaReserva)
     EXPECT_EQ(FFake->TotalAceitos(), 60u);
     EXPECT_EQ(FFake->ChavesDistintas(), 60u);
     EXPECT_EQ(Valor("select count(*) from dashboard_movimento where status_fila = 'ENVIADO' and tentativas = 1"), "60");
+}
+
+// ---- the claim ----
+
+class Reserva : public Envio {
+protected:
+    // What a claim took: the keys in claim order, each with its issuer as the batch reads it.
+    std::vector<std::string> Chaves(const TLoteDashboard& lote)
+    {
+        std::vector<std::string> r;
+        for (const auto& item : lote)
+            r.push_back(Valor("select chave_integracao from dashboard_movimento where id = " + std::to_string(item.Id)) + "@"
+                        + item.CnpjEmitente.toStdString());
+        return r;
+    }
+    // A row as another program may leave it: issuer, queue state, attempts, and times in seconds from now
+    // (null where the text is empty).
+    void Linha(const std::string& chave, const std::string& cnpj, const std::string& status, int tentativas, int criada,
+               const std::string& ultima = "", const std::string& proxima = "")
+    {
+        const auto instante = [](const std::string& s) {
+            return s.empty() ? std::string("null") : "localtimestamp + interval '" + s + " seconds'";
+        };
+        Banco().Executa("insert into dashboard_movimento (chave_integracao, origem, operacao, tipo, status_movimento, cnpj_emitente, imei,"
+                        " payload_json, status_fila, tentativas, created_at, ultima_tentativa_em, proxima_tentativa_em) values ('" + chave
+                        + "', 'PDV', 'X', 'PDV', 'FECHADA', '" + cnpj + "', 'I', '{\"movimento\":{\"chave_integracao\":\"" + chave + "\"}}', '"
+                        + status + "', " + std::to_string(tentativas) + ", localtimestamp + interval '" + std::to_string(criada)
+                        + " seconds', " + instante(ultima) + ", " + instante(proxima) + ")");
+    }
+};
+
+TEST_F(Reserva, SoLinhasDevidasNaOrdemEmQueForamCriadas)
+{
+    const std::string e = "11111111000111";
+    Linha("devida-nova", e, "PENDENTE", 0, -50);
+    Linha("espera-vencida", e, "ERRO", 3, -60, "-100", "-1");
+    Linha("espera-por-vir", e, "ERRO", 1, -70, "-10", "20");
+    Linha("enviando-agora", e, "ENVIANDO", 1, -80, "-10");
+    Linha("enviando-abandonada", e, "ENVIANDO", 2, -90, "-601");
+    Linha("enviando-sem-hora-antiga", e, "ENVIANDO", 1, -700);
+    Linha("enviando-sem-hora-recente", e, "ENVIANDO", 1, -30);
+    Linha("ja-enviada", e, "ENVIADO", 1, -1000);
+    Linha("pendente-com-hora-vencida", e, "PENDENTE", 0, -40, "", "0");
+
+    auto conexao = NovaConexao();
+    const TLoteDashboard lote = ReservarLote(*conexao);
+    EXPECT_EQ(Chaves(lote), (std::vector<std::string>{"enviando-sem-hora-antiga@" + e, "enviando-abandonada@" + e,
+                                                             "espera-vencida@" + e, "devida-nova@" + e,
+                                                             "pendente-com-hora-vencida@" + e}));
+    // The attempt now made, and the claim's time as the marks' fence.
+    ASSERT_EQ(lote.size(), 5u);
+    EXPECT_EQ(lote[1].TentativaAtual, 3);
+    EXPECT_EQ(lote[2].TentativaAtual, 4);
+    EXPECT_EQ(lote[3].TentativaAtual, 1);
+    EXPECT_EQ(Valor("select count(distinct ultima_tentativa_em) from dashboard_movimento where status_fila = 'ENVIANDO'"
+                    " and proxima_tentativa_em is null and ultimo_erro = '' and chave_integracao in ('devida-nova', 'espera-vencida',"
+                    " 'enviando-abandonada', 'enviando-sem-hora-antiga', 'pendente-com-hora-vencida')"),
+              "1");
+    for (const auto& item : lote)
+        EXPECT_FALSE(item.Reserva.isEmpty());
+    // What was not due is as it was.
+    EXPECT_EQ(Valor("select string_agg(chave_integracao || ':' || status_fila || ':' || tentativas, ',' order by created_at)"
+                    " from dashboard_movimento where chave_integracao in ('espera-por-vir', 'enviando-agora', 'enviando-sem-hora-recente', 'ja-enviada')"),
+              "ja-enviada:ENVIADO:1,enviando-agora:ENVIANDO:1,espera-por-vir:ERRO:1,enviando-sem-hora-recente:ENVIANDO:1");
+    EXPECT_TRUE(ReservarLote(*conexao).empty());
+    TzvPoolQuery::RemoverConexao(conexao.get());
+}
+
+// The first issuer in issuer order, however late its rows came; its rows whatever their letter case or
+// blanks, up to 25, oldest first.
+TEST_F(Reserva, UmEmitentePorLoteAteVinteECinco)
+{
+    Linha("Y1", "22222222000122", "PENDENTE", 0, -500);
+    Linha("Y2", "22222222000122", "PENDENTE", 0, -499);
+    for (int i = 1; i <= 26; ++i) {
+        char chave[8];
+        std::snprintf(chave, sizeof chave, "X%02d", i);
+        Linha(chave, i == 5 ? " 11111111000111 " : "11111111000111", "PENDENTE", 0, -300 + i);
+    }
+    Linha("Z1", "ab.cd", "PENDENTE", 0, -100);
+    Linha("Z2", "AB.CD ", "ERRO", 1, -200, "-60", "-30");
+
+    auto conexao = NovaConexao();
+    std::vector<std::vector<std::string>> lotes;
+    for (TLoteDashboard l; !(l = ReservarLote(*conexao)).empty();)
+        lotes.push_back(Chaves(l));
+    ASSERT_EQ(lotes.size(), 4u);
+    ASSERT_EQ(lotes[0].size(), 25u);
+    EXPECT_EQ(lotes[0].front(), "X01@11111111000111");
+    EXPECT_EQ(lotes[0][4], "X05@11111111000111");
+    EXPECT_EQ(lotes[0].back(), "X25@11111111000111");
+    EXPECT_EQ(lotes[1], (std::vector<std::string>{"X26@11111111000111"}));
+    EXPECT_EQ(lotes[2], (std::vector<std::string>{"Y1@22222222000122", "Y2@22222222000122"}));
+    EXPECT_EQ(lotes[3], (std::vector<std::string>{"Z2@AB.CD", "Z1@ab.cd"}));
+    TzvPoolQuery::RemoverConexao(conexao.get());
+}
+
+// A claim not yet committed holds its rows: another sender neither waits for them nor takes them.
+TEST_F(Reserva, OutroEnviadorPulaAsLinhasReservadas)
+{
+    for (int i = 1; i <= 30; ++i)
+        Linha("X" + std::to_string(i), "11111111000111", "PENDENTE", 0, -300 + i);
+    Linha("Y1", "22222222000122", "PENDENTE", 0, -10);
+    auto primeiro = NovaConexao();
+    auto segundo = NovaConexao();
+    // A wait would end in an error instead of hanging the test.
+    segundo->Executa(QStringLiteral("set lock_timeout = '5s'"));
+
+    std::vector<std::string> todas;
+    {
+        TzvTransacao t(*primeiro);
+        const TLoteDashboard a = ReservarLote(*primeiro);
+        const TLoteDashboard b = ReservarLote(*segundo);
+        const TLoteDashboard c = ReservarLote(*segundo);
+        t.Commit();
+        EXPECT_EQ(a.size(), 25u);
+        EXPECT_EQ(b.size(), 5u);
+        EXPECT_EQ(Chaves(c), std::vector<std::string>{"Y1@22222222000122"});
+        for (const auto* l : {&a, &b, &c})
+            for (const auto& k : Chaves(*l))
+                todas.push_back(k);
+    }
+    std::sort(todas.begin(), todas.end());
+    EXPECT_EQ(std::unique(todas.begin(), todas.end()), todas.end());
+    EXPECT_EQ(todas.size(), 31u);
+    EXPECT_EQ(Valor("select count(*) from dashboard_movimento where status_fila = 'ENVIANDO' and tentativas = 1"), "31");
+    EXPECT_TRUE(ReservarLote(*primeiro).empty());
+    TzvPoolQuery::RemoverConexao(primeiro.get());
+    TzvPoolQuery::RemoverConexao(segundo.get());
 }
 
 TEST_F(Envio, CompactaAPartirDe2048Caracteres)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -518,6 +519,33 @@ TEST_F(Esquema, CatchUpDaOsPadroesIndicesEObrigatoriasDasColunas)
               (V{"btree (chave)", "btree (chave, nome)", "btree (chave, nome, identificador)"}));
     const std::string linha = Banco().Valor("insert into config default values returning chave || '|' || nome || '|' || conteudo");
     EXPECT_EQ(linha, "||");
+}
+
+// The look-ups of the order import and the outbox claim have their indexes; one that another program of
+// the family already made on the same columns, under its own name, is not made twice.
+TEST_F(Esquema, IndicesDaImportacaoEDaFilaSemRepetirOsDeOutroPrograma)
+{
+    const std::string indices = "select indexname || ' ' || regexp_replace(indexdef, '^.* USING ', '') from pg_indexes"
+                                " where schemaname = current_schema() and ((tablename = 'cliente' and indexdef like '%(anotaai_id)')"
+                                " or (tablename = 'entrega' and indexdef like '%(tipo, codentrega%')"
+                                " or indexname like 'idx_dashboard_movimento_na_fila%') order by 1";
+    const V esperados = {
+        "idx_cliente_anotaai_id btree (anotaai_id)",
+        "idx_dashboard_movimento_na_fila btree (cnpj_emitente, created_at, id) WHERE ((status_fila)::text = ANY "
+        "((ARRAY['PENDENTE'::character varying, 'ERRO'::character varying, 'ENVIANDO'::character varying])::text[]))",
+        "idx_dashboard_movimento_na_fila_emitente btree (upper(TRIM(BOTH FROM cnpj_emitente)), created_at, id) WHERE ((status_fila)::text = ANY "
+        "((ARRAY['PENDENTE'::character varying, 'ERRO'::character varying, 'ENVIANDO'::character varying])::text[]))",
+        "idx_entrega_tipo_codentrega btree (tipo, codentrega)"};
+    EXPECT_EQ(Banco().Coluna(indices), esperados);
+
+    Banco().Executa("drop index idx_cliente_anotaai_id; create index cliente_anotaai on cliente (anotaai_id);"
+                    "drop index idx_entrega_tipo_codentrega; create index entrega_tipo on entrega (tipo, codentrega, status)");
+    EXPECT_EQ(RodaDesde(2338).Falhas, 0);
+    V depois = esperados;
+    depois.front() = "cliente_anotaai btree (anotaai_id)";
+    depois.back() = "entrega_tipo btree (tipo, codentrega, status)";
+    std::sort(depois.begin(), depois.end());
+    EXPECT_EQ(Banco().Coluna(indices), depois);
 }
 
 TEST_F(Esquema, EmitenteComColunaNulaNaoFazOCatchUpFalhar)

@@ -1,12 +1,14 @@
 // Cities from a platform's name and state, and the find-or-insert of an imported order's customer, on a
 // clone of the migrated company database with the 5,570 IBGE municipalities.
 #include "config/BancoConfig.h"
+#include "persistence/database/zvPoolQuery.h"
 #include "persistence/database/zvTransacao.h"
 #include "registers/ControllerCidade.h"
 #include "registers/ControllerCliente.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace QuorvaneTest;
@@ -91,6 +93,88 @@ TEST_F(CidadeCliente, CuringasNoNomeDaCidadeValemPorSiMesmos)
                   c.ibge ? Codigo(c.ibge) : CodCampinas);
     }
     EXPECT_EQ(controller::cidade::GetCodCidade(QStringLiteral("%"), QStringLiteral("Sao Paulo")), CodCampinas);
+}
+
+// The match on the register held in memory gives what the database's own accent- and case-free pattern
+// gives, over the 5,570 municipalities: names as registered, in other cases and without accents, cut
+// short, their last word, with and without the state.
+TEST_F(CidadeCliente, MesmaCidadeQueABuscaNoBancoSobreTodosOsMunicipios)
+{
+    CriaEmitente();
+    // The database's own match for each case (ilike is like on both sides in lower case), with the
+    // register's side taken once.
+    const std::string referencia = R"(
+        with r as materialized (select codcidade, lower(remove_acento(nomecidade)) as ln, lower(remove_acento(uf)) as lu from cidade),
+        c as (select nomecidade, uf from cidade where codigomunicipio % 97 = 0),
+        q as (select uf as u, nomecidade as n from c
+              union all select lower(uf), lower(remove_acento(nomecidade)) from c
+              union all select upper(uf), upper(nomecidade) from c
+              union all select '', btrim(left(lower(nomecidade), 5)) from c
+              union all select uf, regexp_replace(nomecidade, '^.* ', '') from c
+              union all select left(uf, 1), btrim(left(remove_acento(nomecidade), 4)) from c),
+        e as (select u, n, replace(replace(replace(n, '\', '\\'), '%', '\%'), '_', '\_') as pn,
+                     replace(replace(replace(u, '\', '\\'), '%', '\%'), '_', '\_') as pu from q),
+        p as (select u, n, lower(remove_acento('%' || pn || '%')) as pl, lower(remove_acento('%' || pu || '%')) as ul,
+                     lower(remove_acento(n)) as nl from e)
+        select u || '|' || n || '|' || coalesce((
+                 select codcidade from r where ln like pl and (u = '' or lu like ul)
+                  order by (ln = nl) desc, codcidade limit 1), 0)
+          from p)";
+    const auto casos = Banco().Coluna(referencia);
+    ASSERT_GT(casos.size(), 250u);
+    int diferentes = 0;
+    for (const std::string& caso : casos) {
+        const QStringList partes = QString::fromStdString(caso).split(QLatin1Char('|'));
+        ASSERT_EQ(partes.size(), 3);
+        const int esperado = partes[2].toInt() > 0 ? partes[2].toInt() : CodCampinas;
+        const int obtido = controller::cidade::GetCodCidade(partes[0], partes[1]);
+        if (obtido != esperado && ++diferentes <= 10)
+            ADD_FAILURE() << caso << " gave " << obtido;
+    }
+    EXPECT_EQ(diferentes, 0);
+}
+
+// The register held in memory follows what other programs (or another copy) change in it, as soon as
+// they commit, and a database made from the same template is another register.
+TEST_F(CidadeCliente, CidadesMudadasPorOutroProgramaValemNaProximaBusca)
+{
+    CriaEmitente();
+    const auto busca = [] { return controller::cidade::GetCodCidade(QStringLiteral("SP"), QStringLiteral("Vila Quorvane")); };
+    EXPECT_EQ(busca(), CodCampinas);
+
+    auto outroPrograma = ConectaBancoTeste(Banco());
+    {
+        TzvTransacao t(*outroPrograma);
+        outroPrograma->Executa(QStringLiteral("insert into cidade (uf, nomecidade, codigomunicipio) values ('SP', 'Vila Quorvane', 9999911)"));
+        EXPECT_EQ(busca(), CodCampinas);   // not committed yet
+        t.Commit();
+    }
+    const int nova = Codigo(9999911);
+    EXPECT_EQ(busca(), nova);
+    Banco().Executa("update cidade set nomecidade = 'Vila Outra' where codigomunicipio = 9999911");
+    EXPECT_EQ(busca(), CodCampinas);
+    EXPECT_EQ(controller::cidade::GetCodCidade(QStringLiteral("sp"), QStringLiteral("vila outra")), nova);
+    Banco().Executa("delete from cidade where codigomunicipio = 9999911");
+    EXPECT_EQ(controller::cidade::GetCodCidade(QStringLiteral("SP"), QStringLiteral("Vila Outra")), CodCampinas);
+    TzvPoolQuery::RemoverConexao(outroPrograma.get());
+
+    // Another clone of the template whose register changed as many times (four statements), in another way.
+    Banco().Executa("update cidade set nomecidade = 'Vila Daqui' where codigomunicipio = 3550308");
+    EXPECT_EQ(controller::cidade::GetCodCidade(QStringLiteral("SP"), QStringLiteral("Vila Daqui")), Codigo(3550308));
+    BancoTemporario outro;
+    outro.Executa("update cidade set nomecidade = 'Vila Dali' where codigomunicipio = 3550308");
+    outro.Executa("insert into cidade (uf, nomecidade, codigomunicipio) values ('SP', 'X', 9999912);"
+                  "delete from cidade where codigomunicipio = 9999912; update cidade set uf = uf where false");
+    outro.Executa("insert into emitente (razaosocial, codcidade, codregime) select 'Loja', codcidade, 1 from cidade where codigomunicipio = 3509502");
+    auto conexaoOutro = ConectaBancoTeste(outro);
+    FDM1->DefineConexaoPrincipal(conexaoOutro.get());
+    const int daqui = controller::cidade::GetCodCidade(QStringLiteral("SP"), QStringLiteral("Vila Daqui"));
+    const int dali = controller::cidade::GetCodCidade(QStringLiteral("SP"), QStringLiteral("Vila Dali"));
+    FDM1->DefineConexaoPrincipal(FConexao.get());
+    TzvPoolQuery::RemoverConexao(conexaoOutro.get());
+    EXPECT_EQ(daqui, std::stoi(outro.Valor("select codcidade from cidade where codigomunicipio = 3509502")));
+    EXPECT_EQ(dali, std::stoi(outro.Valor("select codcidade from cidade where codigomunicipio = 3550308")));
+    EXPECT_EQ(controller::cidade::GetCodCidade(QStringLiteral("SP"), QStringLiteral("Vila Daqui")), Codigo(3550308));
 }
 
 TEST_F(CidadeCliente, SemCidadeNemEmitenteALeituraFalha)
