@@ -451,10 +451,16 @@ CREATE OR REPLACE FUNCTION conta_alteracao_cidade()
   RETURNS trigger AS
 $BODY$
 BEGIN
-  UPDATE cidade_versao SET versao = versao + 1 WHERE processo = pg_backend_pid();
-  IF NOT FOUND THEN
-    INSERT INTO cidade_versao (processo, versao) VALUES (pg_backend_pid(), 1);
-  END IF;
+  -- cidade é escrita também pelos outros programas da família: a contagem deste programa nunca pode
+  -- recusar a escrita deles (sem a contagem, só a lista em memória deste programa fica para trás).
+  BEGIN
+    UPDATE cidade_versao SET versao = versao + 1 WHERE processo = pg_backend_pid();
+    IF NOT FOUND THEN
+      INSERT INTO cidade_versao (processo, versao) VALUES (pg_backend_pid(), 1);
+    END IF;
+  EXCEPTION WHEN OTHERS THEN
+    RAISE WARNING 'conta_alteracao_cidade: %', SQLERRM;
+  END;
   RETURN NULL;
 END;
 $BODY$
