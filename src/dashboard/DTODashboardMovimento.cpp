@@ -1,5 +1,6 @@
 #include "dashboard/DTODashboardMovimento.h"
 
+#include "persistence/json/zvJsonExterno.h"
 #include "persistence/values/zvExcecao.h"
 
 #include <array>
@@ -15,13 +16,14 @@ void TDashboardMovimentoPayload::CriarObjetos()
 
 namespace {
 
+// A document nested deeper than the program reads is refused like text that is not JSON: the writer
+// and the copies below recurse once per level.
 ordered_json LeJson(const QString& aTexto, const QString& aMensagemInvalido)
 {
-    try {
-        return ordered_json::parse(aTexto.toStdString());
-    } catch (const ordered_json::exception&) {
+    ordered_json r = zv::json::LeJsonExterno(aTexto);
+    if (r.is_discarded())
         throw Exception(aMensagemInvalido);
-    }
+    return r;
 }
 
 void EscreveTexto(QString& aSaida, const std::string& aUtf8)

@@ -5,11 +5,18 @@
 #include "persistence/requests/zvRequest.h"
 #include "persistence/requests/zvRequestBase.h"
 #include "persistence/compression/zvUtils.h"
+#include "platform/Log.h"
+#include "platform/Relogio.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QUrl>
 
 #include <curl/curl.h>
+
+#include <chrono>
+#include <mutex>
+#include <optional>
 
 namespace dashboard {
 
@@ -57,11 +64,16 @@ QString MensagemDe(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// A text about to be stored or logged never carries the dashboard key, whatever the dashboard echoed.
+QByteArray ChaveCodificada(const QString& aChave) { return QUrl::toPercentEncoding(aChave); }
+
+// A text about to be stored or logged never carries the dashboard key, whatever the dashboard echoed:
+// neither as stored nor as it travels.
 QString SemChave(QString aTexto, const QString& aChave)
 {
-    if (!aChave.isEmpty())
-        aTexto.replace(aChave, QStringLiteral("***"));
+    if (aChave.isEmpty())
+        return aTexto;
+    aTexto.replace(aChave, QStringLiteral("***"));
+    aTexto.replace(QString::fromLatin1(ChaveCodificada(aChave)), QStringLiteral("***"), Qt::CaseInsensitive);
     return aTexto;
 }
 
@@ -80,9 +92,35 @@ bool TemControle(const QString& s)
     return false;
 }
 
+using Relogio = std::chrono::steady_clock;
+
+// Until when a post under way may still finish once the program is ending (steady-clock ticks); the
+// earliest instant until Finalizar gives a deadline, so a stop request alone aborts at once.
+std::atomic<Relogio::rep> prazoEnvioEmCurso{Relogio::time_point::min().time_since_epoch().count()};
+
 int Progresso(void* parada, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return parada && static_cast<const std::atomic<bool>*>(parada)->load() ? 1 : 0;
+    if (!parada || !static_cast<const std::atomic<bool>*>(parada)->load())
+        return 0;
+    return Relogio::now().time_since_epoch().count() >= prazoEnvioEmCurso.load() ? 1 : 0;
+}
+
+// The last time the missing address was written to the log; none since the service started. Never
+// destroyed: the service also stops from the program's static destruction.
+struct TAvisoEndereco {
+    std::mutex Trava;
+    std::optional<QDateTime> Ultimo;
+};
+TAvisoEndereco& AvisoEndereco()
+{
+    static auto* const a = new TAvisoEndereco;
+    return *a;
+}
+
+QString TextoSemEndereco()
+{
+    return QStringLiteral("Dashboard sem endereço: informe [zvapi] url_base em QuorvaneIntegracao.ini "
+                          "(ex.: https://nuvem.exemplo.com.br/api/). Os movimentos ficam na fila até lá.");
 }
 
 // The rows not yet settled are due again at once: the program is ending, not the dashboard failing.
@@ -146,7 +184,9 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
     troca.AdicionaCabecalho("cnpj_emitente: " + aCnpjEmitente.toUtf8());
     troca.AdicionaCabecalho("dados_emitente: 0");
     troca.AdicionaCabecalho("testar_imei: nao");
-    troca.AdicionaCabecalho("apikeydashboard: " + aChave.toUtf8());
+    // The key travels URL-encoded, as the family's client sends it and the dashboard decodes it: a "+",
+    // "/" or "=" of the key sent as it is would reach the dashboard changed.
+    troca.AdicionaCabecalho("apikeydashboard: " + ChaveCodificada(aChave));
     troca.EnviaCorpo(aCorpo.toUtf8());
     CURL* h = troca.Handle();
     curl_easy_setopt(h, CURLOPT_USERAGENT, "QuorvaneIntegracao/1.0");
@@ -340,14 +380,49 @@ int ProcessarLote(TzvConexao& aConexao, const QString& aChave, const std::atomic
     return quantidade;
 }
 
+int MovimentosDevidos(TzvConexao& aConexao)
+{
+    TzvDataSet q(&aConexao);
+    q.SetSQL(QStringLiteral("select count(*) as devidas from dashboard_movimento m where ") + Devido(QStringLiteral("m")));
+    q.Open();
+    return q.FieldByName(QStringLiteral("devidas")).AsInteger();
+}
+
+bool AvisaSemEndereco(const QString& aDetalhe)
+{
+    const QDateTime agora = zv::Agora();
+    {
+        TAvisoEndereco& a = AvisoEndereco();
+        std::lock_guard l(a.Trava);
+        if (a.Ultimo && *a.Ultimo <= agora && a.Ultimo->secsTo(agora) < SegundosEntreAvisosSemEndereco)
+            return false;
+        a.Ultimo = agora;
+    }
+    const QString texto = TextoSemEndereco() + aDetalhe;
+    LogDashboard(QStringLiteral("Worker"), texto);
+    zv::GravaLog(QStringLiteral("DashboardSync"), QStringLiteral("dashboard_movimento"), QStringLiteral("Envio"), texto, false, false);
+    return true;
+}
+
+void EsqueceAvisoSemEndereco()
+{
+    TAvisoEndereco& a = AvisoEndereco();
+    std::lock_guard l(a.Trava);
+    a.Ultimo.reset();
+}
+
+void DefinePrazoEnvioEmCurso(std::chrono::steady_clock::time_point aPrazo)
+{
+    prazoEnvioEmCurso = aPrazo.time_since_epoch().count();
+}
+
 void ProcessarPendentes(const std::atomic<bool>& aParada)
 {
     if (ParametrosCapturados().ProviderName.trimmed().isEmpty())
         return;
-    // Without an address no row is claimed, so no attempt is counted.
-    if (zv::cfgZvApiUrl.Valor().trimmed().isEmpty())
-        return;
-    EnderecoDashboard();
+    const bool semEndereco = zv::cfgZvApiUrl.Valor().trimmed().isEmpty();
+    if (!semEndereco)
+        EnderecoDashboard();
     std::unique_ptr<TzvConexao> conexao = CriarConexaoWorker();
     struct Libera {
         TzvConexao& c;
@@ -360,6 +435,13 @@ void ProcessarPendentes(const std::atomic<bool>& aParada)
     const QString chave = LerApiKeyDashboard(*conexao);
     if (chave.isEmpty())
         return;
+    if (semEndereco) {
+        // Nothing is claimed, so the rows stay due as they are and no attempt is counted.
+        const int devidas = MovimentosDevidos(*conexao);
+        if (devidas > 0)
+            AvisaSemEndereco(QStringLiteral(" %1 movimento(s) aguardando envio.").arg(devidas));
+        return;
+    }
     if (TemControle(chave))
         throw Exception(QStringLiteral("Chave do dashboard com caracteres de controle: recusada."));
     while (!aParada && ProcessarLote(*conexao, chave, aParada) > 0) {

@@ -13,13 +13,19 @@
 // - The dashboard key travels only over verified TLS, or plain HTTP to this computer (127.0.0.1,
 //   localhost, ::1); it never reaches a log line or ultimo_erro. Header values with control characters
 //   are refused.
-// - A stop request is seen between steps and between single posts, and aborts the request in flight;
-//   the rows of an interrupted batch are due again at once.
+// - A stop request is seen between steps and between single posts. A post under way when the program
+//   ends may finish within [dashboard] espera_finalizacao_ms and is aborted only past it, so a dashboard
+//   that already took the rows does not get them again at the next start, and a dead one never holds
+//   the program's end; the rows of an interrupted batch are due again at once.
+// - Without an address ([zvapi] url_base empty) nothing is claimed and the rows stay due as they are;
+//   the service says so in the log when it starts and then at most once an hour while rows are due.
+// - The key travels URL-encoded in its header, as the family's client sends it.
 #include "persistence/database/zvConexao.h"
 
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -33,6 +39,7 @@ inline constexpr int TamanhoCompactacao = 2048;
 inline constexpr int CaracteresRespostaNoErro = 400;
 inline constexpr int CaracteresUltimoErro = 1000;
 inline constexpr int TimeoutEnvioMs = 15000;
+inline constexpr int SegundosEntreAvisosSemEndereco = 3600;
 
 // One claimed row, with what became of it in this step.
 struct TDashboardFilaItem {
@@ -74,6 +81,17 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
                                        const std::atomic<bool>* aParada = nullptr);
 void EnviarIndividual(TzvConexao& aConexao, const QString& aChave, TDashboardFilaItem& aItem,
                       const std::atomic<bool>& aParada);
+
+// The rows due now (what a step would claim first, of every issuer).
+int MovimentosDevidos(TzvConexao& aConexao);
+// Writes the line naming the missing address, with aDetalhe after it, to the synchronisation's and the
+// program's logs, unless one was written in the last hour (by the program's clock); true when written.
+bool AvisaSemEndereco(const QString& aDetalhe = QString());
+// The service stopped: the next start says it again.
+void EsqueceAvisoSemEndereco();
+// The program is ending: a post under way may finish until aPrazo, and is aborted past it once the
+// sender was asked to stop. Until the first call, a stop aborts it at once.
+void DefinePrazoEnvioEmCurso(std::chrono::steady_clock::time_point aPrazo);
 
 } // namespace dashboard
 

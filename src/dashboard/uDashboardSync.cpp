@@ -9,6 +9,7 @@
 #include "persistence/database/dmDM1.h"
 #include "persistence/database/zvDataSet.h"
 #include "persistence/database/zvPoolQuery.h"
+#include "persistence/requests/zvRequest.h"
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -502,6 +503,9 @@ void TDashboardSync::Iniciar()
     controller::entrega::DefineNotificacaoDashboard(&NotificarDashboardEntrega);
     if (!DashboardHabilitado())
         return;
+    // A key without an address: the rows wait, and the shop's technician reads why.
+    if (zv::cfgZvApiUrl.Valor().trimmed().isEmpty())
+        AvisaSemEndereco();
     std::shared_ptr<TEventoAutoReset> evEnfileiramento;
     {
         Estado& e = Modulo();
@@ -527,6 +531,11 @@ void TDashboardSync::Finalizar()
     {
         Estado& e = Modulo();
         std::lock_guard l(e.Trava);
+        // A post under way is completed within the same wait as the queue's store, and aborted past it
+        // (settings are read only when there is a sender: this also runs at static destruction).
+        if (e.ThreadEnvio)
+            DefinePrazoEnvioEmCurso(std::chrono::steady_clock::now()
+                                    + std::chrono::milliseconds(std::max(cfgEsperaFinalizacao.ValorInteiro(), 0)));
         enfileiramento = std::move(e.ThreadEnfileiramento);
         if (enfileiramento) {
             enfileiramento->Terminate();
@@ -552,6 +561,7 @@ void TDashboardSync::Finalizar()
     e.EventoEnfileiramento.reset();
     e.EventoEnvio.reset();
     e.Parametros = TParametrosConexao();
+    EsqueceAvisoSemEndereco();
 }
 
 void TDashboardSync::IniciarLote()

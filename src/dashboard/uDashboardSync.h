@@ -9,7 +9,7 @@
 // the login, so rows left pending by an earlier run, or written by the family's other programs, go out
 // without waiting for a new movement. Finalizar stops the threads at the end: the enqueue thread first
 // stores what is still queued (within dashboard/espera_finalizacao_ms), and each payload it could not
-// store is written to the log by its key.
+// store is written to the log by its key; a post under way finishes within the same wait.
 //
 // A store that fails for a passing reason (the database briefly unreachable, a conflict with another
 // writer) keeps the payload in the queue and tries again after a growing pause; only a payload that can

@@ -370,16 +370,15 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarPayloadVendaPdv(int CodVenda, 
         throw Exception(QStringLiteral("Venda PDV nao localizada para dashboard"));
     const TObjectList<TProdutoVenda> itens = controller::produtovenda::ItensDaVenda(CodVenda, true);
     const TObjectList<TPgtoVenda> pagamentos = controller::pgtovenda::GetPagamentosVenda(CodVenda, true);
-    // A failing invoice look-up describes the sale without its invoice; a sale without one reads as a
-    // blank invoice row, which is no invoice either.
+    // A failing invoice look-up describes the sale without its invoice (no "nfce_" keys). A sale without
+    // one reads as a blank invoice record: its empty status and zero times fall back to the sale's own,
+    // and the extras carry the "nfce_" keys with empty values, the shape the dashboard reads.
     std::unique_ptr<TNFce> nfce;
     try {
         nfce = controller::nfce::GetNFcePorVenda(CodVenda);
     } catch (...) {
         nfce.reset();
     }
-    if (nfce && nfce->Codnfce < 1)
-        nfce.reset();
 
     const TVenda* v = venda.get();
     const TNFce* nf = nfce.get();

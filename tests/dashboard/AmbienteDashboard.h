@@ -7,8 +7,13 @@
 #include "dashboard/uDashboardSync.h"
 #include "fakes/FakeDashboard.h"
 #include "platform/Configuracoes.h"
+#include "platform/Log.h"
+#include "platform/PastaPrograma.h"
+#include "platform/Relogio.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -26,6 +31,8 @@ protected:
         BancoDashboard::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The program's log goes to a folder of the test's own.
+        zv::DefinePastaPrograma(FPasta.path());
         Banco().Executa(std::string("update configuracao2 set apikeydashboard = '") + ChaveDashboard + "'");
         FFake = std::make_unique<fake::FakeDashboard>(ChaveDashboard);
         zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), QString::fromStdString(FFake->UrlBase()));
@@ -39,14 +46,22 @@ protected:
         TDashboardSync::Finalizar();
         dashboard::DefineSaidaLogDashboard(nullptr);
         zv::LimpaConfiguracoesTeste();
+        zv::DefineRelogio({});
         FFake.reset();
         BancoDashboard::TearDown();
+        zv::DefinePastaPrograma(QString());
     }
 
     QStringList Log()
     {
         std::lock_guard l(FTravaLog);
         return FLog;
+    }
+    // The program's log file (QuorvaneIntegracao.log in the test's folder).
+    QString ArquivoDeLog()
+    {
+        QFile f(zv::ArquivoLog());
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     }
     // Waits for something that is to happen (never to show that something does not).
     static bool EsperaAte(const std::function<bool()>& condicao, int ms = 15000)
@@ -74,6 +89,7 @@ protected:
                      "where chave_integracao = '" + chave + "'");
     }
 
+    QTemporaryDir FPasta;
     std::unique_ptr<fake::FakeDashboard> FFake;
     std::mutex FTravaLog;
     QStringList FLog;

@@ -7,7 +7,10 @@
 #include "persistence/database/zvPoolQuery.h"
 #include "persistence/database/zvTransacao.h"
 
+#include <QDateTime>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -338,6 +341,60 @@ TEST_F(Envio, LinhasSemPayloadEEmissorInvalido)
     EXPECT_EQ(FFake->Envios().size(), 0u);
     EXPECT_EQ(Situacao("V1"), "ERRO|1|payload_json vazio");
     EXPECT_EQ(Situacao("C1").substr(0, 35), "ERRO|1|cnpj_emitente com caracteres");
+}
+
+// With a key but no address nothing is claimed: the rows stay due as they are, and the log names the
+// missing setting at most once an hour (by the program's clock) while rows are due.
+TEST_F(Envio, SemEnderecoAsLinhasEsperam)
+{
+    std::atomic<qint64> segundos{QDateTime(QDate(2026, 3, 10), QTime(8, 0)).toSecsSinceEpoch()};
+    zv::DefineRelogio([&segundos] { return QDateTime::fromSecsSinceEpoch(segundos.load()); });
+    const auto linhas = [this] { return ArquivoDeLog().count(QStringLiteral("[zvapi] url_base")); };
+    zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), QString());
+    Grava(QStringLiteral("K1"));
+    Grava(QStringLiteral("K2"));
+
+    Ciclo();
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_TRUE(ArquivoDeLog().contains(QStringLiteral("2 movimento(s) aguardando envio")));
+    segundos += 3599;
+    Ciclo();
+    EXPECT_EQ(linhas(), 1);
+    segundos += 1;
+    Ciclo();
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(Situacao("K1"), "PENDENTE|0|");
+    EXPECT_EQ(Situacao("K2"), "PENDENTE|0|");
+    EXPECT_EQ(FFake->Servidor().TotalRequisicoes(), 0u);
+
+    // Nothing due: hours go by without a line.
+    Banco().Executa("update dashboard_movimento set status_fila = 'ENVIADO'");
+    segundos += 7200;
+    Ciclo();
+    EXPECT_EQ(linhas(), 2);
+}
+
+// The key travels URL-encoded, so a key with "+", "/", "=" and "%" reaches the dashboard, which decodes
+// it, as it is stored (sent as it is, its "%41" would arrive as "A").
+TEST_F(Envio, ChaveVaiCodificada)
+{
+    const std::string chave = "k+y/z==%41";
+    fake::FakeDashboard outro(chave);
+    zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), QString::fromStdString(outro.UrlBase()));
+    Banco().Executa("update configuracao2 set apikeydashboard = '" + chave + "'");
+    Grava(QStringLiteral("K1"));
+    Ciclo();
+    const auto requisicoes = outro.Servidor().Requisicoes();
+    ASSERT_EQ(requisicoes.size(), 1u);
+    EXPECT_EQ(requisicoes[0].Cabecalho("apikeydashboard"), chave);
+    EXPECT_TRUE(outro.Recusas().empty());
+    EXPECT_EQ(Situacao("K1"), "ENVIADO|1|");
+
+    // An answer echoing the key as it travelled does not carry it into the row either.
+    Grava(QStringLiteral("K2"));
+    outro.FalhaCom(500, 1, "{\"chave\":\"k%2By%2Fz%3D%3D%2541\"}");
+    Ciclo();
+    EXPECT_EQ(Situacao("K2"), "ERRO|1|HTTP 500 {\"chave\":\"***\"}");
 }
 
 // The key goes only over verified TLS or to this computer, and only when it and the address are usable.

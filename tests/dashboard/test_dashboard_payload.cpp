@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -157,9 +159,19 @@ TEST(DashboardPayload, LeituraDeCabecalhoPlano)
     EXPECT_TRUE(n.Movimento->Chave_integracao.isEmpty());
 }
 
+// A flat header whose value nests about 66,000 levels deep: refused as unreadable, not written out
+// level by level until the stack runs out.
+QString Fundo(int niveis)
+{
+    return QStringLiteral("{\"chave_integracao\":\"K\",\"observacoes\":") + QString(niveis, QLatin1Char('['))
+        + QString(niveis, QLatin1Char(']')) + QLatin1Char('}');
+}
+
 TEST(DashboardPayload, ErrosDeLeitura)
 {
     const std::vector<std::pair<QString, std::string>> casos = {
+        {Fundo(66000), "JSON do dashboard invalido"},
+        {QStringLiteral("{\"movimento\":") + Fundo(66000) + QLatin1Char('}'), "JSON do dashboard invalido"},
         {QString(), "JSON do dashboard invalido"},
         {QStringLiteral("{\"movimento\":{"), "JSON do dashboard invalido"},
         {QStringLiteral("texto"), "JSON do dashboard invalido"},
@@ -174,6 +186,28 @@ TEST(DashboardPayload, ErrosDeLeitura)
         EXPECT_EQ(Mensagem([&] { p.Parse(texto); }), esperado) << texto.toStdString();
         EXPECT_EQ(p.ToJSON(), antes);
     }
+}
+
+// The largest doubles are written so that both readers (the record mapper's and the sending form's)
+// take them back as they were.
+TEST(DashboardPayload, NumerosExtremosVoltamComoForam)
+{
+    TDashboardMovimentoPayload p = PayloadComLinhas();
+    p.Movimento->Total_geral = DBL_MAX;
+    p.Movimento->Troco = -DBL_MAX;
+    p.Itens[0]->Quantidade = 0.1 + 0.2;
+    const QString json = p.ToJSON();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"total_geral\":1.7976931348623157E308"))) << json.toStdString();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"quantidade\":0.3,"))) << json.toStdString();
+
+    TDashboardMovimentoPayload lido;
+    lido.Parse(json);
+    EXPECT_EQ(lido.Movimento->Total_geral.Value(), DBL_MAX);
+    EXPECT_EQ(lido.Movimento->Troco.Value(), -DBL_MAX);
+    EXPECT_EQ(lido.ToJSON(), json);
+    const ordered_json envio = Json(p.ToEnvioJSON());
+    EXPECT_EQ(envio["movimento"]["total_geral"].get<double>(), DBL_MAX);
+    EXPECT_EQ(envio["movimento"]["troco"].get<double>(), -DBL_MAX);
 }
 
 TEST(DashboardPayload, CorteDeTextoPorCaractere)

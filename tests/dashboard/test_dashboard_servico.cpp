@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QDateTime>
 
 using namespace QuorvaneTest;
 using namespace dashboard;
@@ -17,19 +16,11 @@ namespace {
 
 class Servico : public AmbienteDashboard {
 protected:
-    void SetUp() override
-    {
-        AmbienteDashboard::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        zv::DefinePastaPrograma(FPasta.path());
-    }
     void TearDown() override
     {
         if (FBancoFechado)
             PermiteConexoes(true);
         AmbienteDashboard::TearDown();
-        zv::DefinePastaPrograma(QString());
     }
     // New connections to the test database refused (the ones open stay): the database "away".
     void PermiteConexoes(bool permite)
@@ -43,11 +34,6 @@ protected:
         auto p = NovoPayload(chave, EncodeDateTime(2025, 6, 1, 12, 0, 0), {QStringLiteral("Pizza")}, chave);
         Enfileirar(p, 0, QStringLiteral("Teste ") + chave);
     }
-    QString ArquivoDeLog()
-    {
-        QFile f(zv::ArquivoLog());
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    }
     bool LogContem(const QString& trecho)
     {
         for (const QString& l : Log())
@@ -56,7 +42,6 @@ protected:
         return false;
     }
 
-    QTemporaryDir FPasta;
     bool FBancoFechado = false;
 };
 
@@ -142,8 +127,24 @@ TEST_F(Servico, EncerramentoComOBancoForaRegistraCadaPerda)
     EXPECT_EQ(TDashboardSync::QuantidadeNaFila(), 0);
 }
 
+// A post under way when the program ends is completed when the dashboard answers within the wait, so
+// the rows it took are not sent again at the next start.
+TEST_F(Servico, EncerramentoCompletaOEnvioEmCurso)
+{
+    Grava(QStringLiteral("T1"));
+    FFake->Latencia(1500);
+    TDashboardSync::Iniciar();
+    ASSERT_TRUE(EsperaAte([this] { return FFake->EmAndamento() == 1; }));
+    TDashboardSync::Finalizar();
+    EXPECT_EQ(Situacao("T1"), "ENVIADO|1|");
+    EXPECT_EQ(FFake->Recebidos("T1"), 1u);
+}
+
+// A dashboard that does not answer holds the end no longer than the wait: the post is aborted past it
+// and its rows are due again at once.
 TEST_F(Servico, EncerramentoNaoEsperaDashboardTravado)
 {
+    zv::DefineConfiguracaoTeste(QStringLiteral("dashboard"), QStringLiteral("espera_finalizacao_ms"), QStringLiteral("300"));
     Grava(QStringLiteral("T1"));
     FFake->Trava();
     TDashboardSync::Iniciar();
@@ -154,6 +155,18 @@ TEST_F(Servico, EncerramentoNaoEsperaDashboardTravado)
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
     EXPECT_EQ(Situacao("T1"), "ERRO|1|Envio ao dashboard interrompido pelo encerramento do programa");
     EXPECT_EQ(Valor("select proxima_tentativa_em <= localtimestamp from dashboard_movimento"), "t");
+}
+
+// With a key but no address the service says so as it starts (the sender's cycles then say it at most
+// once an hour while rows are due: Envio.SemEnderecoAsLinhasEsperam).
+TEST_F(Servico, SemEnderecoODiz)
+{
+    zv::DefineRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(8, 0)); });
+    zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), QString());
+    Grava(QStringLiteral("K1"));
+    TDashboardSync::Iniciar();
+    EXPECT_EQ(ArquivoDeLog().count(QStringLiteral("[zvapi] url_base")), 1);
+    EXPECT_TRUE(LogContem(QStringLiteral("[zvapi] url_base")));
 }
 
 } // namespace

@@ -252,6 +252,26 @@ TEST_F(PayloadVendaPdv, NotaInutilizadaComIdentificadorDaVenda)
     EXPECT_EQ(p->Pagamentos[0]->Cod_funcionario.Value(), 5);
 }
 
+// A sale without an invoice reads as a blank invoice: the "nfce_" keys are there with empty values and
+// the status comes from the sale. Only a failing look-up leaves the keys out.
+TEST_F(PayloadVendaPdv, VendaSemNota)
+{
+    Executa("insert into venda (codvenda, codmodeloserie, codcaixa, dfe_status, dataemisao, horaemissao) values "
+            "(12, 1, 4, ' Fechado ', '2025-06-03', '09:00:00')");
+    const QString comChaves = MontarPayloadVendaPdv(12, QStringLiteral("FINALIZACAO"), QStringLiteral("NFCE"))->Movimento->Extras;
+    EXPECT_TRUE(comChaves.endsWith(QStringLiteral(R"("justificativa_cancelamento":"","nfce_status":"","nfce_cstat":"",)"
+                                                  R"("nfce_xmotivo":"","nfce_chave":"","nfce_protocolo":""})")))
+        << comChaves.toStdString();
+    const auto p = MontarPayloadVendaPdv(12, QStringLiteral("FINALIZACAO"), QStringLiteral("NFCE"));
+    EXPECT_EQ(p->Movimento->Status_movimento, QStringLiteral("Fechado"));
+    EXPECT_EQ(p->Movimento->Data_fechamento.Value(), EncodeDateTime(2025, 6, 3, 9, 0, 0));
+
+    Executa("alter table nfce rename to nfce_fora");
+    const QString semChaves = MontarPayloadVendaPdv(12, QStringLiteral("FINALIZACAO"), QStringLiteral("NFCE"))->Movimento->Extras;
+    EXPECT_TRUE(semChaves.endsWith(QStringLiteral(R"("justificativa_cancelamento":""})"))) << semChaves.toStdString();
+    EXPECT_EQ(semChaves.count(QStringLiteral("nfce_")), 0);
+}
+
 // The service stores the sale as an outbox row with its lines; a sale that is not found is logged and
 // dropped.
 TEST_F(PayloadVendaPdv, PeloServico)

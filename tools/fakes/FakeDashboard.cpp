@@ -154,6 +154,7 @@ Resposta FakeDashboard::Atende(const Requisicao& req)
         FEnvios.push_back(envio);
         return Resposta(status, "{\"erro\":\"" + motivo + "\"}");
     };
+    // Header values arrive URL-decoded (the HTTP layer undoes "%XX"), as the dashboard reads the key.
     if (req.Cabecalho("apikeydashboard") != FApiKey)
         return recusa("apikeydashboard", 401);
     if (req.Cabecalho("Content-Type") != "text/plain" || req.Cabecalho("Accept") != "application/json"

@@ -1,8 +1,9 @@
 #pragma once
 // The family's cloud dashboard, faked on 127.0.0.1: it receives POST /dashboard/Receber as the real one
 // must read it (a body starting with "{" is one movement, with "[" a batch, anything else Base64 of a
-// gzip stream holding one of those), checks the headers, and counts the movements it accepted by their
-// key. It can be told to answer an error status, to answer late, or to hold requests until released.
+// gzip stream holding one of those), checks the headers (the key URL-decoded, as the family's client
+// encodes it: a "%41" of the key sent as it is arrives as "A"), and counts the movements it accepted by
+// their key. It can be told to answer an error status, to answer late, or to hold requests until released.
 #include "fakes/FakeHttpServer.h"
 
 #include <condition_variable>

@@ -1,5 +1,6 @@
 #include "integrations/anotaai/uJsonAnotaAI.h"
 
+#include "persistence/json/zvJsonExterno.h"
 #include "persistence/mapping/zvRTTIHelper.h"
 #include "persistence/values/zvTipos.h"
 
@@ -123,8 +124,7 @@ void PreencheDeObjeto(TzvEntidade& aRegistro, const Json& aObjeto)
 
 bool PreencheDeJson(TzvEntidade& aRegistro, const QString& aJson)
 {
-    const QByteArray utf8 = aJson.toUtf8();
-    const Json j = Json::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
+    const Json j = zv::json::LeJsonExterno(aJson);
     if (j.is_discarded() || !j.is_object())
         return false;
     PreencheDeObjeto(aRegistro, j);

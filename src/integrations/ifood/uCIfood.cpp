@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 
 using namespace zv::ifood;
 
@@ -169,7 +170,7 @@ bool TCIfood::GetUserCode()
     }
     if (resposta.trimmed().isEmpty())
         throw Exception(ErroAtivar);
-    const json doc = json::parse(resposta.toStdString(), nullptr, false);
+    const json doc = zv::json::LeJsonExterno(resposta);
     if (doc.is_discarded())
         return false;
     if (!doc.is_object())
@@ -255,14 +256,19 @@ bool TCIfood::GetToken()
         }
         if (resposta.trimmed().isEmpty())
             return false;
-        const json doc = json::parse(resposta.toStdString(), nullptr, false);
+        const json doc = zv::json::LeJsonExterno(resposta);
         if (doc.is_discarded() || !doc.is_object())
             return false;
         if (!Membro(&doc, "accessToken") || !Membro(&doc, "refreshToken") || !Membro(&doc, "expiresIn"))
             return false;
         const QString acesso = Texto(&doc, "accessToken");
         const QString renovacao = Texto(&doc, "refreshToken");
-        const auto segundos = static_cast<qint64>(Numero(&doc, "expiresIn"));
+        // A lifetime that is no number of seconds an int holds (1e20, NaN, a negative) is refused like a
+        // missing one: renewing at once or never would both be wrong.
+        const double validade = Numero(&doc, "expiresIn");
+        if (!(validade >= 0 && validade <= std::numeric_limits<int>::max()))
+            return false;
+        const auto segundos = static_cast<qint64>(validade);
         const TDateTime expira = TDateTime::FromQDateTime(zv::Agora().addSecs(segundos));
         dm.GravaIntegracao([&](TzvDataSet& q) {
             q.FieldByName(QStringLiteral("if_accesstoken")).SetAsString(acesso);
@@ -339,7 +345,7 @@ void TCIfood::AtualizaLojas()
     }
     if (resposta.trimmed().isEmpty())
         throw Exception(ErroLojas);
-    const json doc = json::parse(resposta.toStdString(), nullptr, false);
+    const json doc = zv::json::LeJsonExterno(resposta);
     if (doc.is_discarded())
         return;
     if (!doc.is_array())
@@ -478,7 +484,7 @@ bool TCIfood::GetStatusLoja()
         const auto grava = [&] {
             dm.GravaIntegracao([&](TzvDataSet& q) { q.FieldByName(QStringLiteral("statusloja")).SetAsString(resposta); });
         };
-        const json doc = json::parse(resposta.toStdString(), nullptr, false);
+        const json doc = zv::json::LeJsonExterno(resposta);
         if (doc.is_discarded()) {
             grava();
             return false;
@@ -556,7 +562,7 @@ bool TCIfood::Polling(const QString& header)
     }
     if (resposta.trimmed().isEmpty())
         return true;
-    const json doc = json::parse(resposta.toStdString(), nullptr, false);
+    const json doc = zv::json::LeJsonExterno(resposta);
     if (doc.is_discarded() || !doc.is_array())
         return true;
 

@@ -2,6 +2,7 @@
 // Readers of the merchant API's JSON answers, with the defaults the platform's answers need: a missing
 // key, a JSON null or another kind of value read as nothing, numbers may come as text. The order and
 // the store status both read through them.
+#include "persistence/json/zvJsonExterno.h"
 #include "persistence/values/zvExcecao.h"
 
 #include <QString>

@@ -93,7 +93,7 @@ TiCliente::TiCliente(const json* vJson)
     Codigo = Texto(telefone, "localizer");
     Nome = Texto(vJson, "name");
     Documento = Texto(vJson, "documentNumber");
-    QtdPedidos = static_cast<int>(Numero(vJson, "ordersCountOnMerchant"));
+    QtdPedidos = zv::json::InteiroSaturado(Numero(vJson, "ordersCountOnMerchant"));
     N0800 = Texto(telefone, "number");
 }
 
@@ -155,7 +155,7 @@ TiCupom::TiCupom(const json* vJson)
 
 TiPedido::TiPedido(const QString& strJson)
 {
-    const json documento = json::parse(strJson.toStdString(), nullptr, false);
+    const json documento = zv::json::LeJsonExterno(strJson);
     const json* no = documento.is_discarded() ? nullptr : &documento;
     if (no && !no->is_object())
         throw EInvalidCast();

@@ -37,7 +37,7 @@ std::unique_ptr<TiStatusLoja> TiStatusLoja::Create(const json* vJson)
 
 std::unique_ptr<TiStatusLoja> TiStatusLoja::New(const QString& vJson)
 {
-    const json documento = json::parse(vJson.toStdString(), nullptr, false);
+    const json documento = zv::json::LeJsonExterno(vJson);
     if (documento.is_discarded())
         return Create(nullptr);
     if (!documento.is_array())

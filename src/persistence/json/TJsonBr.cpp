@@ -420,8 +420,8 @@ bool DefineDireto(const TJsonBrObject::TPropMeta& meta, const TJsonValor& v, Tzv
         }
         return false;
     case TipoPropriedade::Enumeracao:
-        if (v.tipo() == T::Inteiro && v.Inteiro() >= INT32_MIN && v.Inteiro() <= INT32_MAX) {
-            p.Operacoes()->GravaOrdinal(m, static_cast<int>(v.Inteiro()));
+        if (v.tipo() == T::Inteiro) {
+            p.Operacoes()->GravaOrdinal(m, v.Inteiro());
             return true;
         }
         return v.EhNulo();

@@ -366,7 +366,7 @@ void Propriedade::CopiaPlano(const izvResultado& r, int l, int c, TFieldType tc,
         else if (FTipo == TipoPropriedade::Int64)
             Membro<int64_t>(m) = v;
         else
-            FOps->GravaOrdinal(m, static_cast<int>(v));
+            FOps->GravaOrdinal(m, v);
         return;
     }
     case TipoPropriedade::Boolean: {
@@ -507,7 +507,7 @@ void Propriedade::GravaVariantPlano(const Variant& v, TzvEntidade& e) const
         Membro<bool>(m) = v.ToBool();
         return;
     case TipoPropriedade::Enumeracao:
-        FOps->GravaOrdinal(m, v.ToInt());
+        FOps->GravaOrdinal(m, v.ToInt64());
         return;
     case TipoPropriedade::Double:
     case TipoPropriedade::Currency:

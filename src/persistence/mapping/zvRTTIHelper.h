@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -111,7 +112,8 @@ struct OperacoesEspeciais {
     TzvEntidade* (*Adiciona)(void* aMembro) = nullptr;   // a new record appended to the list
     // Enumeracao.
     int (*LeOrdinal)(const void* aMembro) = nullptr;
-    void (*GravaOrdinal)(void* aMembro, int aValor) = nullptr;
+    // Raises std::out_of_range for an ordinal the enumeration's type cannot hold.
+    void (*GravaOrdinal)(void* aMembro, std::int64_t aValor) = nullptr;
 };
 
 // One mapped member of a record class, with its attributes and the names derived from them, computed
@@ -439,14 +441,27 @@ template <TipoPropriedade K, class Especializacao> struct TraitsComOperacoes {
     }
 };
 
+// An enumeration with a fixed underlying type (every enum class, and "enum E : int"): every value of
+// that type is a value of the enumeration. Without one, only the values the enumerators' bits cover
+// are, and storing any other ordinal is undefined, so such an enumeration cannot be a property.
+template <class V>
+concept EnumeracaoDeTipoFixo = std::is_enum_v<V> && requires { V{std::underlying_type_t<V>{}}; };
+
 template <class V>
     requires std::is_enum_v<V>
 struct Traits<V> : TraitsComOperacoes<TipoPropriedade::Enumeracao, Traits<V>> {
+    static_assert(EnumeracaoDeTipoFixo<V>,
+                  "a record's enumeration property needs a fixed underlying type (enum class, or enum E : int)");
     static OperacoesEspeciais Monta()
     {
         OperacoesEspeciais o;
         o.LeOrdinal = [](const void* m) { return static_cast<int>(*static_cast<const V*>(m)); };
-        o.GravaOrdinal = [](void* m, int v) { *static_cast<V*>(m) = static_cast<V>(v); };
+        // An ordinal from outside (a column, a JSON value) that its type cannot hold is refused.
+        o.GravaOrdinal = [](void* m, std::int64_t v) {
+            if (!std::in_range<std::underlying_type_t<V>>(v))
+                throw std::out_of_range("ordinal " + std::to_string(v) + " fora da faixa da enumeração");
+            *static_cast<V*>(m) = static_cast<V>(v);
+        };
         return o;
     }
 };

@@ -93,14 +93,19 @@ void EscreveReal(std::string& saida, double valor, char separador)
     // digits, is also the value rounded to 15 digits (a double's spacing is far below the 15th digit).
     // Otherwise, and for denormals, round the exact value to 15 digits.
     const bool normal = std::isnormal(valor);
-    auto r = normal ? std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific)
-                    : std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific, Precisao - 1);
+    const auto r = normal ? std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific)
+                          : std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific, Precisao - 1);
     char dig[40];
     int e = 0;
     int n = LeCientifico(b, r.ptr, dig, e);
     if (n > Precisao) {
-        r = std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific, Precisao - 1);
-        n = LeCientifico(b, r.ptr, dig, e);
+        char b15[64];
+        const auto r15 = std::to_chars(b15, b15 + sizeof b15, valor, std::chars_format::scientific, Precisao - 1);
+        // Rounded to 15 digits, the largest doubles go past the largest double (1.79769313486232E308) and
+        // no reader takes them back: those keep the shortest text that reads back as themselves.
+        double relido = 0;
+        if (std::fabs(valor) < 1e308 || (std::from_chars(b15, r15.ptr, relido).ec == std::errc() && std::isfinite(relido)))
+            n = LeCientifico(b15, r15.ptr, dig, e);
     }
     EscreveDigitos(saida, valor < 0, dig, n, e, separador);
 }

@@ -5,6 +5,9 @@
 // Up to 15 significant digits, trailing zeros dropped, no decimal point for whole values; exponent form
 // ("1E15", "1.5E-7": upper-case E, no "+", no leading zeros) when the value needs more than 15 integer
 // digits or is below 0.0001. This is not C's %g, which writes "1e+15" and "1e-05".
+// The few doubles next to the largest one, which 15 digits would round past the double range, are
+// written with the digits that read back as themselves ("1.7976931348623157E308"), so every number
+// written reads back.
 #include <QString>
 #include <cstdint>
 #include <string>

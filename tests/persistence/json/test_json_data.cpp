@@ -55,7 +55,8 @@ TEST(JsonNumero, FormaGeralComQuinzeDigitos)
         {1.5e-7, "1.5E-7"},
         {-1e-10, "-1E-10"},
         {1e100, "1E100"},
-        {std::numeric_limits<double>::max(), "1.79769313486232E308"},
+        // 15 digits would give 1.79769313486232E308, past the largest double, which no reader takes back.
+        {std::numeric_limits<double>::max(), "1.7976931348623157E308"},
         {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
         {std::nan(""), "null"},
         {std::numeric_limits<double>::infinity(), "null"},

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cfloat>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -150,6 +152,10 @@ TEST(JsonMapper, RealNosLimitesDaFormaCientifica)
     } casos[] = {
         {0.0001, "0.0001"}, {0.00009, "9E-5"}, {999999999999999.0, "999999999999999"}, {1e15, "1E15"},
         {-2.5e-7, "-2.5E-7"}, {123.456, "123.456"}, {1.0 / 3, "0.333333333333333"},
+        // 15 digits would round the largest doubles past the double range: those keep the digits that
+        // read back as themselves.
+        {1.7976931348623e308, "1.7976931348623E308"}, {DBL_MAX, "1.7976931348623157E308"},
+        {-DBL_MAX, "-1.7976931348623157E308"},
     };
     for (const auto& c : casos) {
         TItemJson i;
@@ -160,6 +166,9 @@ TEST(JsonMapper, RealNosLimitesDaFormaCientifica)
         TItemJson lido;
         ASSERT_TRUE(lido.Parse(esperado));
         EXPECT_EQ(lido.ToJSON(), esperado);
+        if (std::fabs(c.valor) == DBL_MAX) {
+            EXPECT_EQ(lido.Quantidade, c.valor);
+        }
     }
 }
 
@@ -280,6 +289,7 @@ TEST(JsonMapper, ErrosAoDefinirPropriedade)
         {"{\"medidas\":[1, \"a\"]}", "Medidas", "'a' is not a valid floating point value"},
         {"{\"qtd\":\"muitos\"}", "Qtd", ""},
         {"{\"endereco\":{\"numero\":\"x\"}}", "Endereco", "Erro no SetValue() da propriedade [Numero]\r\n"},
+        {"{\"situacao\":5000000000}", "Situacao", "ordinal 5000000000 fora da faixa da enumeração"},
     };
     for (const auto& c : casos) {
         TPedidoJson p;
@@ -292,6 +302,40 @@ TEST(JsonMapper, ErrosAoDefinirPropriedade)
             EXPECT_TRUE(e.Message().mid(inicio.size()).startsWith(QString::fromUtf8(c.causa))) << e.Message().toStdString();
         }
     }
+}
+
+enum class TNivelJson : std::uint8_t { Baixo, Alto };
+enum TCorJson : int { cjAzul, cjVerde };
+enum TFormaJson { fjQuadrado, fjRedondo };
+static_assert(zv::detalhe::EnumeracaoDeTipoFixo<TNivelJson> && zv::detalhe::EnumeracaoDeTipoFixo<TCorJson>);
+// Without a fixed type only the enumerators' bits are values of it: such an enumeration is refused as a
+// property when the record class is compiled.
+static_assert(!zv::detalhe::EnumeracaoDeTipoFixo<TFormaJson>);
+
+struct TSinalJson : TzvEntidade {
+    ZV_ENTIDADE(TSinalJson)
+    ZV_PROP(TNivelJson, Nivel, Campo("nivel", "nivel", "", "", ""))
+    ZV_PROP(TCorJson,   Cor,   Campo("cor", "cor", "", "", ""))
+};
+
+// An ordinal read into an enumeration is refused when its type cannot hold it, never stored as a value
+// the enumeration does not have.
+TEST(JsonMapper, OrdinaisForaDaFaixaDaEnumeracao)
+{
+    TSinalJson s;
+    ASSERT_TRUE(s.Parse(QStringLiteral(R"({"nivel":255,"cor":-7})")));
+    EXPECT_EQ(static_cast<int>(s.Nivel), 255);
+    EXPECT_EQ(static_cast<int>(s.Cor), -7);
+    for (const char* json : {R"({"nivel":256})", R"({"nivel":-1})", R"({"cor":2147483648})"}) {
+        TSinalJson r;
+        EXPECT_THROW(r.Parse(QString::fromUtf8(json)), Exception) << json;
+        EXPECT_EQ(static_cast<int>(r.Nivel), 0) << json;
+    }
+    // The generic value conversion refuses it the same way.
+    const zv::Propriedade* nivel = zv::MetadadosDe<TSinalJson>().FindPropertyByCampo(QStringLiteral("nivel"));
+    ASSERT_NE(nivel, nullptr);
+    EXPECT_THROW(nivel->SetValueFromVariant(Variant(300), s), Exception);
+    EXPECT_EQ(static_cast<int>(s.Nivel), 255);
 }
 
 TEST(JsonMapper, TextoMalFormadoNaoMudaNada)
