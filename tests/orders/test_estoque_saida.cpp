@@ -7,7 +7,6 @@
 #include "stock/BancoEstoque.h"
 #include "stock/ControllerSaldoProduto.h"
 #include "stock/zvEstoque.h"
-#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
 
@@ -301,13 +300,9 @@ TEST_F(SaidaEstoque, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)
         if (c.baixadoAntes)
             FSaida->BaixaItem(zv::tmEntrega, seq);
 
-        OutraCopia outra(Banco().ConnInfo());
         std::string sql = c.outraCopia;
         sql.replace(sql.find("%s"), 2, std::to_string(seq));
-        ASSERT_NO_THROW(outra.Executa(sql));
-        const FimDaEspera fim =
-            RodaAteEsperarTrava(Banco(), [&] { c.nossa(*FSaida, seq); }, [&] { outra.Executa("commit"); });
-        EXPECT_EQ(fim.erro, "");
+        EXPECT_EQ(ComOutraCopia(sql, [&] { c.nossa(*FSaida, seq); }), "");
         EXPECT_EQ(Quantidade(1), c.esperado);
     }
 }

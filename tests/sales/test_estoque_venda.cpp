@@ -9,7 +9,6 @@
 #include "stock/ControllerSaldoProduto.h"
 #include "stock/uDMReceituario.h"
 #include "stock/zvEstoque.h"
-#include "support/OutraCopia.h"
 
 #include <QTemporaryDir>
 
@@ -252,12 +251,9 @@ TEST_F(SaidaVenda, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)
         if (c.baixadoAntes)
             FSaida->BaixaItem(zv::tmVenda, seq);
 
-        OutraCopia outra(Banco().ConnInfo());
         std::string sql = c.outraCopia;
         sql.replace(sql.find("%s"), 2, std::to_string(seq));
-        ASSERT_NO_THROW(outra.Executa(sql));
-        const FimDaEspera fim = RodaAteEsperarTrava(Banco(), [&] { c.nossa(*FSaida, seq); }, [&] { outra.Executa("commit"); });
-        EXPECT_EQ(fim.erro, "");
+        EXPECT_EQ(ComOutraCopia(sql, [&] { c.nossa(*FSaida, seq); }), "");
         EXPECT_EQ(Quantidade(1), c.esperado);
     }
 }

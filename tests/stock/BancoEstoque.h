@@ -2,12 +2,14 @@
 // A clone of the migrated company database with TDM1 pointed at it, and the rows stock tests build on:
 // one product group (code 1) and products of a kind and quantity.
 #include "support/BancoEmpresa.h"
+#include "support/OutraCopia.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cmath>
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +71,16 @@ protected:
             return;
         Banco().Executa("drop trigger tg_falha_injetada on " + FTabelaFalha + "; drop function falha_injetada()");
         FTabelaFalha.clear();
+    }
+
+    // Another copy of the program runs aOutra (which opens a transaction and leaves it open) while ours
+    // runs aNossa: ours is let go once it waits on a lock of the other copy (or, wrongly, has not waited
+    // at all), and the other copy then runs aFim. What ours threw; "" when nothing.
+    std::string ComOutraCopia(const std::string& aOutra, const std::function<void()>& aNossa, const std::string& aFim = "commit")
+    {
+        OutraCopia outra(Banco().ConnInfo());
+        outra.Executa(aOutra);
+        return RodaAteEsperarTrava(Banco(), aNossa, [&] { outra.Executa(aFim); }).erro;
     }
 
     // Everything a stock step may change: quantities, productions and their lines, and the marks of

@@ -5,7 +5,6 @@
 #include "BancoEstoque.h"
 #include "config/uControllerComum.h"
 #include "stock/zvEstoque.h"
-#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
 
@@ -287,11 +286,7 @@ TEST_F(OrdemProducao, OutraCopiaComOMesmoItemNaoFazOEstoqueMoverDuasVezes)
         if (c.produzidoAntes)
             FOrdem->ProduzirItem(300);
 
-        OutraCopia outra(Banco().ConnInfo());
-        ASSERT_NO_THROW(outra.Executa(c.outraCopia));
-        // Ours is let go once it waits on a lock of the other copy (or, wrongly, has not waited at all).
-        const FimDaEspera fim = RodaAteEsperarTrava(Banco(), [&] { c.nossa(*FOrdem); }, [&] { outra.Executa(c.fim); });
-        EXPECT_EQ(fim.erro, "");
+        EXPECT_EQ(ComOutraCopia(c.outraCopia, [&] { c.nossa(*FOrdem); }, c.fim), "");
         EXPECT_EQ(Quantidade(4), c.esperado);
         EXPECT_EQ(Valor("select coalesce((select case when baixouestoque then 't' else 'f' end from ordemproducaoproduto "
                         "where codordemproducaoproduto = 300), 'nenhuma')"),
