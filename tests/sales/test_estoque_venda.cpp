@@ -227,33 +227,5 @@ TEST_F(SaidaVenda, SaidaDeNovoSoDosItensDaVendaQueVoltaram)
 // then sees its marks, so the stock moves once, not twice.
 TEST_F(SaidaVenda, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)
 {
-    struct Caso {
-        const char* nome;
-        bool baixadoAntes;
-        const char* outraCopia;   // %s = the item's key
-        std::function<void(izvEstoqueSaida&, int)> nossa;
-        double esperado;
-    };
-    const Caso casos[] = {
-        {"saida", false,
-         "begin; update produtovenda set baixouestoque = true where sequencia = %s; "
-         "update produto set quantidade = quantidade - 3 where codproduto = 1",
-         [](izvEstoqueSaida& s, int seq) { s.BaixaItem(zv::tmVenda, seq); }, 7},
-        {"volta", true,
-         "begin; update produtovenda set voltouestoque = true where sequencia = %s; "
-         "update produto set quantidade = quantidade + 3 where codproduto = 1",
-         [](izvEstoqueSaida& s, int) { s.VoltaOperacao(zv::tmVenda, 60, false); }, 10},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Banco().Executa("delete from produtovenda; update produto set quantidade = 10 where codproduto = 1");
-        const int seq = Item(1, 3);
-        if (c.baixadoAntes)
-            FSaida->BaixaItem(zv::tmVenda, seq);
-
-        std::string sql = c.outraCopia;
-        sql.replace(sql.find("%s"), 2, std::to_string(seq));
-        EXPECT_EQ(ComOutraCopia(sql, [&] { c.nossa(*FSaida, seq); }), "");
-        EXPECT_EQ(Quantidade(1), c.esperado);
-    }
+    SaidaUmaVezComOutraCopia(*FSaida, zv::tmVenda, "produtovenda", 60, [&] { return Item(1, 3); });
 }
