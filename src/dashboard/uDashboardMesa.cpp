@@ -14,8 +14,8 @@ namespace {
 QString DataHoraCurta(TDateTime aValor)
 {
     const QDateTime dt = aValor.ToQDateTime();
-    const QString sd(QChar(zv::Regional::SeparadorData));
-    const QString sh(QChar(zv::Regional::SeparadorHora));
+    const QString sd = QString(QChar(zv::Regional::SeparadorData));
+    const QString sh = QString(QChar(zv::Regional::SeparadorHora));
     return dt.toString(QStringLiteral("dd") + sd + QStringLiteral("MM") + sd + QStringLiteral("yyyy hh") + sh + QStringLiteral("mm"));
 }
 

@@ -5,6 +5,7 @@
 // product in both directions.
 #include "config/uControllerComum.h"
 #include "stock/DTOOperacaoSaida.h"
+#include "stock/uPassoEstoque.h"
 
 #include <memory>
 #include <vector>
@@ -33,16 +34,10 @@ struct TTabelaItensSaida {
         return o;
     }
 
-    // The item's stock marks decide whether stock moves, so they are read under the row's lock (held by
-    // the step's transaction): another program moving the same item is waited for and its marks are seen,
-    // instead of both moving the stock.
+    // Read under the row's lock, held by the step's transaction (zv::estoque::BloqueiaItem).
     std::unique_ptr<TOperacaoSaida> Get(int aSequencia) const
     {
-        TzvConexao& conexao = *zv::ConexaoObrigatoria();
-        if (!conexao.IsMySQL())
-            conexao.Executa(QStringLiteral("select 1 from %1 where sequencia = %2 for update")
-                                .arg(zv::MetadadosDe<T>().GetTabela()->NamePg)
-                                .arg(aSequencia));
+        zv::estoque::BloqueiaItem(zv::MetadadosDe<T>().GetTabela()->NamePg, QStringLiteral("sequencia"), aSequencia);
         auto dao = zv::NovoDAO<T>();
         const auto registro = dao->Campos(Campos).AddWhere(QStringLiteral("sequencia"), aSequencia, twIgual).Find(1).First();
         return Converte(*registro);

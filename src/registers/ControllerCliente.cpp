@@ -48,6 +48,16 @@ int PorIdAnotaAi(const TCliente& Cliente, int& CodCidade)
     return codigo;
 }
 
+// Whether the six address columns that AtualizarEnderecoCliente writes are all blank in the record.
+bool EnderecoEmBranco(const TCliente& Cliente)
+{
+    for (const QString* campo : {&Cliente.Bairro, &Cliente.Logradouro, &Cliente.Numero, &Cliente.Cep, &Cliente.PontoReferencia,
+                                 &Cliente.Complemento})
+        if (!campo->trimmed().isEmpty())
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<izvDAO<TCliente>> GetDao() { return zv::NovoDAO<TCliente>(); }
@@ -63,7 +73,7 @@ QString ChaveTravaCliente(const TCliente& Cliente)
 
 int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente) { return LocalizarOuInserirCliente(std::move(Cliente), false); }
 
-int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoChamador)
+int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoChamador, bool Retirada)
 {
     if (!Cliente)
         throw Exception(QStringLiteral("Cliente não informado."));
@@ -92,7 +102,7 @@ int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoCha
     }
 
     if (codigo > 0) {
-        if (!Cliente->Logradouro.trimmed().isEmpty())
+        if (!Retirada && !EnderecoEmBranco(*Cliente))
             AtualizarEnderecoCliente(codigo, *Cliente);
     } else {
         Cliente->Codcliente = 0;

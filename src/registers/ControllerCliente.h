@@ -15,16 +15,20 @@ std::shared_ptr<izvDAO<TCliente>> GetDao();
 // With a non-blank AnotaAi_Id (compared as it stands, blanks included) the customer is looked up by
 // that id alone; otherwise by name, street and number all equal (cut to 65, 41 and 20 characters).
 // A customer found keeps its name, phones, documents and city; its address (AtualizarEnderecoCliente)
-// takes the record's when the record brings a street, so an order without an address (a pickup) leaves
-// the stored one alone. A customer not found is inserted with the city of GetCodCidade(Uf, Nomecidade).
+// takes the record's unless the order is a pickup or the record's six address fields are all blank, so
+// an order that brings no address leaves the stored one alone, while one that brings part of it (a
+// district or a number without a street) replaces the whole stale address. A customer not found is
+// inserted with the city of GetCodCidade(Uf, Nomecidade).
 // The look-up reads cliente alone, so a customer whose city is missing from cidade is still found.
 // One transaction scope (a savepoint inside the caller's), holding a lock on the customer's identity
 // for the rest of the outermost transaction, so two importers never insert the same customer twice.
 // Errors (database, no issuer when no city matches) reach the caller and leave nothing behind.
 int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente);
 // The same for a caller whose transaction already holds the advisory lock of ChaveTravaCliente(record)
-// (TravaDoChamador true): the lock is not asked for again. False is the routine above.
-int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoChamador);
+// (TravaDoChamador true): the lock is not asked for again; Retirada: the order is picked up at the
+// shop, whose address it may carry, so a customer found keeps the stored one. False and false is the
+// routine above.
+int LocalizarOuInserirCliente(std::unique_ptr<TCliente> Cliente, bool TravaDoChamador, bool Retirada = false);
 // The key of the advisory lock (pg_advisory_xact_lock(hashtextextended(key, 0))) that serialises the
 // find-or-insert of that customer's identity: its Anota AI id, or its name, street and number.
 QString ChaveTravaCliente(const TCliente& Cliente);

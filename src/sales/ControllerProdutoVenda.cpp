@@ -1,6 +1,7 @@
 #include "sales/ControllerProdutoVenda.h"
 
 #include "config/uControllerComum.h"
+#include "stock/uPassoEstoque.h"
 
 namespace controller::produtovenda {
 
@@ -27,6 +28,7 @@ std::unique_ptr<TOperacaoSaida> ConverteOperacaoSaida(const TProdutoVenda& aItem
 
 std::unique_ptr<TOperacaoSaida> GetOperacaoSaida(int Sequencia)
 {
+    zv::estoque::BloqueiaItem(QStringLiteral("produtovenda"), QStringLiteral("sequencia"), Sequencia);
     auto dao = GetDao();
     const auto item = dao->Campos(CamposProdutoVenda).AddWhere(QStringLiteral("sequencia"), Sequencia, twIgual).Find(1).First();
     return ConverteOperacaoSaida(*item);

@@ -16,7 +16,8 @@ namespace controller::produtovenda {
 
 std::shared_ptr<izvDAO<TProdutoVenda>> GetDao();
 // The stock-exit item of one sale item (its thirteen stock columns); every field 0, false or empty when
-// no item has that key.
+// no item has that key. Its row stays locked until the caller's transaction ends: call it inside the
+// step that acts on the marks.
 std::unique_ptr<TOperacaoSaida> GetOperacaoSaida(int Sequencia);
 // The stock-exit items of every item of the sale, in the database's order; empty when none.
 TObjectList<TOperacaoSaida> ListaOperacoesSaida(int CodOperacao);

@@ -1,11 +1,14 @@
 #include "stock/ControllerOrdemProducaoProduto.h"
 
+#include "stock/uPassoEstoque.h"
+
 namespace controller::ordemproducaoproduto {
 
 std::shared_ptr<izvDAO<TOrdemProducaoProduto>> GetDao() { return zv::NovoDAO<TOrdemProducaoProduto>(); }
 
 std::unique_ptr<TOperacaoSaida> GetOperacaoSaida(int Sequencia)
 {
+    zv::estoque::BloqueiaItem(QStringLiteral("ordemproducaoproduto"), QStringLiteral("codordemproducaoproduto"), Sequencia);
     auto dao = GetDao();
     return dao->Campos(CamposOrdemProducaoProduto)
         .AddWhere(QStringLiteral("codordemproducaoproduto"), Sequencia, twIgual)

@@ -9,7 +9,8 @@ namespace controller::ordemproducaoproduto {
 
 std::shared_ptr<izvDAO<TOrdemProducaoProduto>> GetDao();
 
-// The item by codordemproducaoproduto; every field 0/false when no row has the key.
+// The item by codordemproducaoproduto; every field 0/false when no row has the key. Its row stays
+// locked until the caller's transaction ends: call it inside the step that acts on the marks.
 std::unique_ptr<TOperacaoSaida> GetOperacaoSaida(int Sequencia);
 // Every item of the production order, in the order the database delivers them.
 TObjectList<TOperacaoSaida> ListaOperacoesSaida(int CodOperacao);

@@ -1,5 +1,7 @@
 #include "stock/ControllerProdutoCompra.h"
 
+#include "stock/uPassoEstoque.h"
+
 namespace controller::produtocompra {
 
 namespace {
@@ -34,13 +36,7 @@ std::shared_ptr<izvDAO<TProdutoCompra>> GetDao() { return zv::NovoDAO<TProdutoCo
 
 std::unique_ptr<TOperacaoEntrada> GetOperacaoEntrada(int Sequencia)
 {
-    // The entry marks decide whether stock moves, so they are read under the row's lock, which the
-    // caller's transaction holds until it ends: another program entering or returning the same item is
-    // waited for and its marks are seen, instead of both moving the stock.
-    const QByteArray codigo = QByteArray::number(Sequencia);
-    const char* valores[] = {codigo.constData()};
-    zv::ConexaoObrigatoria()->ExecutaParametros("select 1 from produtocompra where codprodutocompra = $1 for update", 1, valores,
-                                                nullptr, nullptr);
+    zv::estoque::BloqueiaItem(QStringLiteral("produtocompra"), QStringLiteral("codprodutocompra"), Sequencia);
     auto dao = GetDao();
     const auto registro = dao->Campos(CamposEntrada()).AddWhere(QStringLiteral("codprodutocompra"), Sequencia, twIgual).Find(1).First();
     return Converte(*registro);

@@ -49,21 +49,38 @@ void CriaDMReceituario()
 
 void LiberaDMReceituario() { gDMReceituario.reset(); }
 
-bool VoltaQuantidadeLote(int CodLoteProduto, double Quantidade)
+namespace {
+
+// VoltaQuantidadeLote with the reason of a failure in aErro. The statement runs in a savepoint of its
+// own: a failed one leaves the enclosing transaction usable, so the batch row can still be written.
+bool DevolveAoLote(int CodLoteProduto, double Quantidade, QString& aErro)
 {
     try {
         TDMReceituario* dm = DMReceituario();
         if (!dm)
-            return false;
+            throw Exception(QStringLiteral("O módulo de lotes não foi criado."));
+        TzvTransacao passo(*zv::ConexaoObrigatoria(), TzvTransacao::PontoDeSalvamento);
         TzvDataSet& q = dm->QVoltaQTDLote;
         q.Close();
         q.ParamByName(QStringLiteral("quantidade")).SetAsFloat(Quantidade);
         q.ParamByName(QStringLiteral("codloteproduto")).SetAsInteger(CodLoteProduto);
         q.ExecSQL();
+        passo.Commit();
         return true;
+    } catch (const std::exception& e) {
+        aErro = QString::fromUtf8(e.what());
     } catch (...) {
-        return false;
+        aErro = QStringLiteral("erro desconhecido");
     }
+    return false;
+}
+
+} // namespace
+
+bool VoltaQuantidadeLote(int CodLoteProduto, double Quantidade)
+{
+    QString erro;
+    return DevolveAoLote(CodLoteProduto, Quantidade, erro);
 }
 
 void CancelaLote(int CodLoteProdutoVendaNF)
@@ -74,8 +91,8 @@ void CancelaLote(int CodLoteProdutoVendaNF)
         if (!dm)
             return;
         TzvDataSet& tab = dm->TabLoteProdutovenda;
-        // The savepoint keeps a failed statement from spoiling the enclosing transaction, and keeps the
-        // two writes together.
+        // The savepoint keeps a failed write of the row from spoiling the enclosing transaction, and
+        // takes the batch's quantity back with it: a quantity is never returned without the row saying so.
         TzvTransacao passo(*zv::ConexaoObrigatoria(), TzvTransacao::PontoDeSalvamento);
         tab.Close();
         tab.ParamByName(QStringLiteral("codloteprodutovendanf")).SetAsInteger(CodLoteProdutoVendaNF);
@@ -86,9 +103,18 @@ void CancelaLote(int CodLoteProdutoVendaNF)
         tab.FieldByName(QStringLiteral("cancelado")).SetAsBoolean(true);
         const int lote = tab.FieldByName(QStringLiteral("codloteproduto")).AsInteger();
         const double quantidade = tab.FieldByName(QStringLiteral("qlote")).AsFloat();
-        if (!VoltaQuantidadeLote(lote, quantidade))
-            throw Exception(QStringLiteral("Não foi possível devolver a quantidade ao lote %1").arg(lote));
-        tab.FieldByName(QStringLiteral("voltouestoque")).SetAsBoolean(true);
+        // A quantity that could not go back leaves the row cancelled with voltouestoque as it was: the
+        // back office sees the row no longer counts and that its quantity is still owed to the batch.
+        QString erro;
+        if (DevolveAoLote(lote, quantidade, erro))
+            tab.FieldByName(QStringLiteral("voltouestoque")).SetAsBoolean(true);
+        else
+            zv::GravaLogFuncao(QStringLiteral("CancelaLote"),
+                               QStringLiteral("Lote de venda %1: não foi possível devolver a quantidade ao lote %2: %3")
+                                   .arg(CodLoteProdutoVendaNF)
+                                   .arg(lote)
+                                   .arg(erro),
+                               false, false);
         tab.ApplyUpdates();
         passo.Commit();
     } catch (const std::exception& e) {

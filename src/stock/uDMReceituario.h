@@ -23,11 +23,12 @@ void CriaDMReceituario();
 // Frees the module (program end, tests).
 void LiberaDMReceituario();
 
-// Cancels one batch row and gives its quantity back to the batch, both in one savepoint: either the
-// row reads cancelled and returned with the batch raised, or nothing changed. A code without row changes
-// nothing. It never raises: a failure is written to the log and the enclosing work goes on (its own
-// transaction stays usable).
+// Cancels one batch row and gives its quantity back to the batch. The row is written once, with
+// cancelado true and voltouestoque true when the quantity went back, or as stored when it could not
+// (logged): the row then says its quantity is still owed. When the row itself cannot be written nothing
+// changes, the batch's quantity included (logged). A code without row changes nothing. It never raises
+// and the enclosing work goes on (its transaction stays usable).
 void CancelaLote(int CodLoteProdutoVendaNF);
 // Adds Quantidade to the batch; true when the statement ran (also when no batch has the code). Never
-// raises.
+// raises; a failed statement leaves the enclosing transaction usable.
 bool VoltaQuantidadeLote(int CodLoteProduto, double Quantidade);

@@ -37,4 +37,15 @@ void ExecutaPasso(const std::function<void()>& aPasso)
     }
 }
 
+void BloqueiaItem(const QString& aTabela, const QString& aColuna, int aChave)
+{
+    TzvConexao& conexao = *zv::ConexaoObrigatoria();
+    if (conexao.IsMySQL())
+        return;
+    const QByteArray chave = QByteArray::number(aChave);
+    const char* valores[] = {chave.constData()};
+    conexao.ExecutaParametros("select 1 from " + aTabela.toUtf8() + " where " + aColuna.toUtf8() + " = $1 for update", 1, valores,
+                              nullptr, nullptr);
+}
+
 } // namespace zv::estoque

@@ -1,5 +1,7 @@
 #pragma once
 // One step of the stock engine as one transaction of the main connection.
+#include <QString>
+
 #include <functional>
 
 namespace zv::estoque {
@@ -18,5 +20,11 @@ inline constexpr int TentativasPasso = 3;
 // again is the same as running it once. A step run inside another step of the engine (a production made
 // by an exit) is simply part of it: the outer step keeps or undoes both.
 void ExecutaPasso(const std::function<void()>& aPasso);
+
+// Locks the item row of aTabela whose integer key column aColuna holds aChave (FOR UPDATE) until the
+// enclosing transaction ends. An item's stock marks decide whether stock moves, so every item source
+// reads them after this, inside the step: another program moving the same item is waited for and its
+// marks are seen, instead of both moving the stock. A key without row locks nothing; nothing on MySQL.
+void BloqueiaItem(const QString& aTabela, const QString& aColuna, int aChave);
 
 } // namespace zv::estoque

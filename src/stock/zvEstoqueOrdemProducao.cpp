@@ -11,63 +11,58 @@ TzvEstoqueOrdemProducao::TzvEstoqueOrdemProducao(std::shared_ptr<izvEstoqueProdu
 {
 }
 
-void TzvEstoqueOrdemProducao::ExecutaProducao(const TOperacaoSaida& Lido)
+void TzvEstoqueOrdemProducao::ExecutaProducao(TOperacaoSaida& Item)
 {
-    if (Lido.BaixouEstoque)
+    if (Item.BaixouEstoque)
         return;
-    zv::estoque::ExecutaPasso([&] {
-        TOperacaoSaida item = Lido;   // a step that runs again starts from the item as read
-        auto saldo = controller::saldoproduto::GetSaldoBloqueado(item.CodProduto);
-        if (saldo->TipoProduto() != zv::pComposto)
-            throw Exception(QStringLiteral("Somente produtos do tipo composto podem ser produzidos."));
-        if (!FProducao->PossuiReceita(item.CodProduto))
-            throw Exception(QStringLiteral("O produto não possui receita."));
-        const int producao = FProducao->CriarProducaoSaida(zv::tmOrdemProducao, item);
-        item.LimpaDadosEstoque();
-        item.BaixouEstoque = true;
-        item.CodProducao = producao;
-        controller::saldoproduto::MovimentaSaldoBloqueado(*saldo, item.Quantidade);
-        controller::ordemproducaoproduto::AtualizaEstoqueItem(item);
-    });
+    auto saldo = controller::saldoproduto::GetSaldoBloqueado(Item.CodProduto);
+    if (saldo->TipoProduto() != zv::pComposto)
+        throw Exception(QStringLiteral("Somente produtos do tipo composto podem ser produzidos."));
+    if (!FProducao->PossuiReceita(Item.CodProduto))
+        throw Exception(QStringLiteral("O produto não possui receita."));
+    const int producao = FProducao->CriarProducaoSaida(zv::tmOrdemProducao, Item);
+    Item.LimpaDadosEstoque();
+    Item.BaixouEstoque = true;
+    Item.CodProducao = producao;
+    controller::saldoproduto::MovimentaSaldoBloqueado(*saldo, Item.Quantidade);
+    controller::ordemproducaoproduto::AtualizaEstoqueItem(Item);
 }
 
-void TzvEstoqueOrdemProducao::ExecutaVolta(const TOperacaoSaida& Lido)
+void TzvEstoqueOrdemProducao::ExecutaVolta(TOperacaoSaida& Item)
 {
-    if (!Lido.BaixouEstoque || Lido.VoltouEstoque)
+    if (!Item.BaixouEstoque || Item.VoltouEstoque)
         return;
-    if (Lido.CodProducao <= 0)
+    if (Item.CodProducao <= 0)
         throw Exception(QStringLiteral("Não existe produção registrada para este item."));
-    zv::estoque::ExecutaPasso([&] {
-        TOperacaoSaida item = Lido;
-        FProducao->VoltaProducaoSaida(item.CodProducao);
-        controller::saldoproduto::SubtraiEstoque(item.CodProduto, item.Quantidade);
-        item.LimpaDadosEstoque();
-        controller::ordemproducaoproduto::AtualizaEstoqueItem(item);
-    });
+    FProducao->VoltaProducaoSaida(Item.CodProducao);
+    controller::saldoproduto::SubtraiEstoque(Item.CodProduto, Item.Quantidade);
+    Item.LimpaDadosEstoque();
+    controller::ordemproducaoproduto::AtualizaEstoqueItem(Item);
+}
+
+void TzvEstoqueOrdemProducao::ParaCadaItem(int CodOperacao, void (TzvEstoqueOrdemProducao::*aAcao)(TOperacaoSaida&))
+{
+    if (CodOperacao == 0)
+        return;
+    for (const auto& lido : controller::ordemproducaoproduto::ListaOperacoesSaida(CodOperacao)) {
+        zv::estoque::ExecutaPasso([&] {
+            auto item = controller::ordemproducaoproduto::GetOperacaoSaida(lido->Sequencia);
+            if (item->Sequencia == lido->Sequencia)
+                (this->*aAcao)(*item);
+        });
+    }
 }
 
 void TzvEstoqueOrdemProducao::ProduzirItem(int Sequencia)
 {
-    ExecutaProducao(*controller::ordemproducaoproduto::GetOperacaoSaida(Sequencia));
+    zv::estoque::ExecutaPasso([&] { ExecutaProducao(*controller::ordemproducaoproduto::GetOperacaoSaida(Sequencia)); });
 }
 
 void TzvEstoqueOrdemProducao::VoltaItem(int Sequencia)
 {
-    ExecutaVolta(*controller::ordemproducaoproduto::GetOperacaoSaida(Sequencia));
+    zv::estoque::ExecutaPasso([&] { ExecutaVolta(*controller::ordemproducaoproduto::GetOperacaoSaida(Sequencia)); });
 }
 
-void TzvEstoqueOrdemProducao::ProduzirOperacao(int CodOperacao)
-{
-    if (CodOperacao == 0)
-        return;
-    for (const auto& item : controller::ordemproducaoproduto::ListaOperacoesSaida(CodOperacao))
-        ExecutaProducao(*item);
-}
+void TzvEstoqueOrdemProducao::ProduzirOperacao(int CodOperacao) { ParaCadaItem(CodOperacao, &TzvEstoqueOrdemProducao::ExecutaProducao); }
 
-void TzvEstoqueOrdemProducao::VoltaOperacao(int CodOperacao)
-{
-    if (CodOperacao == 0)
-        return;
-    for (const auto& item : controller::ordemproducaoproduto::ListaOperacoesSaida(CodOperacao))
-        ExecutaVolta(*item);
-}
+void TzvEstoqueOrdemProducao::VoltaOperacao(int CodOperacao) { ParaCadaItem(CodOperacao, &TzvEstoqueOrdemProducao::ExecutaVolta); }

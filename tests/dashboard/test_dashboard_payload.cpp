@@ -180,10 +180,11 @@ TEST(DashboardPayload, ErrosDeLeitura)
         {QStringLiteral("\"x\""), "Payload do dashboard deve ser um objeto JSON"},
         {QStringLiteral("null"), "Payload do dashboard deve ser um objeto JSON"},
     };
-    for (const auto& [texto, esperado] : casos) {
+    for (const auto& caso : casos) {
+        const QString& texto = caso.first;
         TDashboardMovimentoPayload p = PayloadComLinhas();
         const QString antes = p.ToJSON();
-        EXPECT_EQ(Mensagem([&] { p.Parse(texto); }), esperado) << texto.toStdString();
+        EXPECT_EQ(Mensagem([&] { p.Parse(texto); }), caso.second) << texto.toStdString();
         EXPECT_EQ(p.ToJSON(), antes);
     }
 }

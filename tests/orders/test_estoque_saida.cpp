@@ -7,7 +7,6 @@
 #include "stock/BancoEstoque.h"
 #include "stock/ControllerSaldoProduto.h"
 #include "stock/zvEstoque.h"
-#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
 
@@ -277,39 +276,7 @@ TEST_F(SaidaEstoque, ItemNovoGravadoUmaVezComAsMarcasDoQueSaiu)
 // then sees its marks, so the stock moves once, not twice.
 TEST_F(SaidaEstoque, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)
 {
-    struct Caso {
-        const char* nome;
-        bool baixadoAntes;
-        const char* outraCopia;   // %s = the item's key
-        std::function<void(izvEstoqueSaida&, int)> nossa;
-        double esperado;
-    };
-    const Caso casos[] = {
-        {"saida", false,
-         "begin; update produtoentrega set baixouestoque = true where sequencia = %s; "
-         "update produto set quantidade = quantidade - 3 where codproduto = 1",
-         [](izvEstoqueSaida& s, int seq) { s.BaixaItem(zv::tmEntrega, seq); }, 7},
-        {"volta", true,
-         "begin; update produtoentrega set voltouestoque = true where sequencia = %s; "
-         "update produto set quantidade = quantidade + 3 where codproduto = 1",
-         [](izvEstoqueSaida& s, int) { s.VoltaOperacao(zv::tmEntrega, 70, false); }, 10},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Banco().Executa("delete from produtoentrega; update produto set quantidade = 10 where codproduto = 1");
-        const int seq = Item(zv::tmEntrega, 1, 3);
-        if (c.baixadoAntes)
-            FSaida->BaixaItem(zv::tmEntrega, seq);
-
-        OutraCopia outra(Banco().ConnInfo());
-        std::string sql = c.outraCopia;
-        sql.replace(sql.find("%s"), 2, std::to_string(seq));
-        ASSERT_NO_THROW(outra.Executa(sql));
-        const FimDaEspera fim =
-            RodaAteEsperarTrava(Banco(), [&] { c.nossa(*FSaida, seq); }, [&] { outra.Executa("commit"); });
-        EXPECT_EQ(fim.erro, "");
-        EXPECT_EQ(Quantidade(1), c.esperado);
-    }
+    SaidaUmaVezComOutraCopia(*FSaida, zv::tmEntrega, "produtoentrega", 70, [&] { return Item(zv::tmEntrega, 1, 3); });
 }
 
 TEST_F(SaidaEstoque, FalhaEmQualquerEscritaDaSaidaOuDaVoltaNaoMudaNada)

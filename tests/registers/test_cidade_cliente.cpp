@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace QuorvaneTest;
 
 namespace {
@@ -243,16 +245,66 @@ TEST_F(CidadeCliente, ClienteNovoInseridoComACidadeDoPedido)
               cod);
 }
 
-TEST_F(CidadeCliente, PedidoParaRetirarNaoApagaOEnderecoGuardado)
+// A customer found has its stored address replaced by the order's whenever the order brings any part of
+// one, even without a street; a pickup, or an order whose six address fields are all blank, leaves the
+// stored address alone.
+TEST_F(CidadeCliente, EnderecoDoClienteAchadoSoFicaQuandoORetiraOuNadaVem)
 {
-    Banco().Executa("insert into cliente (codcliente, razaosocialnome, logradouro, numero, bairro, cep, codcidade, anotaai_id) values "
-                    "(80, 'Pedro', 'Rua C', '7', 'Jardim', '13000-000', " + std::to_string(CodCampinas) + ", 'p-80')");
-    auto retirada = std::make_unique<TCliente>();
-    retirada->AnotaAi_Id = QStringLiteral("p-80");
-    retirada->Razaosocialnome = QStringLiteral("Pedro");
-    EXPECT_EQ(controller::cliente::LocalizarOuInserirCliente(std::move(retirada)), 80);
-    EXPECT_EQ(Valor("select logradouro || '|' || numero || '|' || bairro || '|' || cep from cliente where codcliente = 80"),
-              "Rua C|7|Jardim|13000-000");
+    const std::string guardado = "Rua C|7|Jardim|13000-000|Portão azul|Casa 2";
+    struct Caso {
+        const char* nome;
+        bool retirada;
+        std::function<void(TCliente&)> endereco;   // applied to a record with every address field blank
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"entrega sem endereco", false, [](TCliente&) {}, guardado},
+        {"entrega com brancos", false,
+         [](TCliente& c) {
+             c.Logradouro = QStringLiteral("  ");
+             c.Bairro = QStringLiteral(" ");
+         },
+         guardado},
+        {"entrega com bairro e numero sem rua", false,
+         [](TCliente& c) {
+             c.Bairro = QStringLiteral("Cambuí");
+             c.Numero = QStringLiteral("15");
+         },
+         "|15|Cambuí|||"},
+        {"entrega so com referencia", false, [](TCliente& c) { c.PontoReferencia = QStringLiteral("Ao lado do mercado"); },
+         "||||Ao lado do mercado|"},
+        {"entrega completa", false,
+         [](TCliente& c) {
+             c.Logradouro = QStringLiteral("Rua Nova");
+             c.Numero = QStringLiteral("22");
+             c.Bairro = QStringLiteral("Centro");
+             c.Cep = QStringLiteral("13010-000");
+             c.PontoReferencia = QStringLiteral("Perto da praça");
+             c.Complemento = QStringLiteral("Apto 1");
+         },
+         "Rua Nova|22|Centro|13010-000|Perto da praça|Apto 1"},
+        {"retirada com o endereco da loja", true,
+         [](TCliente& c) {
+             c.Logradouro = QStringLiteral("Rua da Loja");
+             c.Numero = QStringLiteral("1");
+         },
+         guardado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco().Executa("delete from cliente where codcliente = 80; insert into cliente (codcliente, razaosocialnome, logradouro, numero, "
+                        "bairro, cep, pontoreferencia, complemento, codcidade, anotaai_id) values (80, 'Pedro', 'Rua C', '7', 'Jardim', "
+                        "'13000-000', 'Portão azul', 'Casa 2', " + std::to_string(CodCampinas) + ", 'p-80')");
+        auto pedido = std::make_unique<TCliente>();
+        pedido->AnotaAi_Id = QStringLiteral("p-80");
+        pedido->Razaosocialnome = QStringLiteral("Pedro");
+        c.endereco(*pedido);
+        EXPECT_EQ(controller::cliente::LocalizarOuInserirCliente(std::move(pedido), false, c.retirada), 80);
+        // NULL reads as empty: what counts is that the stored value was replaced.
+        EXPECT_EQ(Valor("select concat_ws('|', coalesce(logradouro, ''), coalesce(numero, ''), coalesce(bairro, ''), coalesce(cep, ''), "
+                        "coalesce(pontoreferencia, ''), coalesce(complemento, '')) from cliente where codcliente = 80"),
+                  c.esperado);
+    }
 }
 
 TEST_F(CidadeCliente, ClienteSemCidadeCadastradaEAchadoENaoDuplicado)

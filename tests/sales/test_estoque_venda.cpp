@@ -1,7 +1,8 @@
 // The stock exit over sale items (tmVenda): what leaves stock by product kind whatever the restaurant
 // setting says, the marks stored crosswise on the row, a fiscal code that leaves stock alone, and the
-// return that cancels the item's batch rows and gives their quantities back, a batch that cannot be
-// written staying uncancelled while the rest of the return goes through.
+// return that cancels the item's batch rows and gives their quantities back (a batch whose quantity
+// cannot go back is cancelled and left owed while the rest of the return goes through), and two
+// programs moving the same item.
 #include "platform/PastaPrograma.h"
 #include "sales/uFonteEstoqueVenda.h"
 #include "stock/BancoEstoque.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -179,7 +181,7 @@ TEST_F(SaidaVenda, VoltaDoItemCancelaSeusLotesEDevolveAsQuantidades)
     EXPECT_EQ(Quantidade(1), 10);
 }
 
-TEST_F(SaidaVenda, LoteQueNaoPodeSerGravadoFicaSemCancelarEAVoltaSegue)
+TEST_F(SaidaVenda, LoteCujaQuantidadeNaoVoltaFicaCanceladoEDevendoEAVoltaSegue)
 {
     const int seq = Item(3, 3);   // short: taken from the linked product 30
     LotesDoItem(seq);
@@ -191,13 +193,18 @@ TEST_F(SaidaVenda, LoteQueNaoPodeSerGravadoFicaSemCancelarEAVoltaSegue)
     EXPECT_EQ(Quantidade(30), 4);
     EXPECT_EQ(Quantidade(3), 2);
     EXPECT_EQ(Marcas(seq), "f:f:0:0:0:0::f");   // cleared: reads as never moved
-    EXPECT_EQ(Lotes(), "1=true:true 2=false:false 3=true:false 4=false:false | 7=12 8=10");
+    // Row 2 no longer counts, and its voltouestoque, as stored, says batch 8 is still owed its unit.
+    EXPECT_EQ(Lotes(), "1=true:true 2=true:false 3=true:false 4=false:false | 7=12 8=10");
 
-    // Once the batch can be written, a later return of the item (out again) cancels what is left.
+    // A row that cannot be written at all stays as it was, its batch's quantity included.
     RemoveFalha();
+    Banco().Executa("update loteprodutovendanf set cancelado = false, voltouestoque = false where codloteprodutovendanf in (1, 2); "
+                    "update loteproduto set quantidadelote = 10");
+    FalhaQuando("loteprodutovendanf", "new.codloteprodutovendanf = 1");
     FSaida->BaixaItem(zv::tmVenda, seq);
     FSaida->VoltaItem(zv::tmVenda, seq, false);
-    EXPECT_EQ(Lotes(), "1=true:true 2=true:true 3=true:false 4=false:false | 7=12 8=11");
+    EXPECT_EQ(Quantidade(30), 4);
+    EXPECT_EQ(Lotes(), "1=false:false 2=true:true 3=true:false 4=false:false | 7=10 8=11");
 }
 
 TEST_F(SaidaVenda, SaidaDeNovoSoDosItensDaVendaQueVoltaram)
@@ -214,4 +221,11 @@ TEST_F(SaidaVenda, SaidaDeNovoSoDosItensDaVendaQueVoltaram)
     EXPECT_EQ(Quantidade(2), 0);
     EXPECT_EQ(Quantidade(51), 20);
     EXPECT_EQ(Marcas(parado), "f:f:0:0:0:0::f");
+}
+
+// Another copy of the program moves the same sale item and has not committed yet: ours waits for it and
+// then sees its marks, so the stock moves once, not twice.
+TEST_F(SaidaVenda, OutraCopiaMovendoOMesmoItemNaoFazOEstoqueMoverDuasVezes)
+{
+    SaidaUmaVezComOutraCopia(*FSaida, zv::tmVenda, "produtovenda", 60, [&] { return Item(1, 3); });
 }

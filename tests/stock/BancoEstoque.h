@@ -2,12 +2,15 @@
 // A clone of the migrated company database with TDM1 pointed at it, and the rows stock tests build on:
 // one product group (code 1) and products of a kind and quantity.
 #include "support/BancoEmpresa.h"
+#include "stock/zvEstoque.h"
+#include "support/OutraCopia.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cmath>
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +72,44 @@ protected:
             return;
         Banco().Executa("drop trigger tg_falha_injetada on " + FTabelaFalha + "; drop function falha_injetada()");
         FTabelaFalha.clear();
+    }
+
+    // Another copy of the program runs aOutra (which opens a transaction and leaves it open) while ours
+    // runs aNossa: ours is let go once it waits on a lock of the other copy (or, wrongly, has not waited
+    // at all), and the other copy then runs aFim. What ours threw; "" when nothing.
+    std::string ComOutraCopia(const std::string& aOutra, const std::function<void()>& aNossa, const std::string& aFim = "commit")
+    {
+        OutraCopia outra(Banco().ConnInfo());
+        outra.Executa(aOutra);
+        return RodaAteEsperarTrava(Banco(), aNossa, [&] { outra.Executa(aFim); }).erro;
+    }
+
+    // Another copy of the program takes item `sequencia` of `tabela` (3 units of product 1, which holds
+    // 10) out of stock, or gives it back, and has not committed: ours, doing the same through the exit's
+    // item source of `tipo` (the item's operation is `operacao`), waits for it and sees its marks, so the
+    // stock moves once. `novoItem` stores the item and answers its key.
+    void SaidaUmaVezComOutraCopia(izvEstoqueSaida& saida, TTipoMovimentacao tipo, const std::string& tabela, int operacao,
+                                  const std::function<int()>& novoItem)
+    {
+        for (const bool baixadoAntes : {false, true}) {
+            SCOPED_TRACE(baixadoAntes ? "volta" : "saida");
+            Banco().Executa("delete from " + tabela + "; update produto set quantidade = 10 where codproduto = 1");
+            const int seq = novoItem();
+            if (baixadoAntes)
+                saida.BaixaItem(tipo, seq);
+            const std::string outra = "begin; update " + tabela + " set " + (baixadoAntes ? "voltouestoque" : "baixouestoque")
+                + " = true where sequencia = " + std::to_string(seq) + "; update produto set quantidade = quantidade "
+                + (baixadoAntes ? "+" : "-") + " 3 where codproduto = 1";
+            EXPECT_EQ(ComOutraCopia(outra,
+                                    [&] {
+                                        if (baixadoAntes)
+                                            saida.VoltaOperacao(tipo, operacao, false);
+                                        else
+                                            saida.BaixaItem(tipo, seq);
+                                    }),
+                      "");
+            EXPECT_EQ(Quantidade(1), baixadoAntes ? 10 : 7);
+        }
     }
 
     // Everything a stock step may change: quantities, productions and their lines, and the marks of

@@ -1,6 +1,7 @@
 // The entry part of the stock engine over real purchase items, and the production-order part over real
-// production-order items: what moves by product kind, the marks, the undo, the refusals, and that a
-// failure at any write of a step leaves everything as it was.
+// production-order items: what moves by product kind, the marks, the undo, the refusals, that a failure
+// at any write of a step leaves everything as it was, and that two programs producing the same item
+// move the stock once.
 #include "BancoEstoque.h"
 #include "config/uControllerComum.h"
 #include "stock/zvEstoque.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace QuorvaneTest;
 
@@ -242,5 +244,52 @@ TEST_F(OrdemProducao, RecusasEFalhasDeixamItemEEstoqueComoEstavam)
         EXPECT_ANY_THROW(FOrdem->VoltaItem(301));
         RemoveFalha();
         EXPECT_EQ(EstadoEstoque(), produzido);
+    }
+}
+
+// Another copy of the program produces or undoes the same item and has not ended its transaction: ours
+// waits for it and then sees its marks, so the composite moves once. When the other gives up, ours does
+// the work itself.
+TEST_F(OrdemProducao, OutraCopiaComOMesmoItemNaoFazOEstoqueMoverDuasVezes)
+{
+    // What the other copy does to item 300 (2 units of composite 4) inside a transaction it has not ended.
+    const char* produz = "begin; update ordemproducaoproduto set baixouestoque = true where codordemproducaoproduto = 300; "
+                         "update produto set quantidade = quantidade + 2 where codproduto = 4";
+    const char* desfaz = "begin; update ordemproducaoproduto set baixouestoque = false, codproducao = null "
+                         "where codordemproducaoproduto = 300; update produto set quantidade = quantidade - 2 where codproduto = 4";
+    struct Caso {
+        const char* nome;
+        bool produzidoAntes;
+        const char* outraCopia;
+        const char* fim;   // how the other copy ends its transaction
+        std::function<void(izvEstoqueOrdemProducao&)> nossa;
+        double esperado;
+        const char* marca;   // baixouestoque afterwards; nullptr: the row is gone
+    };
+    const Caso casos[] = {
+        {"produz item", false, produz, "commit", [](izvEstoqueOrdemProducao& o) { o.ProduzirItem(300); }, 2, "t"},
+        {"produz ordem", false, produz, "commit", [](izvEstoqueOrdemProducao& o) { o.ProduzirOperacao(30); }, 2, "t"},
+        {"desfaz item", true, desfaz, "commit", [](izvEstoqueOrdemProducao& o) { o.VoltaItem(300); }, 0, "f"},
+        {"desfaz ordem", true, desfaz, "commit", [](izvEstoqueOrdemProducao& o) { o.VoltaOperacao(30); }, 0, "f"},
+        {"produz ordem, a outra desiste", false, produz, "rollback",
+         [](izvEstoqueOrdemProducao& o) { o.ProduzirOperacao(30); }, 2, "t"},
+        {"desfaz item, a outra desiste", true, desfaz, "rollback", [](izvEstoqueOrdemProducao& o) { o.VoltaItem(300); }, 0, "f"},
+        // Listed before the other copy's delete was committed: gone by its turn, so nothing is produced.
+        {"produz ordem, a outra apaga o item", false, "begin; delete from ordemproducaoproduto where codordemproducaoproduto = 300",
+         "commit", [](izvEstoqueOrdemProducao& o) { o.ProduzirOperacao(30); }, 0, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco().Executa("delete from ordemproducaoproduto; delete from producaoproduto; delete from producao; "
+                        "update produto set quantidade = 0 where codproduto = 4");
+        ItemOrdem(300, 4, 2);
+        if (c.produzidoAntes)
+            FOrdem->ProduzirItem(300);
+
+        EXPECT_EQ(ComOutraCopia(c.outraCopia, [&] { c.nossa(*FOrdem); }, c.fim), "");
+        EXPECT_EQ(Quantidade(4), c.esperado);
+        EXPECT_EQ(Valor("select coalesce((select case when baixouestoque then 't' else 'f' end from ordemproducaoproduto "
+                        "where codordemproducaoproduto = 300), 'nenhuma')"),
+                  c.marca ? c.marca : "nenhuma");
     }
 }

@@ -3,7 +3,6 @@
 #include "BancoEstoque.h"
 #include "config/uControllerComum.h"
 #include "stock/zvEstoque.h"
-#include "support/OutraCopia.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +71,7 @@ TEST_F(EntradaConcorrente, OutraCopiaComOMesmoItemNaoFazOEstoqueMoverDuasVezes)
         if (c.entradoAntes)
             FEntrada->SobeItem(zv::tmCompra, 100);
 
-        OutraCopia outra(Banco().ConnInfo());
-        ASSERT_NO_THROW(outra.Executa(c.outraCopia));
-        // Ours is let go once it waits on a lock of the other copy (or, wrongly, has not waited at all).
-        const FimDaEspera fim =
-            RodaAteEsperarTrava(Banco(), [&] { c.nossa(*FEntrada); }, [&] { outra.Executa(c.fim); });
-        EXPECT_EQ(fim.erro, "");
+        EXPECT_EQ(ComOutraCopia(c.outraCopia, [&] { c.nossa(*FEntrada); }, c.fim), "");
         EXPECT_EQ(Quantidade(1), c.esperado);
         EXPECT_EQ(Valor("select coalesce((select case when subiuestoque then 't' else 'f' end from produtocompra where codprodutocompra = 100), 'nenhuma')"),
                   c.marca ? c.marca : "nenhuma");

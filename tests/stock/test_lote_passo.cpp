@@ -1,5 +1,5 @@
-// The batch return of a sold item (a batch row cancelled and its quantity given back to its batch, both
-// or neither, errors logged and swallowed) and the transaction step of the stock engine (its own
+// The batch return of a sold item (a batch row cancelled and its quantity given back to its batch; a
+// quantity that cannot go back leaves the row cancelled and owed; errors logged and swallowed) and the transaction step of the stock engine (its own
 // transaction or part of the caller's; run again after a deadlock only when it owns the transaction).
 #include "BancoEstoque.h"
 #include "persistence/database/zvTransacao.h"
@@ -56,29 +56,45 @@ TEST_F(Lote, CancelaALinhaEDevolveAQuantidadeAoLote)
     EXPECT_EQ(Valor("select count(*) from loteprodutovendanf where cancelado"), "2");
 }
 
-TEST_F(Lote, FalhaAoDevolverNaoCancelaALinhaNemEstragaATransacaoEnvolvente)
+// The batch's quantity cannot go back (a trigger refuses the update): the row is still cancelled, its
+// voltouestoque stays as stored to say the quantity is owed, the failure is logged, and the enclosing
+// work goes on and commits.
+TEST_F(Lote, QuantidadeQueNaoVoltaDeixaALinhaCanceladaEDevendo)
 {
+    Banco().Executa("update loteprodutovendanf set voltouestoque = null where codloteprodutovendanf = 1");
     FalhaQuando("loteproduto", "true");
     {
         TzvTransacao t(*FConexao);
         CancelaLote(1);
-        // The enclosing work goes on and commits.
         FConexao->Executa("update loteprodutovendanf set codvenda = 5 where codloteprodutovendanf = 2");
         t.Commit();
     }
-    EXPECT_EQ(Linha(1), "false:false");
+    EXPECT_EQ(Valor("select cancelado || ':' || coalesce(voltouestoque::text, 'null') from loteprodutovendanf "
+                    "where codloteprodutovendanf = 1"),
+              "true:null");
     EXPECT_EQ(Valor("select quantidadelote from loteproduto where codloteproduto = 7"), "10");
     EXPECT_EQ(Valor("select codvenda from loteprodutovendanf where codloteprodutovendanf = 2"), "5");
     QFile log(zv::ArquivoLog());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(log.readAll());
+    const QString texto = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(texto.contains(QStringLiteral("CancelaLote"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("falha injetada"))) << texto.toStdString();
+}
 
-    // Once the batch can be written again, the same row is cancelled and returned.
-    RemoveFalha();
-    CancelaLote(1);
-    EXPECT_EQ(Linha(1), "true:true");
-    EXPECT_EQ(Valor("select quantidadelote from loteproduto where codloteproduto = 7"), "13");
+// The row itself cannot be written: nothing changes, the batch's quantity included, and the enclosing
+// work goes on.
+TEST_F(Lote, LinhaQueNaoPodeSerGravadaNaoDevolveAQuantidade)
+{
+    FalhaQuando("loteprodutovendanf", "new.codloteprodutovendanf = 1");
+    {
+        TzvTransacao t(*FConexao);
+        CancelaLote(1);
+        CancelaLote(2);
+        t.Commit();
+    }
+    EXPECT_EQ(Linha(1), "false:false");
+    EXPECT_EQ(Linha(2), "true:true");
+    EXPECT_EQ(Valor("select quantidadelote from loteproduto where codloteproduto = 7"), "10");
 }
 
 using PassoEstoque = BancoEstoque;

@@ -57,7 +57,7 @@ Resposta FakeIfood::EmiteToken()
 
 void FakeIfood::Rotas()
 {
-    FServidor.Manipula("POST", "/authentication/v1.0/oauth/userCode", [this](const Requisicao& req) {
+    FServidor.Manipula("POST", "/authentication/v1.0/oauth/userCode", [](const Requisicao& req) {
         if (req.Parametro("clientId") != ClientId)
             return NaoAutorizado();
         return Json(200, {{"userCode", UserCode},

@@ -183,7 +183,9 @@ int GravaEntrega(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, 
                                                                   return Vincula(formas, existentes);
                                                               }();
 
-    const int codcliente = controller::cliente::LocalizarOuInserirCliente(std::move(Cliente), true);
+    // An order not delivered is picked up at the shop: whatever address it carries is not the buyer's.
+    const bool retirada = Order.Type != QLatin1String("DELIVERY");
+    const int codcliente = controller::cliente::LocalizarOuInserirCliente(std::move(Cliente), true, retirada);
 
     // The payments depend on the order alone: their change goes in with the delivery.
     std::vector<TPagamentoParcial> pagamentosLocais(Order.Payments.size());
@@ -200,7 +202,7 @@ int GravaEntrega(const TAnotaAI_Order& Order, const TVinculosAnotaAI* Vinculos, 
     }
 
     // Filled, then stored once.
-    const QString tipo = Order.Type == QLatin1String("DELIVERY") ? QStringLiteral("ENTREGA") : QStringLiteral("BALCAO");
+    const QString tipo = retirada ? QStringLiteral("BALCAO") : QStringLiteral("ENTREGA");
     // The items' settings are read with the number.
     controller::produtoentrega::TConfigGravacaoItens configItens;
     auto entrega = ce::PreparaNovaEntrega(codcliente, tipo, &configItens);

@@ -90,8 +90,9 @@ QString TCIdHTTP::Executa(const char* metodo, const QString& caminho, const QByt
     if (corpo)
         cabecalhos.append({QStringLiteral("Content-Type"), tipo});
     for (const auto& [nome, valor] : CustomHeaders) {
+        const QString& chave = nome;   // clang 14 lets no lambda capture a structured binding
         auto it = std::find_if(cabecalhos.begin(), cabecalhos.end(),
-                               [&](const auto& c) { return c.first.compare(nome, Qt::CaseInsensitive) == 0; });
+                               [&](const auto& c) { return c.first.compare(chave, Qt::CaseInsensitive) == 0; });
         if (it != cabecalhos.end())
             it->second = valor;
         else

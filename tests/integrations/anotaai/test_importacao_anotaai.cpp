@@ -201,6 +201,31 @@ TEST_F(ImportacaoAnotaAI, BalcaoNotaEValorUnitario)
     }
 }
 
+// The buyer is already a customer with an address: a delivery brings the address it is delivered to,
+// a pickup order keeps the stored one whatever address the platform sends with it.
+TEST_F(ImportacaoAnotaAI, EnderecoDoClienteSoMudaComPedidoDeEntrega)
+{
+    struct Caso {
+        const char* tipo;
+        const char* rua;
+    };
+    Executa("insert into cliente (razaosocialnome, codcidade, anotaai_id) select 'Ana', min(codcidade), 'cli-guardado' from cidade");
+    int n = 0;
+    for (const Caso& c : {Caso{"TAKEOUT", "Rua Guardada"}, Caso{"DELIVERY", "Rua São João"}}) {
+        SCOPED_TRACE(c.tipo);
+        const std::string id = "e" + std::to_string(++n);
+        Json j = Simples({{"name", "pix"}, {"value", "20"}});
+        j["_id"] = id;
+        j["type"] = c.tipo;
+        j["customer"]["id"] = "cli-guardado";
+        Executa("update cliente set logradouro = 'Rua Guardada', numero = '5' where anotaai_id = 'cli-guardado'");
+        Linha(id, "1");
+        ImportarPedidoAnotaAI(Pedido(j));
+        EXPECT_NE(Coluna(id, "codentrega"), "<null>");
+        EXPECT_EQ(Valor("select logradouro from cliente where anotaai_id = 'cli-guardado'"), c.rua);
+    }
+}
+
 TEST_F(ImportacaoAnotaAI, FalhaEmCadaPassoNaoDeixaNada)
 {
     struct Passo {
