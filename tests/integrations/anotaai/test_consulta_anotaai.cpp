@@ -31,7 +31,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Aponta(FFake.UrlBase());
-        zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("400"));
+        // Generous, so a loaded or sanitized build never meets it; the stall case sets its own short one.
+        TempoLimite(15000);
         Config("ativo", "", "True");
         Config("aceiteautomatico", "", "True");
         ASSERT_TRUE(AtivarAnotaAI());
@@ -42,6 +43,7 @@ protected:
         zv::LimpaConfiguracoesTeste();
         BancoAnotaAI::TearDown();
     }
+    static void TempoLimite(int ms) { zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QString::number(ms)); }
     void Aponta(const std::string& url)
     {
         zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(url));
@@ -247,7 +249,8 @@ TEST_F(ConsultaAnotaAI, AceiteQueFalhaOuSemRespostaImportaNaProximaConsulta)
         {"a1", [&] { FalhaNoBanco("entrega_falha", "before insert on entrega"); }, [&] { SemFalhaNoBanco("entrega_falha", "entrega"); }, V{"a1"},
          "1", "falha injetada: entrega_falha"},
         // The partner accepted, but the answer came after the client gave up.
-        {"b1", [&] { FFake.FalhaProxima(Rota::Aceite, Falha::Atraso, 1, 900); }, [] {}, V{"b1"}, "0", "Tempo esgotado"},
+        {"b1", [&] { TempoLimite(400); FFake.FalhaProxima(Rota::Aceite, Falha::Atraso, 1, 900); }, [] { TempoLimite(15000); }, V{"b1"}, "0",
+         "Tempo esgotado"},
         // The partner refused: the order stays new and is accepted at the next poll.
         {"c1", [&] { FFake.FalhaProxima(Rota::Aceite, Falha::ErroServidor); }, [] {}, V{}, "0", "Internal Server Error"},
     };

@@ -34,7 +34,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Aponta(FFake.UrlBase());
-        zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("400"));
+        // Generous, so a TLS exchange on a loaded or sanitized build never meets it; the stall case sets
+        // its own short limit against a longer stall.
+        TempoLimite(15000);
         GravaToken(Token);
         CarregarTokenAnotaAI();
         FFake.AdicionaPedido("p1", "0", fake::FakeAnotaAI::PedidoExemplo("p1", 1234));
@@ -45,6 +47,7 @@ protected:
         zv::LimpaConfiguracoesTeste();
         BancoConfig::TearDown();
     }
+    static void TempoLimite(int ms) { zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QString::number(ms)); }
     void Aponta(const std::string& url) { zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(url)); }
     void GravaToken(const std::string& token)
     {
@@ -131,6 +134,8 @@ TEST_F(RequisicoesAnotaAI, FalhasRespondidasSemExcecao)
                           Caso{Falha::NaoJson, false, "<html><body>Bad Gateway</body></html>"},
                           Caso{Falha::Atraso, false, "Tempo esgotado (400 ms)"}}) {
         SCOPED_TRACE(static_cast<int>(c.falha));
+        // The answer cannot come before the 900 ms stall, so a 400 ms limit always meets it first.
+        TempoLimite(c.falha == Falha::Atraso ? 400 : 15000);
         FFake.FalhaProxima(Rota::Pedido, c.falha, 1, 900);
         EXPECT_EQ(ObterPedidoAnotaAIJson(QStringLiteral("p1")), QString());
         FFake.FalhaProxima(Rota::Aceite, c.falha, 1, 900);
