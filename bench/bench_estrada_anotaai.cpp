@@ -5,8 +5,10 @@
 // transactions per order (the order's row with its acceptance mark committed before the partner is asked,
 // then the import with its locks, locked stock reads and the mark of the row), its statements prepared once.
 //
-// Both run first on the empty company database, then again after 100,000 earlier orders (customers,
-// deliveries, items, payments and Anota AI rows, written by SQL into the bench's own database).
+// Both run on two company databases side by side, one empty and one holding 100,000 earlier orders
+// (customers, deliveries, items, payments and Anota AI rows, written by SQL), in alternating rounds.
+// The hand-written program sends the road's requests as the road sends them (its headers, the encodings
+// it accepts), so the partner's side costs both alike.
 //
 // Printed for each size and history: the median time of one order on the road and on the baseline, the
 // ratio road / baseline (goal: at most 2), and the road's rate at 100,000 orders over its rate on the empty
@@ -35,7 +37,9 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,8 +50,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int ProdutoBase = 100;
-constexpr int PedidosPorMedida = 30;   // per size, side and history, in rounds that alternate the sides
-constexpr int Rodadas = 3;
+constexpr int PedidosPorMedida = 60;   // per size, side and history, in rounds that alternate the sides
+constexpr int Rodadas = 6;
 constexpr int Historico = 100000;
 const int Tamanhos[] = {1, 5, 20};
 
@@ -255,10 +259,18 @@ private:
         }
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Manual::Escreve);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &corpo);
+        // The request the program sends: its headers, and the encodings libcurl can undo offered, so the
+        // partner answers both sides alike (compressed when it compresses).
+        curl_slist* cabecalhos = curl_slist_append(nullptr, "Accept: application/json");
+        cabecalhos = curl_slist_append(cabecalhos, "Content-Type: application/json");
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabecalhos);
+        curl_easy_setopt(h, CURLOPT_USERAGENT, "QuorvaneIntegracao/1.0");
+        curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
         long status = 0;
         const bool ok = curl_easy_perform(h) == CURLE_OK && curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK
             && status == 200;
         curl_easy_cleanup(h);
+        curl_slist_free_all(cabecalhos);
         if (!ok)
             throw std::runtime_error("HTTP " + caminho);
         return corpo;
@@ -296,6 +308,19 @@ void GeraHistorico(const BancoTemporario& banco)
     banco.Executa("vacuum analyze");
 }
 
+// The shop's set-up: the issuer, the products the orders name, the payment link and Anota AI switched on.
+void PreparaLoja(const BancoTemporario& banco)
+{
+    banco.Executa("insert into emitente (razaosocial, codcidade, codregime) select 'Loja', min(codcidade), 1 from cidade");
+    banco.Executa("update configuracao set utilizarbaixaestoquerestaurante = true");
+    banco.Executa("insert into grupo (codgrupo, nomegrupo) values (1, 'G')");
+    banco.Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) select g, 'Produto ' || g, 1, 'Normal', 100000000 "
+                  "from generate_series(" + std::to_string(ProdutoBase) + ", " + std::to_string(ProdutoBase + 19) + ") g");
+    banco.Executa("insert into formapagamento (codformapagamento, descricao) values (3, 'DINHEIRO')");
+    for (const char* c : {"('ativo', '', 'True')", "('aceiteautomatico', '', 'True')", "('pagamento', 'dinheiro', '3')"})
+        banco.Executa(std::string("insert into config (chave, nome, identificador, conteudo) values ('anotaai', ") + (c + 1));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -308,100 +333,121 @@ int main(int argc, char** argv)
     }
     QTemporaryDir pasta;
     zv::DefinePastaPrograma(pasta.path());
+    // Two shops side by side, one empty and one with the history, measured in alternating rounds, so a
+    // machine that drifts during the run weighs on both alike.
     QuorvaneBench::BancoMedido medido;
-    BancoTemporario& banco = medido.banco;
-    const auto& conexao = medido.conexao;
-
-    banco.Executa("insert into emitente (razaosocial, codcidade, codregime) select 'Loja', min(codcidade), 1 from cidade");
-    banco.Executa("update configuracao set utilizarbaixaestoquerestaurante = true");
-    banco.Executa("insert into grupo (codgrupo, nomegrupo) values (1, 'G')");
-    banco.Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) select g, 'Produto ' || g, 1, 'Normal', 100000000 "
-                  "from generate_series(" + std::to_string(ProdutoBase) + ", " + std::to_string(ProdutoBase + 19) + ") g");
-    banco.Executa("insert into formapagamento (codformapagamento, descricao) values (3, 'DINHEIRO')");
-    for (const char* c : {"('ativo', '', 'True')", "('aceiteautomatico', '', 'True')", "('pagamento', 'dinheiro', '3')"})
-        banco.Executa(std::string("insert into config (chave, nome, identificador, conteudo) values ('anotaai', ") + (c + 1));
+    BancoTemporario bancoHistorico;
+    auto conexaoHistorico = ConectaBancoTeste(bancoHistorico);
+    struct Loja {
+        const BancoTemporario& banco;
+        TzvConexao& conexao;
+        int historico;
+    };
+    const Loja lojas[] = {{medido.banco, *medido.conexao, 0}, {bancoHistorico, *conexaoHistorico, Historico}};
+    for (const Loja& l : lojas)
+        PreparaLoja(l.banco);
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        GeraHistorico(bancoHistorico);
+        std::printf("%d earlier orders written in %.1f s\n", Historico,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
 
     fake::FakeAnotaAI fake;
     zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(fake.UrlBase()));
-    if (!AtivarAnotaAI()) {
-        std::cerr << "Anota AI did not switch on\n";
-        return 1;
+    std::vector<std::unique_ptr<Manual>> manuais;
+    std::vector<std::unique_ptr<QuorvaneBench::Rastro>> rastros;
+    for (const Loja& l : lojas) {
+        medido.dm1.DefineConexaoPrincipal(&l.conexao);
+        if (!AtivarAnotaAI()) {
+            std::cerr << "Anota AI did not switch on\n";
+            return 1;
+        }
+        manuais.push_back(std::make_unique<Manual>(l.banco.ConnInfo(), fake.UrlBase()));
+        rastros.push_back(std::make_unique<QuorvaneBench::Rastro>(l.conexao));
     }
-    Manual manual(banco.ConnInfo(), fake.UrlBase());
 
-    const auto linhas = [&] {
-        return std::stoi(banco.Valor("select (select count(*) from anotaaipedido) + (select count(*) from integracao_anotaai_aceite) + "
-                                     "(select count(*) from cliente) + "
-                                     "(select count(*) from entrega) + (select count(*) from produtoentrega) + "
-                                     "(select count(*) from pagamentoparcial)"));
+    const auto linhas = [&](const Loja& l) {
+        return std::stoi(l.banco.Valor("select (select count(*) from anotaaipedido) + (select count(*) from integracao_anotaai_aceite) + "
+                                       "(select count(*) from cliente) + "
+                                       "(select count(*) from entrega) + (select count(*) from produtoentrega) + "
+                                       "(select count(*) from pagamentoparcial)"));
     };
-    QuorvaneBench::Rastro rastro(*conexao);
     int referencia = 0;
-    // One order through the road, or through the hand-written program; its time, and the road's statements.
-    const auto umPedido = [&](int itens, bool estrada, std::vector<double>& tempos) {
+    // One order through the road, or through the hand-written program, in shop `n`; its time, and the
+    // road's statements.
+    const auto umPedido = [&](std::size_t n, int itens, bool estrada, std::vector<double>& tempos) {
         const std::string id = (estrada ? "e" : "m") + std::to_string(++referencia);
         fake.AdicionaPedido(id, "0", Pedido(id, referencia, itens));
-        const long antes = rastro.Ponto();
+        medido.dm1.DefineConexaoPrincipal(&lojas[n].conexao);
+        const long antes = rastros[n]->Ponto();
         const auto t0 = std::chrono::steady_clock::now();
         if (estrada)
             ConsultarPedidosAnotaAI(1);
         else
-            manual.UmPedido();
+            manuais[n]->UmPedido();
         tempos.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        const long depois = rastro.Ponto();
+        const long depois = rastros[n]->Ponto();
         // Finished on the platform: no longer listed.
         fake.RemovePedido(id);
-        return estrada ? rastro.Comandos(antes, depois) : std::vector<std::string>();
+        return estrada ? rastros[n]->Comandos(antes, depois) : std::vector<std::string>();
     };
 
     struct Medida {
-        double estrada = 0, manual = 0;   // median seconds per order
+        std::vector<double> estrada, manual;   // seconds per order
+        std::size_t comandos = 0;
+        std::vector<std::string> exemplo;
+        int linhas = 0;
     };
-    std::map<std::pair<int, int>, Medida> medidas;   // (history, size)
-    std::string atingida, faltou;
-    for (const int historico : {0, Historico}) {
-        if (historico > 0) {
-            const auto t0 = std::chrono::steady_clock::now();
-            GeraHistorico(banco);
-            std::printf("\n%d earlier orders written in %.1f s\n", historico,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        }
+    std::map<std::pair<std::size_t, int>, Medida> medidas;   // (shop, size)
+    for (std::size_t n = 0; n < std::size(lojas); ++n) {
         std::vector<double> descarte;
         for (int itens : Tamanhos) {
-            umPedido(itens, true, descarte);
-            umPedido(itens, false, descarte);
+            umPedido(n, itens, true, descarte);
+            umPedido(n, itens, false, descarte);
         }
-        std::printf("\n== history of %d orders ==\n", historico);
-        for (int itens : Tamanhos) {
-            std::vector<double> tEstrada, tManual;
-            const int linhasAntes = linhas();
-            std::size_t comandos = 0;
-            std::vector<std::string> exemplo;
-            for (int r = 0; r < Rodadas; ++r) {
+    }
+    for (int itens : Tamanhos) {
+        int linhasAntes[std::size(lojas)];
+        for (std::size_t n = 0; n < std::size(lojas); ++n)
+            linhasAntes[n] = linhas(lojas[n]);
+        for (int r = 0; r < Rodadas; ++r)
+            for (std::size_t n = 0; n < std::size(lojas); ++n) {
+                Medida& m = medidas[{n, itens}];
+                // The program keeps the city register of one company database: a shop switch (this bench's,
+                // not a shop's) reads it again, in an order left out of the figures.
+                std::vector<double> descarte;
+                umPedido(n, itens, true, descarte);
                 for (int i = 0; i < PedidosPorMedida / Rodadas; ++i) {
-                    exemplo = umPedido(itens, true, tEstrada);
-                    comandos += exemplo.size();
+                    m.exemplo = umPedido(n, itens, true, m.estrada);
+                    m.comandos += m.exemplo.size();
                 }
                 for (int i = 0; i < PedidosPorMedida / Rodadas; ++i)
-                    umPedido(itens, false, tManual);
+                    umPedido(n, itens, false, m.manual);
             }
-            Medida& m = medidas[{historico, itens}];
-            m.estrada = Mediana(tEstrada);
-            m.manual = Mediana(tManual);
-            // Both sides write the same rows per order.
-            const int escritas = (linhas() - linhasAntes) / 2;
-            const double minimo = double(escritas) / PedidosPorMedida + 2.0 * itens;
-            const double porPedido = double(comandos) / PedidosPorMedida;
+        for (std::size_t n = 0; n < std::size(lojas); ++n)
+            medidas[{n, itens}].linhas = linhas(lojas[n]) - linhasAntes[n];
+    }
+
+    std::string atingida, faltou;
+    for (std::size_t n = 0; n < std::size(lojas); ++n) {
+        std::printf("\n== history of %d orders ==\n", lojas[n].historico);
+        for (int itens : Tamanhos) {
+            const Medida& m = medidas[{n, itens}];
+            const double estrada = Mediana(m.estrada), manual = Mediana(m.manual);
+            // Both sides write the same rows per order; the road also wrote the orders left out.
+            const double minimo = double(m.linhas) / (2 * PedidosPorMedida + Rodadas) + 2.0 * itens;
+            const double porPedido = double(m.comandos) / PedidosPorMedida;
             const double razao = porPedido / minimo;
-            if (historico == 0)
+            if (n == 0)
                 (razao <= 1.2 ? atingida : faltou) += ' ' + std::to_string(itens);
             std::printf("\norders of %2d items: road %.2f ms (%.1f orders/s), hand-written %.2f ms (%.1f orders/s), "
                         "road / hand-written %.2f (goal at most 2)\n",
-                        itens, m.estrada * 1e3, 1 / m.estrada, m.manual * 1e3, 1 / m.manual, m.estrada / m.manual);
+                        itens, estrada * 1e3, 1 / estrada, manual * 1e3, 1 / manual, estrada / manual);
             std::printf("  %.1f statements per order (%.2f per item), least %.1f (%.2f per item), ratio %.2f\n", porPedido,
                         porPedido / itens, minimo, minimo / itens, razao);
-            if (historico == 0)
-                for (const auto& c : exemplo)
+            if (n == 0)
+                for (const auto& c : m.exemplo)
                     std::printf("    %s\n", c.c_str());
         }
     }
@@ -409,18 +455,21 @@ int main(int argc, char** argv)
     std::printf("\n== summary ==\n");
     for (int itens : Tamanhos) {
         const Medida& vazio = medidas[{0, itens}];
-        const Medida& cheio = medidas[{Historico, itens}];
+        const Medida& cheio = medidas[{1, itens}];
+        const double ev = Mediana(vazio.estrada), mv = Mediana(vazio.manual), ec = Mediana(cheio.estrada), mc = Mediana(cheio.manual);
         std::printf("orders of %2d items: road / hand-written %.2f empty, %.2f at %d; road rate at %d / empty %.2f "
                     "(goal at least 0.9); hand-written %.2f\n",
-                    itens, vazio.estrada / vazio.manual, cheio.estrada / cheio.manual, Historico, Historico,
-                    vazio.estrada / cheio.estrada, vazio.manual / cheio.manual);
+                    itens, ev / mv, ec / mc, Historico, Historico, ev / ec, mv / mc);
     }
     // Two transactions per order (the acceptance mark committed before the partner is asked, then the
     // import) are a fixed cost the least does not count: small orders cannot reach the ratio.
     std::printf("statement goal (ratio at most 1.2): met for orders of%s items; not met for%s\n",
                 atingida.empty() ? " no" : atingida.c_str(), faltou.empty() ? " none" : faltou.c_str());
     zv::LimpaConfiguracoesTeste();
-    TzvPoolQuery::RemoverConexao(conexao.get());
+    rastros.clear();
+    medido.dm1.DefineConexaoPrincipal(medido.conexao.get());
+    FechaConexaoTeste(conexaoHistorico);
+    TzvPoolQuery::RemoverConexao(medido.conexao.get());
     zv::DefinePastaPrograma(QString());
     return 0;
 }
