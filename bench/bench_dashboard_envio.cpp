@@ -4,7 +4,8 @@
 // than the compression threshold), one new HTTP request per post.
 //
 // Each sender drains the same number of batches starting from a backlog of 1,000, 10,000 and 100,000 due
-// rows (and from 1,000 due rows behind 100,000 already sent), repeated and taken at the median. Printed:
+// rows (and from 1,000 due rows behind 100,000 already sent), the two in turn, each drain starting from the
+// same backlog topped up again, repeated and taken at the median. Printed:
 // rows per second of both, their ratio, and the commits per batch of ours beside the least (2).
 // Goals: ours at least 0.8x the hand-written rate from 10,000 rows; ours from 100,000 at least 0.9x ours
 // from 1,000; commits per batch not growing with the backlog.
@@ -37,28 +38,49 @@ using namespace QuorvaneTest;
 namespace {
 
 constexpr int Lotes = 40;         // batches drained per measure: 1,000 rows
-constexpr int Repeticoes = 3;
+constexpr int Repeticoes = 9;
+constexpr int ContagensDeCommits = 3;
 constexpr const char* Chave = "chave-bench";
 constexpr const char* Emissor = "12345678000199";
 
 using Relogio = std::chrono::steady_clock;
 
-// `devidas` pending rows of one issuer, created after `enviadas` rows already sent.
-void Enche(const BancoTemporario& banco, int devidas, int enviadas)
+// Rows of one issuer numbered `de` to `ate`, with that queue status, each newer than the one before.
+void Linhas(const BancoTemporario& banco, int de, int ate, const std::string& status)
 {
-    banco.Executa("truncate dashboard_movimento cascade");
-    const auto linhas = [&](int de, int ate, const std::string& status) {
-        banco.Executa("insert into dashboard_movimento (chave_integracao, origem, operacao, tipo, status_movimento, cnpj_emitente, imei, "
+    banco.Executa("insert into dashboard_movimento (chave_integracao, origem, operacao, tipo, status_movimento, cnpj_emitente, imei, "
                       "payload_json, status_fila, enviado_em, created_at) select 'B' || g, 'ENTREGA', 'FINALIZACAO', 'ENTREGA', 'FECHADA', '"
                       + std::string(Emissor) + "', 'I', '{\"movimento\":{\"chave_integracao\":\"B' || g || '\",\"observacoes\":\"' || "
                       "repeat('x', 1200) || '\"},\"itens\":[],\"pagamentos\":[]}', '" + status + "', "
                       + (status == "ENVIADO" ? "localtimestamp" : "null") + ", localtimestamp - interval '1 day' + g * interval '1 millisecond' "
                       "from generate_series(" + std::to_string(de) + ", " + std::to_string(ate) + ") g");
-    };
+}
+
+// `devidas` pending rows of one issuer, created after `enviadas` rows already sent. Returns the next
+// row number.
+int Enche(const BancoTemporario& banco, int devidas, int enviadas)
+{
+    banco.Executa("truncate dashboard_movimento cascade");
     if (enviadas > 0)
-        linhas(1, enviadas, "ENVIADO");
-    linhas(enviadas + 1, enviadas + devidas, "PENDENTE");
-    banco.Executa("analyze dashboard_movimento");
+        Linhas(banco, 1, enviadas, "ENVIADO");
+    Linhas(banco, enviadas + 1, enviadas + devidas, "PENDENTE");
+    banco.Executa("vacuum analyze dashboard_movimento");
+    banco.Executa("checkpoint");
+    return enviadas + devidas + 1;
+}
+
+// The backlog back to `devidas` due rows after a drain: the rows it sent go (with their dead versions)
+// and as many new ones arrive behind the rest, so each drain starts from the same queue.
+void Repoe(const BancoTemporario& banco, int devidas, int enviadas, int& proxima)
+{
+    banco.Executa("delete from dashboard_movimento where status_fila <> 'PENDENTE' and substr(chave_integracao, 2)::integer > "
+                  + std::to_string(enviadas));
+    const int faltam = devidas - std::stoi(banco.Valor("select count(*) from dashboard_movimento where status_fila = 'PENDENTE'"));
+    if (faltam > 0) {
+        Linhas(banco, proxima, proxima + faltam - 1, "PENDENTE");
+        proxima += faltam;
+    }
+    banco.Executa("vacuum analyze dashboard_movimento");
     banco.Executa("checkpoint");
 }
 
@@ -283,15 +305,18 @@ int main()
     std::printf("%-28s %14s %20s %8s %20s\n", "backlog (due rows)", "ours rows/s", "hand-written rows/s", "ratio", "ours commits/batch");
     for (const Caso& c : casos) {
         std::vector<double> nossas, manuais, porLote;
+        int proxima = Enche(banco, c.devidas, c.enviadas);
         for (int r = 0; r < Repeticoes; ++r) {
-            Enche(banco, c.devidas, c.enviadas);
+            // The commits are counted on the first drains only: reading them waits for the statistics to settle.
             long long k = 0;
-            const Medida n = Nosso(banco, Lotes, &k);
+            const Medida n = Nosso(banco, Lotes, r < ContagensDeCommits ? &k : nullptr);
             const int lotes = (n.linhas + dashboard::LinhasPorLote - 1) / dashboard::LinhasPorLote;
             nossas.push_back(n.PorSegundo());
-            porLote.push_back(lotes ? double(k - commitsAbertura) / lotes : 0);
-            Enche(banco, c.devidas, c.enviadas);
+            if (r < ContagensDeCommits)
+                porLote.push_back(lotes ? double(k - commitsAbertura) / lotes : 0);
+            Repoe(banco, c.devidas, c.enviadas, proxima);
             manuais.push_back(Manual(banco, dashboardFalso.UrlBase(), Lotes).PorSegundo());
+            Repoe(banco, c.devidas, c.enviadas, proxima);
         }
         taxaNossa.push_back(Mediana(nossas));
         taxaManual.push_back(Mediana(manuais));
