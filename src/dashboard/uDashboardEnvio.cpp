@@ -176,8 +176,11 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
     const QByteArray url = (EnderecoDashboard() + QStringLiteral("dashboard/Receber")).toUtf8();
     zv::ValidaCabecalho(QStringLiteral("cnpj_emitente"), aCnpjEmitente);
     zv::ValidaCabecalho(QStringLiteral("apikeydashboard"), aChave);
-    // An answer this large is not the dashboard's.
-    zv::TTrocaCurl troca(url, TimeoutEnvioMs, TimeoutEnvioMs, 4 * 1024 * 1024);
+    // The status alone says whether the rows were taken; of the content only its start reaches an error
+    // text, so a long answer is cut there and the rest is not read: a 2xx with a large body is still an
+    // acceptance, never a failure that would post its rows again.
+    zv::TTrocaCurl troca(url, TimeoutEnvioMs, TimeoutEnvioMs, BytesRespostaGuardados);
+    troca.CortaRespostaNoLimite();
     troca.AdicionaCabecalho("Expect:");
     troca.AdicionaCabecalho("Content-Type: text/plain");
     troca.AdicionaCabecalho("Accept: application/json");

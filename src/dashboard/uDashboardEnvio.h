@@ -37,6 +37,7 @@ inline constexpr int LinhasPorLote = 25;
 inline constexpr int SegundosReservaAbandonada = 600;
 inline constexpr int TamanhoCompactacao = 2048;
 inline constexpr int CaracteresRespostaNoErro = 400;
+inline constexpr qsizetype BytesRespostaGuardados = 4 * 1024 * 1024;   // of an answer; the rest is not read
 inline constexpr int CaracteresUltimoErro = 1000;
 inline constexpr int TimeoutEnvioMs = 15000;
 inline constexpr int SegundosEntreAvisosSemEndereco = 3600;

@@ -374,6 +374,28 @@ TEST_F(Envio, SemEnderecoAsLinhasEsperam)
     EXPECT_EQ(linhas(), 2);
 }
 
+// The status alone says whether the rows were taken: an answer longer than what is kept of it is cut, not
+// failed. A large acceptance settles its batch with one post; a large refusal keeps the start of its text.
+TEST_F(Envio, RespostaGrandeOStatusDecide)
+{
+    const std::string grande = "{\"texto\":\"" + std::string(std::size_t(BytesRespostaGuardados) + 64 * 1024, 'a') + "\"}";
+    FFake->AceitaCom(grande);
+    Grava(QStringLiteral("G1"));
+    Grava(QStringLiteral("G2"));
+    Ciclo();
+    EXPECT_EQ(FFake->Envios().size(), 1u);
+    EXPECT_EQ(Situacao("G1"), "ENVIADO|1|");
+    EXPECT_EQ(Situacao("G2"), "ENVIADO|1|");
+    EXPECT_EQ(FFake->Recebidos("G1"), 1u);
+    EXPECT_EQ(FFake->Recebidos("G2"), 1u);
+
+    Grava(QStringLiteral("G3"));
+    FFake->FalhaCom(500, 1, grande);
+    Ciclo();
+    EXPECT_EQ(Situacao("G3"), "ERRO|1|HTTP 500 {\"texto\":\"" + std::string(CaracteresRespostaNoErro - 10, 'a'));
+    EXPECT_EQ(FFake->Envios().size(), 2u);
+}
+
 // The key travels URL-encoded, so a key with "+", "/", "=" and "%" reaches the dashboard, which decodes
 // it, as it is stored (sent as it is, its "%41" would arrive as "A").
 TEST_F(Envio, ChaveVaiCodificada)
