@@ -123,6 +123,15 @@ QString TextoSemEndereco()
                           "(ex.: https://nuvem.exemplo.com.br/api/). Os movimentos ficam na fila até lá.");
 }
 
+QString TextoEnderecoRecusado(const QString& aBase)
+{
+    // Whatever a user or a query of the address may carry stays out of the log.
+    const QString mostrado = QUrl(aBase).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    return QStringLiteral("Dashboard com endereço recusado: [zvapi] url_base em QuorvaneIntegracao.ini é \"%1\", e a chave "
+                          "só é enviada por HTTPS (HTTP apenas para este computador). Os movimentos ficam na fila até lá.")
+        .arg(mostrado);
+}
+
 // The rows not yet settled are due again at once: the program is ending, not the dashboard failing.
 void LiberaPendentes(TzvConexao& aConexao, TLoteDashboard& aLote)
 {
@@ -176,8 +185,11 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
     const QByteArray url = (EnderecoDashboard() + QStringLiteral("dashboard/Receber")).toUtf8();
     zv::ValidaCabecalho(QStringLiteral("cnpj_emitente"), aCnpjEmitente);
     zv::ValidaCabecalho(QStringLiteral("apikeydashboard"), aChave);
-    // An answer this large is not the dashboard's.
-    zv::TTrocaCurl troca(url, TimeoutEnvioMs, TimeoutEnvioMs, 4 * 1024 * 1024);
+    // The status alone says whether the rows were taken; of the content only its start reaches an error
+    // text, so a long answer is cut there and the rest is not read: a 2xx with a large body is still an
+    // acceptance, never a failure that would post its rows again.
+    zv::TTrocaCurl troca(url, TimeoutEnvioMs, TimeoutEnvioMs, BytesRespostaGuardados);
+    troca.CortaRespostaNoLimite();
     troca.AdicionaCabecalho("Expect:");
     troca.AdicionaCabecalho("Content-Type: text/plain");
     troca.AdicionaCabecalho("Accept: application/json");
@@ -388,23 +400,36 @@ int MovimentosDevidos(TzvConexao& aConexao)
     return q.FieldByName(QStringLiteral("devidas")).AsInteger();
 }
 
-bool AvisaSemEndereco(const QString& aDetalhe)
+QString AvisoEnderecoDashboard()
 {
+    const QString base = zv::cfgZvApiUrl.Valor().trimmed();
+    if (base.isEmpty())
+        return TextoSemEndereco();
+    if (!zv::BaseUrlPermitida(QUrl(base)))
+        return TextoEnderecoRecusado(base);
+    return QString();
+}
+
+bool AvisaEnderecoInutilizavel(const QString& aDetalhe)
+{
+    const QString aviso = AvisoEnderecoDashboard();
+    if (aviso.isEmpty())
+        return false;
     const QDateTime agora = zv::Agora();
     {
         TAvisoEndereco& a = AvisoEndereco();
         std::lock_guard l(a.Trava);
-        if (a.Ultimo && *a.Ultimo <= agora && a.Ultimo->secsTo(agora) < SegundosEntreAvisosSemEndereco)
+        if (a.Ultimo && *a.Ultimo <= agora && a.Ultimo->secsTo(agora) < SegundosEntreAvisosEndereco)
             return false;
         a.Ultimo = agora;
     }
-    const QString texto = TextoSemEndereco() + aDetalhe;
+    const QString texto = aviso + aDetalhe;
     LogDashboard(QStringLiteral("Worker"), texto);
     zv::GravaLog(QStringLiteral("DashboardSync"), QStringLiteral("dashboard_movimento"), QStringLiteral("Envio"), texto, false, false);
     return true;
 }
 
-void EsqueceAvisoSemEndereco()
+void EsqueceAvisoEndereco()
 {
     TAvisoEndereco& a = AvisoEndereco();
     std::lock_guard l(a.Trava);
@@ -420,9 +445,9 @@ void ProcessarPendentes(const std::atomic<bool>& aParada)
 {
     if (ParametrosCapturados().ProviderName.trimmed().isEmpty())
         return;
-    const bool semEndereco = zv::cfgZvApiUrl.Valor().trimmed().isEmpty();
-    if (!semEndereco)
-        EnderecoDashboard();
+    // An address that cannot be used is said in the program's log like a missing one, not raised at
+    // every cycle where only the synchronisation's own output would show it.
+    const bool semEndereco = !AvisoEnderecoDashboard().isEmpty();
     std::unique_ptr<TzvConexao> conexao = CriarConexaoWorker();
     struct Libera {
         TzvConexao& c;
@@ -439,7 +464,7 @@ void ProcessarPendentes(const std::atomic<bool>& aParada)
         // Nothing is claimed, so the rows stay due as they are and no attempt is counted.
         const int devidas = MovimentosDevidos(*conexao);
         if (devidas > 0)
-            AvisaSemEndereco(QStringLiteral(" %1 movimento(s) aguardando envio.").arg(devidas));
+            AvisaEnderecoInutilizavel(QStringLiteral(" %1 movimento(s) aguardando envio.").arg(devidas));
         return;
     }
     if (TemControle(chave))

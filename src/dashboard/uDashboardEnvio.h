@@ -17,8 +17,9 @@
 //   ends may finish within [dashboard] espera_finalizacao_ms and is aborted only past it, so a dashboard
 //   that already took the rows does not get them again at the next start, and a dead one never holds
 //   the program's end; the rows of an interrupted batch are due again at once.
-// - Without an address ([zvapi] url_base empty) nothing is claimed and the rows stay due as they are;
-//   the service says so in the log when it starts and then at most once an hour while rows are due.
+// - Without a usable address ([zvapi] url_base empty, or one the key may not travel to) nothing is
+//   claimed and the rows stay due as they are; the service says so in the log when it starts and then
+//   at most once an hour while rows are due.
 // - The key travels URL-encoded in its header, as the family's client sends it.
 #include "persistence/database/zvConexao.h"
 
@@ -37,9 +38,10 @@ inline constexpr int LinhasPorLote = 25;
 inline constexpr int SegundosReservaAbandonada = 600;
 inline constexpr int TamanhoCompactacao = 2048;
 inline constexpr int CaracteresRespostaNoErro = 400;
+inline constexpr qsizetype BytesRespostaGuardados = 4 * 1024 * 1024;   // of an answer; the rest is not read
 inline constexpr int CaracteresUltimoErro = 1000;
 inline constexpr int TimeoutEnvioMs = 15000;
-inline constexpr int SegundosEntreAvisosSemEndereco = 3600;
+inline constexpr int SegundosEntreAvisosEndereco = 3600;
 
 // One claimed row, with what became of it in this step.
 struct TDashboardFilaItem {
@@ -84,11 +86,15 @@ void EnviarIndividual(TzvConexao& aConexao, const QString& aChave, TDashboardFil
 
 // The rows due now (what a step would claim first, of every issuer).
 int MovimentosDevidos(TzvConexao& aConexao);
-// Writes the line naming the missing address, with aDetalhe after it, to the synchronisation's and the
-// program's logs, unless one was written in the last hour (by the program's clock); true when written.
-bool AvisaSemEndereco(const QString& aDetalhe = QString());
+// The line saying why the configured address cannot be used (there is none, or the key may not travel to
+// it); empty when it can.
+QString AvisoEnderecoDashboard();
+// Writes that line, with aDetalhe after it, to the synchronisation's and the program's logs, unless one
+// was written in the last hour (by the program's clock); true when written, false also when the address
+// is usable.
+bool AvisaEnderecoInutilizavel(const QString& aDetalhe = QString());
 // The service stopped: the next start says it again.
-void EsqueceAvisoSemEndereco();
+void EsqueceAvisoEndereco();
 // The program is ending: a post under way may finish until aPrazo, and is aborted past it once the
 // sender was asked to stop. Until the first call, a stop aborts it at once.
 void DefinePrazoEnvioEmCurso(std::chrono::steady_clock::time_point aPrazo);

@@ -503,9 +503,8 @@ void TDashboardSync::Iniciar()
     controller::entrega::DefineNotificacaoDashboard(&NotificarDashboardEntrega);
     if (!DashboardHabilitado())
         return;
-    // A key without an address: the rows wait, and the shop's technician reads why.
-    if (zv::cfgZvApiUrl.Valor().trimmed().isEmpty())
-        AvisaSemEndereco();
+    // A key without a usable address: the rows wait, and the shop's technician reads why.
+    AvisaEnderecoInutilizavel();
     std::shared_ptr<TEventoAutoReset> evEnfileiramento;
     {
         Estado& e = Modulo();
@@ -561,7 +560,7 @@ void TDashboardSync::Finalizar()
     e.EventoEnfileiramento.reset();
     e.EventoEnvio.reset();
     e.Parametros = TParametrosConexao();
-    EsqueceAvisoSemEndereco();
+    EsqueceAvisoEndereco();
 }
 
 void TDashboardSync::IniciarLote()

@@ -18,8 +18,8 @@ std::shared_ptr<izvDAO<TProduto>> GetDao();
 bool ProdutoExiste(const QString& Codigo);
 
 // The integer of a text by the family's conversion rules, aPadrao when it is not one: leading blanks
-// skipped, one "+" or "-", then decimal digits to the end, or hexadecimal digits after "$", "x", "X" or
-// "0x"; any other character (a trailing blank too), no digits or a value outside 32 bits gives aPadrao.
+// skipped, one "+" or "-", then decimal digits to the end, or hexadecimal digits after "$", "x", "X",
+// "0x" or "0X"; any other character (a trailing blank too), no digits or a value outside 32 bits gives aPadrao.
 int LeInteiro(const QString& aTexto, int aPadrao = 0);
 
 } // namespace controller::produto

@@ -343,35 +343,74 @@ TEST_F(Envio, LinhasSemPayloadEEmissorInvalido)
     EXPECT_EQ(Situacao("C1").substr(0, 35), "ERRO|1|cnpj_emitente com caracteres");
 }
 
-// With a key but no address nothing is claimed: the rows stay due as they are, and the log names the
-// missing setting at most once an hour (by the program's clock) while rows are due.
+// With a key but no usable address (none, or one the key may not travel to) nothing is claimed: the rows
+// stay due as they are, and the program's log says why at most once an hour (by the program's clock)
+// while rows are due.
 TEST_F(Envio, SemEnderecoAsLinhasEsperam)
 {
     std::atomic<qint64> segundos{QDateTime(QDate(2026, 3, 10), QTime(8, 0)).toSecsSinceEpoch()};
     zv::DefineRelogio([&segundos] { return QDateTime::fromSecsSinceEpoch(segundos.load()); });
-    const auto linhas = [this] { return ArquivoDeLog().count(QStringLiteral("[zvapi] url_base")); };
-    zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), QString());
-    Grava(QStringLiteral("K1"));
-    Grava(QStringLiteral("K2"));
+    struct Caso {
+        QString url;
+        QString linha;   // what each of its log lines starts with
+    };
+    const Caso casos[] = {
+        {QString(), QStringLiteral("Dashboard sem endereço: informe [zvapi] url_base")},
+        {QStringLiteral("http://user:senha@dashboard.example.com/api/?k=1"),
+         QStringLiteral("Dashboard com endereço recusado: [zvapi] url_base em QuorvaneIntegracao.ini é "
+                        "\"http://dashboard.example.com/api/\"")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.url.toStdString());
+        zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), c.url);
+        EsqueceAvisoEndereco();   // as a new start of the service
+        const auto linhas = [&] { return ArquivoDeLog().count(c.linha); };
+        Banco().Executa("delete from dashboard_movimento");
+        Grava(QStringLiteral("K1"));
+        Grava(QStringLiteral("K2"));
 
-    Ciclo();
-    EXPECT_EQ(linhas(), 1);
-    EXPECT_TRUE(ArquivoDeLog().contains(QStringLiteral("2 movimento(s) aguardando envio")));
-    segundos += 3599;
-    Ciclo();
-    EXPECT_EQ(linhas(), 1);
-    segundos += 1;
-    Ciclo();
-    EXPECT_EQ(linhas(), 2);
-    EXPECT_EQ(Situacao("K1"), "PENDENTE|0|");
-    EXPECT_EQ(Situacao("K2"), "PENDENTE|0|");
-    EXPECT_EQ(FFake->Servidor().TotalRequisicoes(), 0u);
+        Ciclo();
+        EXPECT_EQ(linhas(), 1);
+        EXPECT_TRUE(ArquivoDeLog().contains(QStringLiteral("fila até lá. 2 movimento(s) aguardando envio")));
+        segundos += 3599;
+        Ciclo();
+        EXPECT_EQ(linhas(), 1);
+        segundos += 1;
+        Ciclo();
+        EXPECT_EQ(linhas(), 2);
+        EXPECT_EQ(Situacao("K1"), "PENDENTE|0|");
+        EXPECT_EQ(Situacao("K2"), "PENDENTE|0|");
+        EXPECT_EQ(FFake->Servidor().TotalRequisicoes(), 0u);
 
-    // Nothing due: hours go by without a line.
-    Banco().Executa("update dashboard_movimento set status_fila = 'ENVIADO'");
-    segundos += 7200;
+        // Nothing due: hours go by without a line.
+        Banco().Executa("update dashboard_movimento set status_fila = 'ENVIADO'");
+        segundos += 7200;
+        Ciclo();
+        EXPECT_EQ(linhas(), 2);
+    }
+    EXPECT_FALSE(ArquivoDeLog().contains(QStringLiteral("senha"))) << "the address's user info reached the log";
+}
+
+// The status alone says whether the rows were taken: an answer longer than what is kept of it is cut, not
+// failed. A large acceptance settles its batch with one post; a large refusal keeps the start of its text.
+TEST_F(Envio, RespostaGrandeOStatusDecide)
+{
+    const std::string grande = "{\"texto\":\"" + std::string(std::size_t(BytesRespostaGuardados) + 64 * 1024, 'a') + "\"}";
+    FFake->AceitaCom(grande);
+    Grava(QStringLiteral("G1"));
+    Grava(QStringLiteral("G2"));
     Ciclo();
-    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(FFake->Envios().size(), 1u);
+    EXPECT_EQ(Situacao("G1"), "ENVIADO|1|");
+    EXPECT_EQ(Situacao("G2"), "ENVIADO|1|");
+    EXPECT_EQ(FFake->Recebidos("G1"), 1u);
+    EXPECT_EQ(FFake->Recebidos("G2"), 1u);
+
+    Grava(QStringLiteral("G3"));
+    FFake->FalhaCom(500, 1, grande);
+    Ciclo();
+    EXPECT_EQ(Situacao("G3"), "ERRO|1|HTTP 500 {\"texto\":\"" + std::string(CaracteresRespostaNoErro - 10, 'a'));
+    EXPECT_EQ(FFake->Envios().size(), 2u);
 }
 
 // The key travels URL-encoded, so a key with "+", "/", "=" and "%" reaches the dashboard, which decodes

@@ -157,16 +157,24 @@ TEST_F(Servico, EncerramentoNaoEsperaDashboardTravado)
     EXPECT_EQ(Valor("select proxima_tentativa_em <= localtimestamp from dashboard_movimento"), "t");
 }
 
-// With a key but no address the service says so as it starts (the sender's cycles then say it at most
-// once an hour while rows are due: Envio.SemEnderecoAsLinhasEsperam).
+// With a key but no usable address (none, or plain HTTP to another computer) the service says so as it
+// starts (the sender's cycles then say it at most once an hour while rows are due:
+// Envio.SemEnderecoAsLinhasEsperam).
 TEST_F(Servico, SemEnderecoODiz)
 {
     zv::DefineRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(8, 0)); });
-    zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), QString());
     Grava(QStringLiteral("K1"));
-    TDashboardSync::Iniciar();
-    EXPECT_EQ(ArquivoDeLog().count(QStringLiteral("[zvapi] url_base")), 1);
-    EXPECT_TRUE(LogContem(QStringLiteral("[zvapi] url_base")));
+    const std::pair<QString, QString> casos[] = {{QString(), QStringLiteral("Dashboard sem endereço")},
+                                                 {QStringLiteral("http://dashboard.example.com/api/"),
+                                                  QStringLiteral("Dashboard com endereço recusado")}};
+    for (const auto& [url, linha] : casos) {
+        SCOPED_TRACE(url.toStdString());
+        zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), url);
+        TDashboardSync::Iniciar();
+        EXPECT_EQ(ArquivoDeLog().count(linha), 1);
+        EXPECT_TRUE(LogContem(linha));
+        TDashboardSync::Finalizar();
+    }
 }
 
 } // namespace

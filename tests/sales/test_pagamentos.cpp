@@ -22,7 +22,9 @@ TEST_F(Pagamentos, ExisteFormaPagamentoLeOCodigoComoNumeroInteiro)
     Executa("insert into formapagamento (codformapagamento, descricao) values (7, 'VALE'), (26, 'HEX')");
     const std::vector<std::pair<QString, bool>> casos = {
         {"7", true},   {"007", true},  {"  7", true},  {"+7", true},   {"$1A", true}, {"0x1a", true},
+        {"0X1A", true}, {"0X1a", true}, {"X1A", true},
         {"x1A", true}, {"2", true},    {"0", false},   {"", false},    {"abc", false}, {"12a", false},
+        {"0X", false}, {"0X1G", false},
         {"7 ", false}, {"8", false},   {"-7", false},  {"4294967303", false}, {"7.0", false}};
     for (const auto& [texto, existe] : casos)
         EXPECT_EQ(cf::ExisteFormaPagamento(texto), existe) << texto.toStdString();
@@ -37,7 +39,7 @@ TEST(PagamentosSemBanco, CodigoQueNaoENumeroNaoConsultaOBanco)
     morta.Port = 1;
     morta.ConnectTimeout = 2;
     dm.DefineConexaoPrincipal(&morta);
-    for (const char* texto : {"0", "", "abc", "12a", "+", "$"})
+    for (const char* texto : {"0", "", "abc", "12a", "+", "$", "0x", "0X"})
         EXPECT_FALSE(cf::ExisteFormaPagamento(QString::fromUtf8(texto))) << texto;
     EXPECT_ANY_THROW(cf::ExisteFormaPagamento(QStringLiteral("5")));
 }

@@ -104,6 +104,12 @@ void FakeDashboard::FalhaCom(int status, int vezes, std::string corpo)
     FFalhaCorpo = std::move(corpo);
 }
 
+void FakeDashboard::AceitaCom(std::string corpo)
+{
+    std::lock_guard l(FMutex);
+    FCorpoAceite = std::move(corpo);
+}
+
 void FakeDashboard::Normaliza()
 {
     std::lock_guard l(FMutex);
@@ -198,7 +204,7 @@ Resposta FakeDashboard::Atende(const Requisicao& req)
         FAceitos[envio.chaves[i]].push_back(situacoes[i]);
     envio.status = 200;
     FEnvios.push_back(envio);
-    return Resposta(200, "{\"sucesso\":true}");
+    return Resposta(200, FCorpoAceite);
 }
 
 std::vector<FakeDashboard::Envio> FakeDashboard::Envios() const

@@ -29,6 +29,8 @@ public:
     // ---- script ----
     // The next `vezes` requests (all of them with -1) answer `status` without accepting anything.
     void FalhaCom(int status, int vezes = -1, std::string corpo = "{\"erro\":\"indisponivel\"}");
+    // The body of the answers that accept (200); the default is a short JSON.
+    void AceitaCom(std::string corpo);
     void Normaliza();
     void Latencia(int ms);
     // Requests wait, unanswered, until Destrava (or the fake is destroyed).
@@ -64,6 +66,7 @@ private:
     int FFalhaStatus = 0;
     int FFalhaVezes = 0;
     std::string FFalhaCorpo;
+    std::string FCorpoAceite = "{\"sucesso\":true}";
     int FLatenciaMs = 0;
     bool FTravado = false;
     bool FEncerrando = false;

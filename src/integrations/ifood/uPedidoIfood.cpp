@@ -1,5 +1,6 @@
 #include "integrations/ifood/uPedidoIfood.h"
 
+#include "persistence/json/zvJsonExterno.h"
 #include "platform/Relogio.h"
 
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 using namespace zv::ifood;
 
@@ -155,7 +157,15 @@ TiCupom::TiCupom(const json* vJson)
 
 TiPedido::TiPedido(const QString& strJson)
 {
-    const json documento = zv::json::LeJsonExterno(strJson);
+    QString erro;
+    const json documento = zv::json::LeJsonExterno(strJson, &erro);
+    // Nesting deeper than any real order is refused whole rather than read as an empty counter order: the
+    // caller keeps the text as it came and reads its first-level values on their own.
+    if (documento.is_discarded()) {
+        const QByteArray utf8 = strJson.toUtf8();
+        if (zv::json::AninhamentoExcede(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
+            throw Exception(erro);
+    }
     const json* no = documento.is_discarded() ? nullptr : &documento;
     if (no && !no->is_object())
         throw EInvalidCast();

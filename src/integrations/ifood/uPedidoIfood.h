@@ -7,7 +7,8 @@
 // null or an empty text give the default (empty text, 0, no date, no object); numbers may come as text
 // ("10.00"); an empty "benefits" list means no coupons; unknown enumeration values and extra blocks are
 // ignored. What stays an error: an order text that is JSON but no object, an item, option or payment that
-// is no object, and a "total" block that lacks one of its five amounts.
+// is no object, a "total" block that lacks one of its five amounts, and an order nested deeper than the
+// program reads anything from outside.
 #include "integrations/ifood/uStatusLojaIfood.h"
 #include "persistence/values/zvTipos.h"
 
@@ -137,7 +138,8 @@ public:
 
 class TiPedido {
 public:
-    // Parses the order-details text; an empty text or one that is not JSON gives an empty order.
+    // Parses the order-details text; an empty text or one that is not JSON gives an empty order, one nested
+    // too deep raises.
     explicit TiPedido(const QString& strJson);
     static std::unique_ptr<TiPedido> Create(const QString& strJson) { return std::make_unique<TiPedido>(strJson); }
 

@@ -140,6 +140,8 @@ size_t recebeCorpo(char* dados, size_t tam, size_t n, void* user)
     const size_t total = tam * n;
     if (t->Corpo.size() + qsizetype(total) > t->Limite()) {
         t->Excedeu = true;
+        if (t->CortaResposta())
+            t->Corpo.append(dados, t->Limite() - t->Corpo.size());
         return 0; // makes curl stop with a write error
     }
     t->Corpo.append(dados, qsizetype(total));
@@ -195,6 +197,13 @@ void TTrocaCurl::AdicionaCabecalho(const QByteArray& linha)
     curl_easy_setopt(FCurl.get(), CURLOPT_HTTPHEADER, FCabecalhos);
 }
 
+void TTrocaCurl::CortaRespostaNoLimite()
+{
+    FCorta = true;
+    // An announced size past the limit would fail the exchange before the status is even read.
+    curl_easy_setopt(FCurl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(0));
+}
+
 void TTrocaCurl::EnviaCorpo(const QByteArray& corpo, const char* metodo)
 {
     FCorpoEnviado = corpo;
@@ -209,7 +218,11 @@ void TTrocaCurl::EnviaCorpo(const QByteArray& corpo, const char* metodo)
 int TTrocaCurl::Realiza()
 {
     FErro[0] = 0;
-    return int(curl_easy_perform(FCurl.get()));
+    const CURLcode rc = curl_easy_perform(FCurl.get());
+    // The transfer was ended on purpose once the answer reached the limit: what was read stands.
+    if (rc == CURLE_WRITE_ERROR && FCorta && Excedeu)
+        return int(CURLE_OK);
+    return int(rc);
 }
 
 void TTrocaCurl::LancaFalha(int codigoCurl, const QString& contexto) const

@@ -67,6 +67,11 @@ public:
     CURL* Handle() const { return FCurl.get(); }
     // "Nome: valor", or "Nome:" to keep libcurl from sending one of its own.
     void AdicionaCabecalho(const QByteArray& linha);
+    // For a caller that goes by the status alone: an answer past the limit is cut instead of failed. Its
+    // first Limite() bytes are kept, the rest is not read, and the exchange ends as a success with
+    // Excedeu set.
+    void CortaRespostaNoLimite();
+    bool CortaResposta() const { return FCorta; }
     // Sends `corpo` (a copy is kept) with POST, or with the given method.
     void EnviaCorpo(const QByteArray& corpo, const char* metodo = "POST");
 
@@ -91,6 +96,7 @@ private:
     QByteArray FUrl, FCorpoEnviado;
     long FTotalMs;
     qsizetype FLimite;
+    bool FCorta = false;
     char FErro[256] = {};
 };
 

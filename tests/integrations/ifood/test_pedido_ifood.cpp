@@ -181,6 +181,12 @@ TEST_F(PedidoIfood, OrdersOfTheWrongShapeRaise)
     EXPECT_THROW(TiPedido::Create(QStringLiteral(R"({"items":[1]})")), EInvalidCast);
     EXPECT_THROW(TiPedido::Create(QStringLiteral(R"({"items":[{"options":["x"]}]})")), EInvalidCast);
     EXPECT_THROW(TiPedido::Create(QStringLiteral(R"({"payments":{"methods":[null]}})")), EInvalidCast);
+    // The deepest nesting read is 512 levels, the order's own object counted.
+    const auto aninhado = [](int niveis) {
+        return QString::fromStdString("{\"extra\":" + std::string(niveis - 1, '[') + std::string(niveis - 1, ']') + "}");
+    };
+    EXPECT_NO_THROW(TiPedido::Create(aninhado(512)));
+    EXPECT_THROW(TiPedido::Create(aninhado(513)), Exception);
     try {
         TiPedido::Create(QStringLiteral(R"({"total":{"subTotal":1,"deliveryFee":0,"additionalFees":0,"benefits":0}})"));
         ADD_FAILURE() << "a total without orderAmount was accepted";

@@ -39,21 +39,40 @@ TEST_F(RespostasHostisIfood, RespostasProfundasSaoIlegiveis)
     EXPECT_TRUE(FFake.Requisicoes("POST", Ack).empty());
 
     // The next cycle reads the next answer as usual; an order whose details are that deep is stored
-    // with the defaults of an unreadable order.
+    // as an unreadable order.
     FFake.AdicionaEvento("e1", "PLACED", "o1", "loja-a");
     FFake.DefinePedido("o1", Resposta(200, "{\"id\":\"o1\",\"items\":" + Fundo() + "}"));
     FCliente->ExecutaPolling();
     EXPECT_EQ(Valor("select orderid || '|' || fullcode from polling"), "o1|PLACED");
     EXPECT_EQ(FFake.Reconhecidos(), std::vector<std::string>{"e1"});
 
-    const auto pedido = TiPedido::Create(QString::fromStdString("{\"extraInfo\":" + Fundo() + "}"));
-    EXPECT_TRUE(pedido->ExtraInfo.isEmpty());
+    EXPECT_THROW(TiPedido::Create(QString::fromStdString("{\"extraInfo\":" + Fundo() + "}")), Exception);
     EXPECT_TRUE(TiStatusLoja::New(QString::fromStdString(Fundo()))->Mensagens.empty());
 
     // Token answers too: refused, the stored tokens kept.
     FFake.Servidor().Responde("POST", Token, Resposta(200, "{\"accessToken\":" + Fundo() + "}"));
     EXPECT_FALSE(FCliente->GetToken());
     EXPECT_EQ(Integracao("if_accesstoken"), "token-acesso-1");
+}
+
+// An order nested deeper than the program reads anything from outside is not an empty counter order: like
+// any order the model refuses, it is logged, kept as it came and acknowledged, and its first-level type,
+// display id and time are read all the same, here after the deep part.
+TEST_F(RespostasHostisIfood, PedidoProfundoDemaisEhIlegivel)
+{
+    const std::string pedido = R"({"id":"o6","items":)" + Fundo(599)
+        + R"(,"orderType":"DELIVERY","displayId":"P600","createdAt":"2024-03-01T15:30:00Z"})";   // 600 levels
+    FFake.AdicionaEvento("e6", "PLACED", "o6", "loja-a");
+    FFake.DefinePedido("o6", Resposta(200, pedido));
+    FCliente->ExecutaPolling();
+
+    EXPECT_EQ(Valor("select orderid || '|' || fullcode || '|' || tipo || '|' || displayid || '|' || datahorapedido from polling"),
+              "o6|PLACED|ENTREGA|P600|2024-03-01 12:30:00");
+    EXPECT_EQ(Valor("select pedido from polling"), pedido);
+    EXPECT_EQ(FFake.Reconhecidos(), std::vector<std::string>{"e6"});
+    const QString log = Log();
+    EXPECT_EQ(log.count(QStringLiteral("Modulo      : CIfood")), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("Pedido o6 ilegível: JSON com mais de 512 níveis de aninhamento recusado"))) << log.toStdString();
 }
 
 // A token lifetime that is no number of seconds an int holds is refused like a missing one: the stored

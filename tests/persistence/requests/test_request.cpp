@@ -206,6 +206,30 @@ TEST_F(Requisicao, TransportFailuresRaiseClearly)
     }
 }
 
+// An answer past the exchange's limit fails it, unless the caller goes by the status alone: then the first
+// bytes up to the limit are kept and the exchange succeeds.
+TEST_F(Requisicao, AnswersPastTheLimit)
+{
+    srv.Responde("POST", "/grande", {200, std::string(3000, 'g'), "text/plain"});
+    const QByteArray url = QByteArray::fromStdString(srv.Url() + "/grande");
+    {
+        zv::TTrocaCurl troca(url, 5000, 5000, 1024);
+        troca.EnviaCorpo("x");
+        try {
+            troca.Executa(QStringLiteral("no teste"));
+            FAIL() << "an answer past the limit was read";
+        } catch (const zv::ERequisicao& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Resposta grande demais no teste."));
+        }
+    }
+    zv::TTrocaCurl cortada(url, 5000, 5000, 1024);
+    cortada.CortaRespostaNoLimite();
+    cortada.EnviaCorpo("x");
+    EXPECT_EQ(cortada.Executa(QStringLiteral("no teste")), 200);
+    EXPECT_TRUE(cortada.Excedeu);
+    EXPECT_EQ(cortada.Corpo, QByteArray(1024, 'g'));
+}
+
 TEST_F(Requisicao, GzipAnswersAreDecoded)
 {
     // A body compressed on the wire (Content-Encoding) is always undone.
