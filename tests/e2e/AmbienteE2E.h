@@ -125,7 +125,8 @@ public:
     void Inicia()
     {
         std::string saida;
-        // Two clusters started at once may pick the same free port: the loser tries again.
+        // scripts/pg chooses ports under a machine-wide lock, but a process of another kind may still take
+        // the chosen port before the server binds it: the loser tries again.
         for (int tentativa = 0; tentativa < 5; ++tentativa) {
             if (Comando(Script(), {QStringLiteral("start"), FPasta}, saida) == 0) {
                 std::istringstream linhas(saida);

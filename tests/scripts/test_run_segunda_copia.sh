@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A second scripts/run while the first one's program runs: the second program is refused (here a stand-in
-# that ends with 1, as the real one does after "O Quorvane Integração Já Estava Aberto"), and its run must
-# leave the demo cluster running for the first copy. The first run stops the cluster when its program ends.
+# that ends with 0, as the real one does after "O Quorvane Integração Já Estava Aberto"), and its run must
+# end as its program did and leave the demo cluster running for the first copy. The first run stops the
+# cluster when its program ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 pasta=$(mktemp -d /tmp/quorvane-run-XXXXXX)
@@ -22,7 +23,7 @@ printf '[bd]\nhost=127.0.0.1\n\n[dadosbanco]\nporta=1\n' > "$pasta/build/src/arq
 # The program's stand-in: the first copy runs until told to end; another copy is refused.
 cat > "$pasta/build/src/QuorvaneIntegracao" <<PROG
 #!/usr/bin/env bash
-if [ -e "$pasta/rodando" ]; then echo "segunda copia recusada"; exit 1; fi
+if [ -e "$pasta/rodando" ]; then echo "segunda copia recusada"; exit 0; fi
 touch "$pasta/rodando"
 while [ ! -e "$pasta/fim" ]; do sleep 0.1; done
 rm -f "$pasta/rodando"
@@ -39,7 +40,7 @@ for _ in $(seq 1 600); do [ -e "$pasta/rodando" ] && break; sleep 0.1; done
 no_ar || falha "o cluster do primeiro run não está no ar"
 grep -q "^porta=$(cat "$pasta/local/pg/port")\$" "$pasta/build/src/arquivo.ini" || falha "arquivo.ini sem a porta do cluster"
 
-if roda > "$pasta/segundo.txt" 2>&1; then falha "o segundo run terminou com 0"; fi
+roda > "$pasta/segundo.txt" 2>&1 || falha "o segundo run terminou com $? (o programa recusado termina com 0)"
 grep -q "segunda copia recusada" "$pasta/segundo.txt" || falha "o segundo programa não rodou: $(cat "$pasta/segundo.txt")"
 no_ar || falha "o segundo run parou o cluster do primeiro"
 
