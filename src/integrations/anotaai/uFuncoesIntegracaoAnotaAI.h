@@ -80,9 +80,12 @@ TConfigAnotaAI LerConfigAnotaAI();
 
 // True with Erros empty when every line, add-on and payment of the order is linked to a local product
 // or payment method (a product counts exactly when ProdutoExiste finds it, so one whose group is
-// missing or null does not; a payment code counts only when that method exists) and every line has a
-// quantity above 0; otherwise False and Erros holds the warnings under their header, one per line (CR
-// LF). Database errors reach the caller.
+// missing or null does not; a payment code counts only when that method exists), every line and add-on
+// has a quantity from 0.0001 to 1e9 ("Quantidade Inválida: " and its name otherwise) and every amount
+// (order total, delivery fee, discounts, line and add-on totals, add-on prices, payment values and
+// change) is at most 1e9 either way ("Valor Inválido: " and the line's, add-on's or payment's name, or
+// "Total do Pedido", "Taxa de Entrega", "Desconto"); otherwise False and Erros holds the warnings under
+// their header, one per line (CR LF). Database errors reach the caller.
 // Products (lines and add-ons) and payment methods are read in one statement, the settings in another.
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros);
 // A payment of the order resolved to its local method and that method's description.
