@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace fake {
@@ -112,6 +113,7 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
 
     int atraso = 0;
     bool truncado = false;
+    std::optional<std::string> semVeredito;   // the message of an answer without "success"
     {
         std::lock_guard<std::mutex> l(FMutex);
         if (!FToken.empty() && req.Cabecalho("Authorization") != FToken)
@@ -127,6 +129,7 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
             case Falha::NaoJson: return Resposta(200, "<html><body>Bad Gateway</body></html>", "text/html");
             case Falha::Atraso: atraso = f.atrasoMs; break;
             case Falha::JsonTruncado: truncado = true; break;
+            case Falha::SemVeredito: semVeredito = f.mensagem; break;
             }
         }
     }
@@ -134,6 +137,12 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
     r.atrasoMs = atraso;
     if (truncado)
         r.corpo.resize(r.corpo.size() / 2);
+    if (semVeredito && r.status == 200) {
+        Json j = Json::parse(r.corpo);
+        j.erase("success");
+        j["message"] = *semVeredito;
+        r.corpo = j.dump();
+    }
     return r;
 }
 

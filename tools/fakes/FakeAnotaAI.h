@@ -7,8 +7,8 @@
 //   POST /partnerauth/order/accept/<id>         {"success":true,"message":…}, the order moves to check 1 and
 //                                               its id goes to the acceptance log (404 when unknown)
 // With a token set, a request whose "Authorization" differs gets 401. Failures can be scripted per route
-// for the next answers: 404, 500, a 200 with "success":false, a stall, a body that is not JSON, or the
-// normal body cut in half.
+// for the next answers: 404, 500, a 200 with "success":false, a stall, a body that is not JSON, the
+// normal body cut in half, or the normal body without its "success" member.
 #include "fakes/FakeHttpServer.h"
 
 #include <deque>
@@ -32,6 +32,7 @@ public:
         Atraso,          // the normal answer after atrasoMs
         NaoJson,         // 200 with an HTML body
         JsonTruncado,    // 200 with the normal answer cut in the middle
+        SemVeredito,     // the normal answer (an acceptance goes through) as {…,"message":…} without "success"
     };
 
     FakeAnotaAI();                               // plain HTTP

@@ -20,6 +20,18 @@ struct TAnotaAI_Resposta : TzvEntidade {
     // (Success false, empty texts).
     explicit TAnotaAI_Resposta(const QString& Mensagem) { zv::anotaai::PreencheDeJson(*this, Mensagem); }
 
+    // Reads the body of an HTTP 200 answer. The status is the partner's yes: only an explicit verdict
+    // against it ("success": false) refuses, so an envelope without "success" keeps Success true. False
+    // (Success false, texts empty) when the body is not a JSON object: that is no answer of the partner's.
+    bool LeRespostaOk(const QString& Mensagem)
+    {
+        Success = true;
+        if (zv::anotaai::PreencheDeJson(*this, Mensagem))
+            return true;
+        Success = false;
+        return false;
+    }
+
     // The order-list page in Info (the caller owns it; empty when Info is not an object).
     std::unique_ptr<TAnotaAI_ConsultaPedido> GetRetConsultaPedido() const
     {

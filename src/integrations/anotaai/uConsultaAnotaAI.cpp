@@ -204,10 +204,8 @@ void ConsultarPedidosAnotaAI(int Pagina)
         if (retorno.StatusCode != 200)
             throw Exception(falha + QStringLiteral("HTTP %1 %2").arg(retorno.StatusCode).arg(retorno.Mensagem.left(300)));
         TAnotaAI_Resposta resposta;
-        // A 200 answer carries the page; only an explicit verdict against it ("success": false) refuses
-        // it, so an envelope without "success" is read as a page.
-        resposta.Success = true;
-        if (!zv::anotaai::PreencheDeJson(resposta, retorno.Mensagem))
+        // A 200 answer carries the page; an envelope without "success" is read as a page.
+        if (!resposta.LeRespostaOk(retorno.Mensagem))
             throw Exception(falha + QStringLiteral("a resposta não é JSON: ") + retorno.Mensagem.left(300));
         if (!resposta.Success)
             throw Exception(falha + (resposta.Message.trimmed().isEmpty() ? QStringLiteral("a Anota AI recusou a consulta.")

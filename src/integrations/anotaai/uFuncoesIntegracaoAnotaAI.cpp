@@ -188,10 +188,11 @@ bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro)
             Erro = r.Mensagem;
             return false;
         }
-        const TAnotaAI_Resposta resposta(r.Mensagem);
-        if (resposta.Success)
+        // A 200 without a verdict ({"message":"Pedido aceito"}) is an acceptance, and its message no
+        // error; a refusal inside a 200 answer ("success": false) is still a refusal.
+        TAnotaAI_Resposta resposta;
+        if (resposta.LeRespostaOk(r.Mensagem) && resposta.Success)
             return true;
-        // A refusal inside a 200 answer is still a refusal.
         Erro = resposta.Message.trimmed().isEmpty() ? r.Mensagem : resposta.Message;
         return false;
     } catch (const std::exception& e) {

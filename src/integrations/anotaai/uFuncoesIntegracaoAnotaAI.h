@@ -57,9 +57,10 @@ QString ObterPedidoAnotaAIJson(const QString& Id);
 QString ObterPedidoAnotaAIJson(const QString& Id, QString& Erro);
 // The same, also stored on the local order row; a failed fetch leaves the stored text alone.
 QString ObterEGuardarPedidoAnotaAI(const QString& Id);
-// Accepts the order ("/order/accept/" + id, POST). True only for an HTTP 200 whose "success" is true.
-// Otherwise False with Erro: the partner's message of a refusal inside a 200 (the body when it has
-// none), the whole body of another status, the request's error, or the refusal of the id; a blank id
+// Accepts the order ("/order/accept/" + id, POST). True for an HTTP 200 whose JSON body does not say
+// "success": false (a body without "success" is an acceptance; Erro stays empty). Otherwise False with
+// Erro: the partner's message of a refusal inside a 200 (the body when it has none, or when the body is
+// not JSON), the whole body of another status, the request's error, or the refusal of the id; a blank id
 // gives False with an empty Erro and no request.
 bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro);
 
@@ -79,9 +80,12 @@ TConfigAnotaAI LerConfigAnotaAI();
 
 // True with Erros empty when every line, add-on and payment of the order is linked to a local product
 // or payment method (a product counts exactly when ProdutoExiste finds it, so one whose group is
-// missing or null does not; a payment code counts only when that method exists) and every line has a
-// quantity above 0; otherwise False and Erros holds the warnings under their header, one per line (CR
-// LF). Database errors reach the caller.
+// missing or null does not; a payment code counts only when that method exists), every line and add-on
+// has a quantity from 0.0001 to 1e9 ("Quantidade Inválida: " and its name otherwise) and every amount
+// (order total, delivery fee, discounts, line and add-on totals, add-on prices, payment values and
+// change) is at most 1e9 either way ("Valor Inválido: " and the line's, add-on's or payment's name, or
+// "Total do Pedido", "Taxa de Entrega", "Desconto"); otherwise False and Erros holds the warnings under
+// their header, one per line (CR LF). Database errors reach the caller.
 // Products (lines and add-ons) and payment methods are read in one statement, the settings in another.
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros);
 // A payment of the order resolved to its local method and that method's description.

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -143,13 +144,26 @@ std::vector<TFormaPagamentoAnotaAI> Formas(const TAnotaAI_Order& Order, const TC
 }
 
 // A payment's amount: the text with "." as the decimal separator, whatever the machine's locale; 0 when
-// it is not a number.
+// it is not a number. The reader takes "nan" and "inf" for numbers, and no amount is either.
 double ValorPagamento(const QString& aTexto)
 {
     bool ok = false;
     const double v = aTexto.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
+    return ok && std::isfinite(v) ? v : 0.0;
 }
+
+// What an order may hold. The numbers the reader leaves are finite, but a sum or a unit value of such
+// numbers may not be: each is kept within bounds that no real order comes near, so every total, change
+// and unit value the import derives from them is finite and exact to the cent.
+// A quantity takes stock out: the stock keeps four decimals, so a smaller one moves nothing, and up to a
+// billion units any number of lines leaves the stock exact to its four decimals.
+constexpr double QuantidadeMinima = 0.0001;
+constexpr double QuantidadeMaxima = 1e9;
+// An amount (totals, fee, discounts, prices, payments, change), positive or negative.
+constexpr double ValorMaximo = 1e9;
+
+bool QuantidadeValida(double q) { return q >= QuantidadeMinima && q <= QuantidadeMaxima; }
+bool ValorValido(double v) { return std::isfinite(v) && std::fabs(v) <= ValorMaximo; }
 
 // The delivery's note holds at most this many characters (entrega.observacoes).
 constexpr int TamanhoObservacoes = 150;
@@ -294,19 +308,37 @@ bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculos
     LeVinculos(Order, formas, produtos, existentes);
     const auto vinculado = [&](const QString& externo) { return produtos.count(controller::produto::LeInteiro(externo, 0)) > 0; };
     QString linhas;
+    const auto valores = [&](bool validos, const QString& nome) {
+        if (!validos)
+            linhas += QStringLiteral("Valor Inválido: ") + nome + FimLinha;
+    };
     for (const auto& item : Order.Items) {
         if (!vinculado(item->ExternalId))
             linhas += QStringLiteral("Produto não Vinculado: ") + item->Name + FimLinha;
-        // A line without quantity has no unit value; importing it would store a line nobody ordered.
-        if (!(item->Quantity > 0))
+        // A line without quantity has no unit value; importing it would store a line nobody ordered. A
+        // negative quantity (of a line or an add-on) would put stock back, a huge one drive it past any count.
+        if (!QuantidadeValida(item->Quantity))
             linhas += QStringLiteral("Quantidade Inválida: ") + item->Name + FimLinha;
-        for (const auto& adicional : item->SubItems)
+        valores(ValorValido(item->Total), item->Name);
+        for (const auto& adicional : item->SubItems) {
             if (!vinculado(adicional->ExternalId))
                 linhas += QStringLiteral("Produto não Vinculado: ") + adicional->Name + FimLinha;
+            if (!QuantidadeValida(adicional->Quantity))
+                linhas += QStringLiteral("Quantidade Inválida: ") + adicional->Name + FimLinha;
+            valores(ValorValido(adicional->Total) && ValorValido(adicional->Price), adicional->Name);
+        }
     }
-    for (const auto& forma : formas)
+    for (std::size_t i = 0; i < formas.size(); ++i) {
+        const auto& forma = formas[i];
         if (forma.Codigo == 0 || !existentes.count(forma.Codigo))
             linhas += forma.Advertencia + FimLinha;
+        const auto& p = *Order.Payments[i];
+        valores(ValorValido(ValorPagamento(p.Value)) && ValorValido(p.ChangeFor), p.Name);
+    }
+    valores(ValorValido(Order.Total), QStringLiteral("Total do Pedido"));
+    valores(ValorValido(Order.DeliveryFee), QStringLiteral("Taxa de Entrega"));
+    valores(std::all_of(Order.Discounts.begin(), Order.Discounts.end(), [](const auto& d) { return ValorValido(d->Amount); }),
+            QStringLiteral("Desconto"));
     if (linhas.isEmpty()) {
         if (Vinculos)
             Vinculos->Pagamentos = Vincula(formas, existentes);

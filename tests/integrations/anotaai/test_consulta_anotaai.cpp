@@ -279,6 +279,37 @@ TEST_F(ConsultaAnotaAI, AceiteQueFalhaOuSemRespostaImportaNaProximaConsulta)
     }
 }
 
+// A 200 to the acceptance is the partner's yes unless its body says "success": false; the message of a
+// yes is no error.
+TEST_F(ConsultaAnotaAI, AceiteRespondido200SoRecusaComSucessoFalso)
+{
+    struct Caso {
+        const char* id;
+        Falha falha;
+        const char* mensagem;
+        V aceitos;
+        const char* linha;   // _check|erroimportacao|imported
+        const char* entregas;
+    };
+    const Caso casos[] = {
+        {"s1", Falha::SemVeredito, "Pedido aceito", V{"s1"}, "1||true", "1"},
+        {"f1", Falha::SucessoFalso, "Pedido cancelado pelo cliente", V{}, "0|Pedido cancelado pelo cliente|false", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        FFake.RemovePedido("s1");
+        const auto antes = FFake.Aceitos();
+        Novo(c.id, 1);
+        FFake.FalhaProxima(Rota::Aceite, c.falha, 1, 0, c.mensagem);
+        ConsultarPedidosAnotaAI(1);
+        const auto todos = FFake.Aceitos();
+        EXPECT_EQ(V(todos.begin() + static_cast<long>(antes.size()), todos.end()), c.aceitos);
+        EXPECT_EQ(Entregas(), c.entregas);
+        EXPECT_EQ(Coluna(c.id, "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega is not null)"), c.linha);
+        EXPECT_EQ(Vezes(QString::fromUtf8(c.mensagem)), *c.linha == '1' ? 0 : 1);
+    }
+}
+
 TEST_F(ConsultaAnotaAI, UmPedidoRuimNaoParaOsOutros)
 {
     Novo("p1", 1);
