@@ -58,8 +58,8 @@ void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes)
         texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
         const QStyle* estilo = b->style();
         const int moldura = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        int precisa = QFontMetrics(b->font()).horizontalAdvance(texto)
-            + 2 * (moldura + estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b));
+        // A little air on each side of the caption, no more: the windows were laid out for these sizes.
+        int precisa = QFontMetrics(b->font()).horizontalAdvance(texto) + 2 * (moldura + 3);
         if (auto* p = qobject_cast<QPushButton*>(b)) {
             precisa += 2 * estilo->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
             if (!p->icon().isNull())
