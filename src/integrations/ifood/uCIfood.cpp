@@ -193,7 +193,8 @@ bool TCIfood::GetUserCode()
 
     // The prompt says where to approve the program and with which code, so the activation can be finished
     // on another device when this computer has no browser or the browser did not open.
-    const QString detalhe = QStringLiteral("Endereço de verificação: %1\nCódigo do usuário: %2").arg(Visivel(endereco.trimmed()), Visivel(userCode.trimmed()));
+    const QString detalhe = QStringLiteral("Endereço de verificação: %1\nCódigo do usuário: %2")
+                                .arg(Visivel(endereco.trimmed()), Visivel(userCode.trimmed()));
     QString codigo;
     if (!zv::ObterCampo(QStringLiteral("Ativação Ifood"), QStringLiteral("Informe o código de autorização gerado"), codigo, 0, 0,
                         zv::tcString, detalhe))
