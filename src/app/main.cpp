@@ -12,6 +12,7 @@
 #include "session/cFuncoesConexaoBanco.h"
 #include "ui/dialogos/DialogosJanela.h"
 #include "ui/servicos/TelaSom.h"
+#include "ui/servicos/TraducoesQt.h"
 #include "ui/modulos/uEmitente.h"
 #include "ui/dialogos/uIfoodLojas.h"
 #include "update/uAtualizador.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::Regional::Instala();
+    zvui::InstalaTraducoesQt();
     zv::InstalaEncerramentoSessao();
     // The stock engine knows every item it moves before any integration runs.
     zv::orders::RegistraFontesEstoque();

@@ -119,6 +119,12 @@ TFPrincipal::TFPrincipal(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(zvui::IconePrograma());
     CriaComponentes();
     setFixedSize(LarguraComAnotaAi, AlturaJanela);
+    // The time of the last poll stays on the line of its words, in whichever font this computer has.
+    layout()->activate();
+    lbUltimaConsultaAnotaAI->setWordWrap(false);
+    lbUltimaConsultaAnotaAI->setFont(zvui::FonteQueCabe(lbUltimaConsultaAnotaAI->font(),
+                                                        {QStringLiteral("Erro ao Consultar: 00/00/0000 00:00:00")},
+                                                        lbUltimaConsultaAnotaAI->contentsRect().width()));
     zvui::CentraNaTela(this);
     FormCreate();
 }

@@ -42,9 +42,10 @@ bool TDialogosSemTela::ExibeMensagem(const QString& texto, TTipoAlerta tipo, con
 }
 
 bool TDialogosSemTela::ObterCampo(const QString& caption, const QString& titulo, QString& valor, int, int,
-                                  TCOperacaoCampo)
+                                  TCOperacaoCampo, const QString& detalhe)
 {
-    Relata(QStringLiteral("ObterCampo: %1 - %2 (cancelado)").arg(caption, titulo));
+    Relata(detalhe.isEmpty() ? QStringLiteral("ObterCampo: %1 - %2 (cancelado)").arg(caption, titulo)
+                             : QStringLiteral("ObterCampo: %1 - %2\n%3\n(cancelado)").arg(caption, titulo, detalhe));
     valor.clear();
     return false;
 }
@@ -66,9 +67,9 @@ bool ExibeMensagem(const QString& texto, TTipoAlerta tipo, const QString& captio
 }
 
 bool ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                int tamanhoMinimo, TCOperacaoCampo operacao)
+                int tamanhoMinimo, TCOperacaoCampo operacao, const QString& detalhe)
 {
-    return Atual()->ObterCampo(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao);
+    return Atual()->ObterCampo(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao, detalhe);
 }
 
 void Carregando(TAcaoCarregando acao) { Atual()->Carregando(acao); }

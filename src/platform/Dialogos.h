@@ -18,9 +18,10 @@ public:
     virtual bool ExibeMensagem(const QString& texto, TTipoAlerta tipo, const QString& captionConfirmar,
                                const QString& captionCancelar) = 0;
     // Modal one-value prompt; `valor` carries the initial value in and the trimmed answer out (empty when
-    // cancelled).
+    // cancelled). `detalhe`, when not empty, is shown under the title as text the user can select and copy:
+    // what the answer depends on and may have to be typed elsewhere (an address, a code).
     virtual bool ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                            int tamanhoMinimo, TCOperacaoCampo operacao) = 0;
+                            int tamanhoMinimo, TCOperacaoCampo operacao, const QString& detalhe) = 0;
     // The non-modal loading window. Never raises.
     virtual void Carregando(TAcaoCarregando acao) = 0;
     virtual void AtualizaCarregando(const QString& texto) = 0;
@@ -40,7 +41,7 @@ public:
     bool ExibeMensagem(const QString& texto, TTipoAlerta tipo, const QString& captionConfirmar,
                        const QString& captionCancelar) override;
     bool ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                    int tamanhoMinimo, TCOperacaoCampo operacao) override;
+                    int tamanhoMinimo, TCOperacaoCampo operacao, const QString& detalhe) override;
     void Carregando(TAcaoCarregando acao) override;
     void AtualizaCarregando(const QString& texto) override;
     bool SolicitaAutorizacaoADM(int tipo, const QString& tipoOperacao, const QString& formulario) override;
@@ -49,7 +50,7 @@ public:
 bool ExibeMensagem(const QString& texto, TTipoAlerta tipo = TAPressioneESC,
                    const QString& captionConfirmar = QString(), const QString& captionCancelar = QString());
 bool ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                int tamanhoMinimo, TCOperacaoCampo operacao);
+                int tamanhoMinimo, TCOperacaoCampo operacao, const QString& detalhe = QString());
 void Carregando(TAcaoCarregando acao);
 void AtualizaCarregando(const QString& texto);
 bool SolicitaAutorizacaoADM(int tipo, const QString& tipoOperacao, const QString& formulario);

@@ -15,6 +15,7 @@
 #include "platform/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/DialogosRoteiro.h"
+#include "support/TextosCabem.h"
 #include "ui/servicos/uBandeja.h"
 
 #include <QApplication>
@@ -454,6 +455,30 @@ TEST_F(Principal, TheWarningLinesFitTheMemoUnbroken)
     EXPECT_GE(QFontInfo(j.mMensagens->font()).pixelSize(), 7);
     for (const QString& linha : j.LinhasAvisoSemLoja())
         EXPECT_LE(medidas.horizontalAdvance(linha), largura) << linha.toStdString();
+}
+
+// Both panels' texts fit their places in every state a user meets, and the time of the last poll stays on
+// the line of its words.
+TEST_F(Principal, PanelTextsFitTheirPlaces)
+{
+    const QStringList umaLinha{QStringLiteral("lbUltimaConsultaAnotaAI")};
+    for (const bool ativo : {false, true}) {
+        SCOPED_TRACE(ativo);
+        FIfood->Ativo = ativo;
+        FIfood->Status = QStringLiteral(R"([{"state":"CLOSED","message":{"title":"Loja fechada","subtitle":"Fora do horário de funcionamento"}}])");
+        FAnota->Falha.clear();
+        TFPrincipal& j = Inicia(true, 30);
+        ASSERT_EQ(!j.btnAtivarIfood->isHidden(), !ativo);
+        ASSERT_EQ(!j.btnSelecionarLojas->isHidden(), ativo);
+        j.tmConsultaAnotaAiTimer();
+        ASSERT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Última Consulta: ")));
+        EXPECT_EQ(TextosCortados(&j, umaLinha), "");
+        FAnota->Falha = QStringLiteral("Falha ao ler a página 2");
+        j.tmConsultaAnotaAiTimer();
+        ASSERT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Erro ao Consultar: ")));
+        EXPECT_EQ(TextosCortados(&j, umaLinha), "");
+        FJanela.reset();
+    }
 }
 
 TEST_F(Principal, StoreSelection)

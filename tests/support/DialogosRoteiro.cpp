@@ -64,7 +64,7 @@ bool DialogosRoteiro::ExibeMensagem(const QString& texto, zv::TTipoAlerta tipo, 
 }
 
 bool DialogosRoteiro::ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                                 int tamanhoMinimo, zv::TCOperacaoCampo operacao)
+                                 int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe)
 {
     QMutexLocker lock(&FMutex);
     ChamadaDialogo c;
@@ -75,6 +75,7 @@ bool DialogosRoteiro::ObterCampo(const QString& caption, const QString& titulo, 
     c.TamanhoMaximo = tamanhoMaximo;
     c.TamanhoMinimo = tamanhoMinimo;
     c.Tipo = operacao;
+    c.Detalhe = detalhe;
     FChamadas.push_back(c);
     if (FCampos.empty()) {
         valor.clear();

@@ -24,6 +24,7 @@ struct ChamadaDialogo {
     int Tipo = 0;     // TTipoAlerta, TCOperacaoCampo, TAcaoCarregando or the authorisation's kind
     QString CaptionConfirmar, CaptionCancelar;   // ExibeMensagem
     QString Caption, ValorInicial;               // ObterCampo (Caption); initial value
+    QString Detalhe;                             // ObterCampo: the selectable text under the title
     int TamanhoMaximo = 0, TamanhoMinimo = 0;    // ObterCampo
     QString Formulario;                          // SolicitaAutorizacaoADM
 };
@@ -42,7 +43,7 @@ public:
     bool ExibeMensagem(const QString& texto, zv::TTipoAlerta tipo, const QString& captionConfirmar,
                        const QString& captionCancelar) override;
     bool ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                    int tamanhoMinimo, zv::TCOperacaoCampo operacao) override;
+                    int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe) override;
     void Carregando(zv::TAcaoCarregando acao) override;
     void AtualizaCarregando(const QString& texto) override;
     bool SolicitaAutorizacaoADM(int tipo, const QString& tipoOperacao, const QString& formulario) override;

@@ -3,6 +3,7 @@
 #include "persistence/database/dmDM1.h"
 #include "support/BancoUtilitarios.h"
 #include "support/JanelaModal.h"
+#include "support/TextosCabem.h"
 #include "ui/dialogos/DialogosJanela.h"
 #include "ui/dialogos/uADM.h"
 
@@ -155,6 +156,18 @@ TEST_F(Autorizacao, WindowShapeAndKeys)
     QTest::keyClick(j.edtSenha, Qt::Key_Escape);
     EXPECT_FALSE(j.isVisible());
     EXPECT_EQ(j.result(), QDialog::Rejected);
+}
+
+TEST_F(Autorizacao, TextsOfBothPagesFit)
+{
+    Configura("abc", true, false);
+    for (const bool cartao : {true, false}) {
+        SCOPED_TRACE(cartao);
+        TFADM j;
+        j.SetSolicitaCartao(cartao);
+        j.show();
+        EXPECT_EQ(TextosCortados(&j), "");
+    }
 }
 
 TEST_F(Autorizacao, ThroughTheDialogInterface)

@@ -1,8 +1,9 @@
 // The message window, the value prompt and the loading window, driven by keys and clicks on the
-// offscreen platform.
+// offscreen platform, and whether their texts fit the places they are shown in.
 #include "platform/Dialogos.h"
 #include "support/DialogosRoteiro.h"
 #include "support/JanelaModal.h"
+#include "support/TextosCabem.h"
 #include "ui/dialogos/UCarregando.h"
 #include "ui/dialogos/uAlerta.h"
 #include "ui/dialogos/uObterCampo.h"
@@ -239,6 +240,62 @@ TEST(ObterCampoJanela, AnswerIsTrimmedAndCancelEmptiesIt)
     QuandoModalAbrir([](QWidget* w) { QTest::keyClick(w->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape); });
     EXPECT_FALSE(ObterCampoJanela("Nome", "Informe o nome", valor, 0, 0, zv::tcString));
     EXPECT_EQ(valor, "");
+}
+
+TEST(TFObterCampo, DetailIsShownAsSelectablePlainTextAboveTheEdit)
+{
+    // Outside text, markup included, reads as it came; without a detail the window keeps its height.
+    const QString detalhe = "Endereço de verificação: https://portal.ifood.test/apps/code?c=ABCD-EFGH\n"
+                            "Código do usuário: <b>ABCD-EFGH</b>";
+    TFObterCampo simples;
+    simples.Prepara("Ativação Ifood", "Informe o código de autorização gerado", "", 0, 0, zv::tcString);
+    simples.show();
+    EXPECT_FALSE(simples.lbDetalhe->isVisible());
+
+    TFObterCampo janela;
+    janela.Prepara("Ativação Ifood", "Informe o código de autorização gerado", "", 0, 0, zv::tcString, detalhe);
+    janela.show();
+    QApplication::processEvents();
+    QLabel* l = janela.lbDetalhe;
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), detalhe);
+    EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    EXPECT_EQ(l->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    EXPECT_GT(janela.height(), simples.height());
+    // The title, the detail and the edit each have their own room, one under the other.
+    const auto emJanela = [&](QWidget* w) { return QRect(w->mapTo(&janela, QPoint(0, 0)), w->size()); };
+    EXPECT_LE(emJanela(janela.lbTitulo).bottom(), emJanela(l).top());
+    EXPECT_LE(emJanela(l).bottom(), emJanela(janela.Edit1).top());
+    EXPECT_LE(emJanela(janela.Edit1).bottom(), janela.height());
+    EXPECT_EQ(TextosCortados(&janela), "");
+    EXPECT_EQ(janela.focusWidget(), janela.Edit1);
+}
+
+// Every caption, label and title of the shared dialogs fits where it is shown, in whichever font this
+// computer has.
+TEST(TextosDosDialogos, FitTheirPlaces)
+{
+    for (zv::TTipoAlerta tipo : {zv::TAConfirmaCancela, zv::TASimNao, zv::TANaoSim, zv::TAPressioneESC}) {
+        SCOPED_TRACE(int(tipo));
+        JanelaAberta a("Deseja excluir o pedido 1234 do cliente?", tipo);
+        EXPECT_EQ(TextosCortados(&a.janela), "");
+    }
+    for (zv::TCOperacaoCampo op : {zv::tcString, zv::tcDouble, zv::tcSenha}) {
+        SCOPED_TRACE(int(op));
+        PromptAberto p("", op);
+        EXPECT_EQ(TextosCortados(&p.janela), "");
+    }
+    TFObterCampo ativacao;
+    ativacao.Prepara("Ativação Ifood", "Informe o código de autorização gerado", "", 0, 0, zv::tcString,
+                     "Endereço de verificação: https://portal.ifood.test/apps/code?c=ABCD-EFGH\nCódigo do usuário: ABCD-EFGH");
+    ativacao.show();
+    EXPECT_EQ(TextosCortados(&ativacao), "");
+
+    CarregandoJanela(zv::TCInicio);
+    AtualizaCarregandoJanela("Enviando e-mail");
+    ASSERT_NE(JanelaCarregando(), nullptr);
+    EXPECT_EQ(TextosCortados(JanelaCarregando()), "");
+    CarregandoJanela(zv::TCFim);
 }
 
 TEST(Carregando, ShowsUpdatesAndCloses)

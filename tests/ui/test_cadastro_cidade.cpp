@@ -3,6 +3,7 @@
 // checks, required fields, the key sequence, the list's layout kept per employee, and the search form.
 #include "ui/CidadeTeste.h"
 #include "ui/FormulariosTeste.h"
+#include "support/TextosCabem.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/DBGridC.h"
 #include "ui/modulos/cFuncoesModuloCidade.h"
@@ -383,6 +384,31 @@ TEST_F(Formularios, CloseRequestIsRefusedWhileTheRegisterHoldsAChange)
     });
     cFuncoesModuloCidade::Alterar(&dm.DSListaCidade);
     EXPECT_TRUE(fechouNavegando);
+}
+
+// The grids' headings, the labels, buttons and titles of the city windows fit their places, also once
+// the list is ordered by a column (its title bold, with the arrow).
+TEST_F(Formularios, ListAndSearchTextsAndHeadingsFit)
+{
+    cFuncoesModuloCidade::CriarDM();
+    std::string pesquisa, pesquisaOrdenada, lista;
+    QuandoAbrir<TFPesquisaCidade>([&](TFPesquisaCidade* f) {
+        pesquisa = TextosCortados(f);
+        for (int i = 0; i < static_cast<int>(f->DGLista->Columns().size()); ++i)
+            if (f->DGLista->Columns()[static_cast<size_t>(i)].FieldName == "codigomunicipio")
+                f->DGLista->horizontalHeader()->sectionClicked(i);
+        pesquisaOrdenada = TextosCortados(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    cFuncoesModuloCidade::Pesquisa(static_cast<TDataSource*>(nullptr));
+    QuandoAbrir<TFListaCidade>([&](TFListaCidade* f) {
+        lista = TextosCortados(f);
+        f->BtnSair->click();
+    });
+    cFuncoesModuloCidade::ChamaLista();
+    EXPECT_EQ(pesquisa, "");
+    EXPECT_EQ(pesquisaOrdenada, "");
+    EXPECT_EQ(lista, "");
 }
 
 TEST_F(Formularios, SearchWindowGivesItsHeightToTheGrid)

@@ -5,6 +5,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 #include "support/DialogosRoteiro.h"
+#include "support/TextosCabem.h"
 #include "ui/dialogos/uIfoodLojas.h"
 
 #include <QFontInfo>
@@ -94,6 +95,14 @@ TEST_F(JanelaLojasIfood, ListsTheStoresByNameWithTheirTicks)
     EXPECT_EQ(j.lbSubTitulo->width(), 460);
     EXPECT_LE(QFontMetrics(j.lbSubTitulo->font()).horizontalAdvance(j.lbSubTitulo->text()), 460);
     EXPECT_GE(QFontInfo(j.lbSubTitulo->font()).pixelSize(), 7);
+}
+
+TEST_F(JanelaLojasIfood, TextsFitWithStoresAndWithout)
+{
+    EXPECT_EQ(TextosCortados(&Abre()), "");
+    FJanela.reset();
+    Lojas("('m-centro', 'Centro', 'Loja Centro Ltda', true)");
+    EXPECT_EQ(TextosCortados(&Abre()), "");
 }
 
 TEST_F(JanelaLojasIfood, EmptyTableShowsTheRedNoticeAndConfirmsWithoutWriting)

@@ -12,6 +12,8 @@
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"
 #include "ui/formularios/uFiltroPadrao.h"
+#include "ui/servicos/TraducoesQt.h"
+#include "support/TextosCabem.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -347,6 +350,53 @@ TEST_F(Relatorios, SearchGridPrintsWhatTheGridShows)
     EXPECT_TRUE(texto.contains("Sim") && texto.contains("Não")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("True") || texto.contains("False"));
     EXPECT_TRUE(texto.contains("Filtro Aplicado: ITEM Dia Maior 01/02/2026"));
+}
+
+// The report windows' texts fit their places: the orientation window's title, the designer, and the
+// preview, whose captions are Qt's own and come in Portuguese once Qt's catalogs are installed (a folder
+// without them installs none and changes nothing).
+TEST_F(Relatorios, ReportWindowsTextsFitAndThePreviewSpeaksPortuguese)
+{
+    QTemporaryDir vazia;
+    EXPECT_TRUE(zvui::InstalaTraducoesQt(vazia.path()).empty());
+    const std::vector<QTranslator*> tradutores = zvui::InstalaTraducoesQt();
+    const auto retira = qScopeGuard([&] {
+        for (QTranslator* t : tradutores) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    EXPECT_FALSE(tradutores.empty()) << "Qt's Portuguese catalogs are missing (Debian package qt6-translations-l10n)";
+
+    std::string orientacao, previa;
+    QStringList acoes;
+    QString tituloPrevia;
+    CFuncoesModuloRelatorio::DestinoRelatorio = [](TRelatorioBandas& r) { r.Visualiza(); };
+    QuandoAbrir<TFSelecionaOrientacao>([&](TFSelecionaOrientacao* o) {
+        orientacao = TextosCortados(o);
+        QuandoAbrir<QPrintPreviewDialog>([&](QPrintPreviewDialog* p) {
+            previa = TextosCortados(p);
+            tituloPrevia = p->windowTitle();
+            for (const QAction* a : p->findChildren<QAction*>())
+                acoes << a->text();
+            p->reject();
+        });
+        o->BtnRetrato->click();
+    });
+    CFuncoesModuloRelatorio::ImprimeLista(FGrade.get(), "Itens", "ITEM", "");
+    EXPECT_EQ(orientacao, "");
+    EXPECT_EQ(previa, "");
+    EXPECT_EQ(tituloPrevia, "Visualizar impressão");
+    EXPECT_TRUE(acoes.contains("Primeira página") && acoes.contains("Ajustar à largura")) << acoes.join(", ").toStdString();
+    EXPECT_FALSE(acoes.contains("First page"));
+
+    std::string cadastro;
+    QuandoAbrir<TFCadastroRelatorio>([&](TFCadastroRelatorio* f) {
+        cadastro = TextosCortados(f);
+        f->BtnCancelar->click();
+    });
+    CFuncoesModuloRelatorio::RelatorioNovo(&TDMRelatorio::DMRelatorio->DSListaRelatorio, "Itens", FGrade.get());
+    EXPECT_EQ(cadastro, "");
 }
 
 // A typed filter on the report search, whose query has a WHERE of its own, narrows the list; confirming

@@ -191,9 +191,13 @@ bool TCIfood::GetUserCode()
         zv::GravaLog(Modulo, QString(), QStringLiteral("GetUserCode"),
                      QStringLiteral("O endereço de verificação não foi aberto no navegador: ") + Visivel(endereco), false, false);
 
+    // The prompt says where to approve the program and with which code, so the activation can be finished
+    // on another device when this computer has no browser or the browser did not open.
+    const QString detalhe = QStringLiteral("Endereço de verificação: %1\nCódigo do usuário: %2")
+                                .arg(Visivel(endereco.trimmed()), Visivel(userCode.trimmed()));
     QString codigo;
     if (!zv::ObterCampo(QStringLiteral("Ativação Ifood"), QStringLiteral("Informe o código de autorização gerado"), codigo, 0, 0,
-                        zv::tcString))
+                        zv::tcString, detalhe))
         return false;
     if (Apara(codigo).isEmpty()) {
         zv::ExibeMensagem(QStringLiteral("Código de autorização inválido"), zv::TAPressioneESC);

@@ -6,7 +6,9 @@
 #include "ui/controles/uPaginacao.h"
 #include "platform/Log.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -206,7 +208,7 @@ void TDBGridC::DadosMudaram()
                 c.FieldName = f->FieldName();
                 c.Titulo = f->DisplayLabel;
                 c.Visivel = f->Visible;
-                c.Largura = std::clamp(f->Size() > 0 ? f->Size() * 7 : 80, 40, 300);
+                c.Largura = LarguraPadrao(f);
                 if (zv::EhTipoInteiro(f->DataType()) || zv::EhTipoReal(f->DataType()))
                     c.Alinhamento = Qt::AlignRight | Qt::AlignVCenter;
                 FColunas.push_back(c);
@@ -225,6 +227,19 @@ void TDBGridC::DadosMudaram()
         FModelo->AtualizaValores();
     FSincronizando = antes;
     SincronizaLinha(coluna);
+}
+
+int TDBGridC::LarguraPadrao(const TField* f) const
+{
+    const int pelosDados = std::clamp(f->Size() > 0 ? f->Size() * 7 : 80, 40, 300);
+    // A narrow field under a long title ("Código IBGE") takes the title's width, as the title shows when
+    // the list is ordered by it (bold, with its arrow): the heading is never cut, and ordering does not
+    // cut it either.
+    QFont fonte = horizontalHeader()->font();
+    fonte.setBold(true);
+    const int margem = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    const int peloTitulo = QFontMetrics(fonte).horizontalAdvance(f->DisplayLabel + SetaAbaixo) + 2 * margem + 4;
+    return std::max(pelosDados, peloTitulo);
 }
 
 void TDBGridC::AtualizaColunas()
@@ -315,7 +330,7 @@ void TDBGridC::RebuildColumns()
             c.FieldName = f->FieldName();
             c.Titulo = f->DisplayLabel;
             c.Visivel = f->Visible && f->DisplayLabel != f->FieldName();
-            c.Largura = std::clamp(f->Size() > 0 ? f->Size() * 7 : 80, 40, 300);
+            c.Largura = LarguraPadrao(f);
             if (zv::EhTipoInteiro(f->DataType()) || zv::EhTipoReal(f->DataType()))
                 c.Alinhamento = Qt::AlignRight | Qt::AlignVCenter;
             colunas.push_back(c);

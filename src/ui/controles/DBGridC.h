@@ -132,6 +132,8 @@ private:
     void SincronizaLinha(int coluna = -1);
     void LinhaEscolhida(const QModelIndex& atual);
     QStringList CamposMarcador() const;
+    // The width a field's column starts with.
+    int LarguraPadrao(const TField* f) const;
 
     QPointer<TDataSource> FFonte;
     zvui::TModeloGrade* FModelo;

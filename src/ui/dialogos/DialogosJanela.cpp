@@ -26,11 +26,11 @@ bool TDialogosJanela::ExibeMensagem(const QString& texto, zv::TTipoAlerta tipo, 
 }
 
 bool TDialogosJanela::ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                                 int tamanhoMinimo, zv::TCOperacaoCampo operacao)
+                                 int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe)
 {
     if (!NaThreadDasJanelas())
-        return TDialogosSemTela::ObterCampo(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao);
-    return ObterCampoJanela(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao);
+        return TDialogosSemTela::ObterCampo(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao, detalhe);
+    return ObterCampoJanela(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao, detalhe);
 }
 
 void TDialogosJanela::Carregando(zv::TAcaoCarregando acao)

@@ -9,7 +9,7 @@ public:
     bool ExibeMensagem(const QString& texto, zv::TTipoAlerta tipo, const QString& captionConfirmar,
                        const QString& captionCancelar) override;
     bool ObterCampo(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                    int tamanhoMinimo, zv::TCOperacaoCampo operacao) override;
+                    int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe) override;
     void Carregando(zv::TAcaoCarregando acao) override;
     void AtualizaCarregando(const QString& texto) override;
     bool SolicitaAutorizacaoADM(int tipo, const QString& tipoOperacao, const QString& formulario) override;

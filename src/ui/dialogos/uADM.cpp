@@ -140,6 +140,7 @@ TFADM::TFADM(QWidget* parent)
         b->setAutoDefault(false);
         botoes->addWidget(b);
     }
+    zvui::AlargaBotoesAoTexto({BitBtn1, BitBtn2});
     principal->addWidget(Panel3);
 
     connect(edtCartao, &QLineEdit::textChanged, this, [this](const QString& t) { CartaoDigitado = t; });

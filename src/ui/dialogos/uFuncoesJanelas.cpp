@@ -3,6 +3,7 @@
 #include "ui/dialogos/uAlerta.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -43,6 +45,51 @@ QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura)
     while (LarguraMaior(f, linhas) > largura && pixels > 7)
         f.setPixelSize(--pixels);
     return f;
+}
+
+void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes)
+{
+    int largura = 0;
+    for (QAbstractButton* b : botoes) {
+        // The caption as drawn: "&Confirmar" shows "Confirmar", "&&" shows "&".
+        QString texto = b->text();
+        texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+        texto.remove(QLatin1Char('&'));
+        texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        const QStyle* estilo = b->style();
+        const int moldura = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        // A little air on each side of the caption, no more: the windows were laid out for these sizes.
+        int precisa = QFontMetrics(b->font()).horizontalAdvance(texto) + 2 * (moldura + 3);
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            precisa += 2 * estilo->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
+            if (!p->icon().isNull())
+                precisa += p->iconSize().width() + 4;
+        } else if (auto* t = qobject_cast<QToolButton*>(b);
+                   t && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
+            precisa += t->iconSize().width() + 4;
+        largura = std::max({largura, b->minimumWidth(), precisa});
+    }
+    for (QAbstractButton* b : botoes)
+        if (b->minimumWidth() < largura)
+            b->setFixedWidth(largura);
+}
+
+void AlargaAoTitulo(QWidget* janela)
+{
+    const Qt::WindowFlags flags = janela->windowFlags();
+    const bool ferramenta = janela->windowType() == Qt::Tool;
+    const bool personalizada = flags.testFlag(Qt::CustomizeWindowHint);
+    int botoes = 1;
+    if (janela->windowType() == Qt::Window)
+        botoes += (!personalizada || flags.testFlag(Qt::WindowMinimizeButtonHint) ? 1 : 0)
+            + (!personalizada || flags.testFlag(Qt::WindowMaximizeButtonHint) ? 1 : 0);
+    // Title bars draw the caption in a bold face of the desktop's font; a frame button takes up to about
+    // 40 pixels, the icon about 32 with its margins.
+    QFont fonte = QApplication::font();
+    fonte.setBold(true);
+    const int largura = QFontMetrics(fonte).horizontalAdvance(janela->windowTitle()) + 40 * botoes + (ferramenta ? 0 : 32) + 24;
+    if (janela->width() < largura)
+        janela->resize(largura, janela->height());
 }
 
 void AplicaCorFundo(QWidget* janela)

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
+class QAbstractButton;
 class QWidget;
 
 namespace zvui {
@@ -20,6 +23,14 @@ void CentraNaTela(QWidget* janela);
 // smaller at a time (down to 7 pixels) until they fit. Laid out for other fonts than the one the windows
 // were drawn with (Tahoma is not on every computer), texts keep the single line their places have.
 QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura);
+
+// Buttons of a fixed size keep the size their window was drawn with unless a caption needs more room (the
+// font here is not the one it was drawn with): then they all widen to the widest caption, so a row of
+// buttons stays even.
+void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes);
+// A small window is at least as wide as its caption needs in the title bar, beside the window's icon and
+// the frame's buttons.
+void AlargaAoTitulo(QWidget* janela);
 
 // Enter in an edit or list moves the focus to the next control, as Tab does; on a button it still presses
 // the button. Installed on every control of a window by Instala.

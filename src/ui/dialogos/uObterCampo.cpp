@@ -14,10 +14,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
 QPointer<TFObterCampo> FObterCampo;
+constexpr int AlturaPainelPrincipal = 177;
+constexpr int AlturaJanela = 386;
 
 // The number as the desktop writes it for people (general format, decimal comma).
 QString TextoNumero(double valor)
@@ -46,7 +49,7 @@ TFObterCampo::TFObterCampo(QWidget* parent) : QDialog(parent, Qt::Tool)
 
     pnPrincipal = new QWidget(pnFundo);
     pnPrincipal->setObjectName(QStringLiteral("pnPrincipal"));
-    pnPrincipal->setFixedHeight(177);
+    pnPrincipal->setFixedHeight(AlturaPainelPrincipal);
     fundo->addWidget(pnPrincipal);
     pnTeclado = new QWidget(pnFundo);
     pnTeclado->setObjectName(QStringLiteral("pnTeclado"));
@@ -70,6 +73,15 @@ TFObterCampo::TFObterCampo(QWidget* parent) : QDialog(parent, Qt::Tool)
     lbTitulo->setAlignment(Qt::AlignCenter);
     lbTitulo->setWordWrap(true);
     grupo->addWidget(lbTitulo);
+    // Plain text: what it shows comes from outside (a platform's answer) and must read as it came.
+    lbDetalhe = new QLabel(GroupBox1);
+    lbDetalhe->setObjectName(QStringLiteral("lbDetalhe"));
+    lbDetalhe->setTextFormat(Qt::PlainText);
+    lbDetalhe->setAlignment(Qt::AlignCenter);
+    lbDetalhe->setWordWrap(true);
+    lbDetalhe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbDetalhe->hide();
+    grupo->addWidget(lbDetalhe);
     grupo->addStretch(1);
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -88,21 +100,33 @@ TFObterCampo::TFObterCampo(QWidget* parent) : QDialog(parent, Qt::Tool)
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setFixedSize(57, 49);
     btnCancelar->setAutoDefault(false);
+    zvui::AlargaBotoesAoTexto({btnConfirmar, btnCancelar});
     p2->addWidget(btnConfirmar);
     p2->addWidget(btnCancelar);
     connect(btnConfirmar, &QPushButton::clicked, this, &TFObterCampo::accept);
     connect(btnCancelar, &QPushButton::clicked, this, &TFObterCampo::reject);
 
     Edit1->installEventFilter(this);
-    resize(617, 386);
+    resize(617, AlturaJanela);
 }
 
 void TFObterCampo::Prepara(const QString& caption, const QString& titulo, const QString& valor, int tamanhoMaximo,
-                           int tamanhoMinimo, zv::TCOperacaoCampo operacao)
+                           int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe)
 {
     Operacao = operacao;
     setWindowTitle(caption);
     lbTitulo->setText(titulo);
+    lbDetalhe->setText(detalhe);
+    lbDetalhe->setVisible(!detalhe.isEmpty());
+    if (!detalhe.isEmpty()) {
+        // The top panel grows by what the detail takes at the width it is given there, so the title, the
+        // detail and the edit all keep their room.
+        layout()->activate();
+        const int espaco = GroupBox1->layout()->spacing();
+        const int altura = lbDetalhe->heightForWidth(lbDetalhe->width()) + std::max(espaco, 0);
+        pnPrincipal->setFixedHeight(AlturaPainelPrincipal + altura);
+        resize(width(), AlturaJanela + altura);
+    }
     TamanhoMinimo = tamanhoMinimo;
     TamanhoMaximo = tamanhoMaximo;
     ValorInicial = 0;
@@ -185,11 +209,11 @@ void TFObterCampo::accept()
 }
 
 bool ObterCampoJanela(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                      int tamanhoMinimo, zv::TCOperacaoCampo operacao)
+                      int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe)
 {
     auto janela = std::make_unique<TFObterCampo>();
     FObterCampo = janela.get();
-    janela->Prepara(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao);
+    janela->Prepara(caption, titulo, valor, tamanhoMaximo, tamanhoMinimo, operacao, detalhe);
     const bool confirmou = janela->exec() == QDialog::Accepted;
     valor = confirmou ? janela->Edit1->text().trimmed() : QString();
     return confirmou;

@@ -21,6 +21,7 @@ public:
     QWidget* Panel1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* lbTitulo = nullptr;
+    QLabel* lbDetalhe = nullptr;   // hidden unless the prompt carries a detail
     QLineEdit* Edit1 = nullptr;
     QWidget* Panel2 = nullptr;
     QPushButton* btnConfirmar = nullptr;
@@ -31,9 +32,10 @@ public:
     int TamanhoMaximo = 0;
     double ValorInicial = 0;
 
-    // The window as ObterCampo shows it: caption, title, limits and initial value.
+    // The window as ObterCampo shows it: caption, title, limits, initial value and the detail under the
+    // title (none when empty).
     void Prepara(const QString& caption, const QString& titulo, const QString& valor, int tamanhoMaximo,
-                 int tamanhoMinimo, zv::TCOperacaoCampo operacao);
+                 int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe = QString());
     // Whether a typed character is accepted by Edit1 for the kind and length.
     bool AceitaCaractere(QChar c) const;
 
@@ -46,4 +48,4 @@ protected:
 
 // The modal prompt; Valor carries the initial value in and the trimmed answer out (empty when cancelled).
 bool ObterCampoJanela(const QString& caption, const QString& titulo, QString& valor, int tamanhoMaximo,
-                      int tamanhoMinimo, zv::TCOperacaoCampo operacao);
+                      int tamanhoMinimo, zv::TCOperacaoCampo operacao, const QString& detalhe = QString());

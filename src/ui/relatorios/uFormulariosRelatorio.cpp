@@ -12,6 +12,7 @@
 #include "session/dbDMConexao.h"
 #include "ui/controles/DBGridC.h"
 #include "ui/controles/EditFiltroC.h"
+#include "ui/dialogos/uFuncoesJanelas.h"
 #include "ui/relatorios/dbDMRelatorio.h"
 #include "ui/formularios/uFuncoesFormulariosPadrao.h"
 #include "ui/formularios/uModuloPadrao.h"
@@ -625,6 +626,7 @@ TFSelecionaOrientacao::TFSelecionaOrientacao(QWidget* parent) : QDialog(parent, 
         close();
     });
     resize(163, 69);
+    zvui::AlargaAoTitulo(this);
 }
 
 void TFSelecionaOrientacao::showEvent(QShowEvent* e)

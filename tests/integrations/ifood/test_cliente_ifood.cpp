@@ -91,6 +91,32 @@ TEST_F(ClienteIfood, ActivationThatStopsStoresNothing)
     EXPECT_TRUE(FAbertos.isEmpty());
 }
 
+// Without a browser the user finishes the activation on another device: the prompt says where and with
+// which code, whether or not the browser opened.
+TEST_F(ClienteIfood, ActivationPromptShowsTheAddressAndTheUserCode)
+{
+    for (const bool abriu : {true, false}) {
+        SCOPED_TRACE(abriu);
+        DefineAbridorEndereco([abriu](const QString&) { return abriu; });
+        (*FDialogos)->Limpa();
+        (*FDialogos)->RespondeCampo(false);
+        EXPECT_FALSE(FCliente->GetUserCode());
+        const auto chamadas = (*FDialogos)->Chamadas();
+        ASSERT_EQ(chamadas.size(), 1u);
+        EXPECT_EQ(chamadas[0].Texto, QStringLiteral("Informe o código de autorização gerado"));
+        EXPECT_EQ(chamadas[0].Detalhe, QStringLiteral("Endereço de verificação: %1\nCódigo do usuário: %2")
+                                           .arg(QLatin1String(fake::FakeIfood::UrlVerificacao), QLatin1String(fake::FakeIfood::UserCode)));
+    }
+    // An address the browser is never given is still shown, as text, with its control characters made
+    // visible.
+    FFake.Servidor().Responde("POST", UserCodePath,
+                              Resposta(200, R"({"userCode":"U-1\r\n","authorizationCodeVerifier":"V","verificationUrlComplete":"file:///etc/x\u0007"})"));
+    (*FDialogos)->Limpa();
+    EXPECT_FALSE(FCliente->GetUserCode());
+    ASSERT_EQ((*FDialogos)->Chamadas().size(), 1u);
+    EXPECT_EQ((*FDialogos)->Chamadas()[0].Detalhe, QStringLiteral("Endereço de verificação: file:///etc/x?\nCódigo do usuário: U-1"));
+}
+
 TEST_F(ClienteIfood, ActivationAnswersThatFail)
 {
     struct Caso {

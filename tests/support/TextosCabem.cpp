@@ -1,0 +1,210 @@
+#include "support/TextosCabem.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <climits>
+
+namespace QuorvaneTest {
+namespace {
+
+// Room a title bar takes besides the caption: each frame button, the window's icon and some air.
+constexpr int LarguraBotaoMoldura = 32;
+constexpr int LarguraIconeJanela = 24;
+constexpr int FolgaTitulo = 16;
+
+QString Nome(const QWidget* w)
+{
+    QString caminho = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (const QWidget* janela = w->window(); janela != w)
+        caminho.prepend(janela->objectName() + QLatin1Char('/'));
+    return caminho;
+}
+
+QString Falta(const QWidget* w, const QString& texto, const QString& medida, int precisa, int tem)
+{
+    return QStringLiteral("%1 \"%2\": %3 %4 px, tem %5").arg(Nome(w), texto, medida).arg(precisa).arg(tem);
+}
+
+// The caption as drawn: "&Confirmar" shows "Confirmar", "&&" shows "&".
+QString SemAtalho(QString texto)
+{
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return texto;
+}
+
+int LarguraLinhas(const QFontMetrics& fm, const QString& texto)
+{
+    int largura = 0;
+    for (const QString& linha : texto.split(QLatin1Char('\n')))
+        largura = std::max(largura, fm.horizontalAdvance(linha));
+    return largura;
+}
+
+void ConfereRotulo(QLabel* l, const QStringList& umaLinha, QStringList& falhas)
+{
+    QString texto = l->text();
+    if (texto.isEmpty())
+        return;
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(texto))) {
+        QTextDocument doc;
+        doc.setHtml(texto);
+        texto = doc.toPlainText();
+    } else if (l->buddy())
+        texto = SemAtalho(texto);
+    const QFontMetrics fm(l->font());
+    QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int recuo = l->indent();
+    if (recuo < 0)
+        recuo = l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    if (l->alignment() & (Qt::AlignLeft | Qt::AlignRight))
+        area.setWidth(area.width() - recuo);
+    const int flags = Qt::TextExpandTabs | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect precisa = fm.boundingRect(QRect(0, 0, std::max(area.width(), 1), INT_MAX / 4), flags, texto);
+    if (precisa.width() > area.width())
+        falhas << Falta(l, texto, QStringLiteral("precisa de largura"), precisa.width(), area.width());
+    else if (precisa.height() > area.height())
+        falhas << Falta(l, texto, QStringLiteral("precisa de altura"), precisa.height(), area.height());
+    if (umaLinha.contains(l->objectName()) && !texto.contains(QLatin1Char('\n'))) {
+        const int largura = fm.horizontalAdvance(texto);
+        if (largura > area.width())
+            falhas << Falta(l, texto, QStringLiteral("em uma linha precisa de"), largura, area.width());
+    }
+}
+
+void ConfereBotao(QAbstractButton* b, QStringList& falhas)
+{
+    const QString texto = SemAtalho(b->text());
+    if (texto.isEmpty())
+        return;
+    const QFontMetrics fm(b->font());
+    QStyle* estilo = b->style();
+    QRect area;
+    int icone = 0;
+    if (auto* p = qobject_cast<QPushButton*>(b)) {
+        QStyleOptionButton opcao;
+        opcao.initFrom(p);
+        opcao.text = p->text();
+        opcao.icon = p->icon();
+        opcao.iconSize = p->iconSize();
+        if (p->isFlat())
+            opcao.features |= QStyleOptionButton::Flat;
+        if (p->autoDefault() || p->isDefault())
+            opcao.features |= QStyleOptionButton::AutoDefaultButton;
+        area = estilo->subElementRect(QStyle::SE_PushButtonContents, &opcao, p);
+        if (!p->icon().isNull())
+            icone = p->iconSize().width() + 4;
+    } else if (auto* t = qobject_cast<QToolButton*>(b)) {
+        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        const int moldura = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
+        area = t->rect().adjusted(moldura, moldura, -moldura, -moldura);
+        if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
+            icone = t->iconSize().width() + 4;
+        else if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !t->icon().isNull())
+            area.setTop(area.top() + t->iconSize().height() + 4);
+    } else if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+        QStyleOptionButton opcao;
+        opcao.initFrom(b);
+        opcao.text = b->text();
+        opcao.icon = b->icon();
+        opcao.iconSize = b->iconSize();
+        area = estilo->subElementRect(qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                      &opcao, b);
+        if (!b->icon().isNull())
+            icone = b->iconSize().width() + 4;
+    } else
+        return;
+    const int largura = LarguraLinhas(fm, texto) + icone;
+    if (largura > area.width())
+        falhas << Falta(b, texto, QStringLiteral("precisa de largura"), largura, area.width());
+    else if (fm.height() * (texto.count(QLatin1Char('\n')) + 1) > area.height())
+        falhas << Falta(b, texto, QStringLiteral("precisa de altura"), fm.height(), area.height());
+}
+
+void ConfereCabecalho(QHeaderView* h, QStringList& falhas)
+{
+    const QAbstractItemModel* modelo = h->model();
+    if (!modelo)
+        return;
+    const int margem = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i))
+            continue;
+        const QString texto = modelo->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+        if (texto.isEmpty())
+            continue;
+        QFont fonte = h->font();
+        if (const QVariant v = modelo->headerData(i, h->orientation(), Qt::FontRole); v.canConvert<QFont>())
+            fonte = v.value<QFont>().resolve(fonte);
+        int largura = LarguraLinhas(QFontMetrics(fonte), texto) + 2 * margem;
+        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
+            largura += h->height() / 2 + 2 * margem;
+        const int tem = h->orientation() == Qt::Horizontal ? h->sectionSize(i) : h->width();
+        if (largura > tem)
+            falhas << QStringLiteral("%1 coluna %2 \"%3\": precisa de largura %4 px, tem %5")
+                          .arg(Nome(h)).arg(i).arg(texto).arg(largura).arg(tem);
+    }
+}
+
+void ConfereTitulo(QWidget* janela, QStringList& falhas)
+{
+    const QString texto = janela->windowTitle();
+    if (texto.isEmpty() || janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const Qt::WindowFlags flags = janela->windowFlags();
+    const Qt::WindowType tipo = janela->windowType();
+    const bool personalizada = flags.testFlag(Qt::CustomizeWindowHint);
+    int botoes = !personalizada || flags.testFlag(Qt::WindowCloseButtonHint) ? 1 : 0;
+    if (tipo == Qt::Window) {
+        botoes += !personalizada || flags.testFlag(Qt::WindowMinimizeButtonHint) ? 1 : 0;
+        botoes += !personalizada || flags.testFlag(Qt::WindowMaximizeButtonHint) ? 1 : 0;
+    }
+    QFont fonte = QApplication::font();
+    fonte.setBold(true);
+    const int icone = tipo == Qt::Tool ? 0 : LarguraIconeJanela;
+    const int largura = QFontMetrics(fonte).horizontalAdvance(texto) + botoes * LarguraBotaoMoldura + icone + FolgaTitulo;
+    if (largura > janela->width())
+        falhas << QStringLiteral("%1 título \"%2\": precisa de largura %3 px, tem %4")
+                      .arg(janela->objectName(), texto).arg(largura).arg(janela->width());
+}
+
+bool Visivel(QWidget* w, QWidget* janela) { return w->isVisibleTo(janela) && w->width() > 0; }
+
+} // namespace
+
+std::string TextosCortados(QWidget* janela, const QStringList& umaLinha)
+{
+    // Layouts that were asked to run take their place now, without an event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (janela->layout())
+        janela->layout()->activate();
+    QStringList falhas;
+    if (janela->isWindow())
+        ConfereTitulo(janela, falhas);
+    for (QLabel* l : janela->findChildren<QLabel*>())
+        if (Visivel(l, janela))
+            ConfereRotulo(l, umaLinha, falhas);
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if (Visivel(b, janela))
+            ConfereBotao(b, falhas);
+    for (QHeaderView* h : janela->findChildren<QHeaderView*>())
+        if (Visivel(h, janela))
+            ConfereCabecalho(h, falhas);
+    return falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace QuorvaneTest

@@ -1,0 +1,23 @@
+#pragma once
+// Whether the texts of a shown window fit the room the window gives them, measured with each widget's own
+// font against its geometry once the window is laid out (no event loop, focus or activation involved):
+//
+//     janela.show();
+//     EXPECT_EQ(QuorvaneTest::TextosCortados(&janela), "");
+//
+// Each text that does not fit is one line naming the widget, the text and the pixels it needs and has
+// (UTF-8, so a failing test prints it as it reads).
+#include <QStringList>
+#include <string>
+
+class QWidget;
+
+namespace QuorvaneTest {
+
+// Looks at what is visible in the window: labels, push buttons, tool buttons, check boxes and radio
+// buttons, every section of its table headers, and the window's own title (its text in a bold face of the
+// desktop's font, plus room for the icon and the frame's buttons). Labels named in `umaLinha` must also
+// show their text on one line, even where they may wrap.
+std::string TextosCortados(QWidget* janela, const QStringList& umaLinha = {});
+
+} // namespace QuorvaneTest
