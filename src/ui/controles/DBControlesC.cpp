@@ -1,9 +1,11 @@
 #include "ui/controles/DBControlesC.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 
 #include <exception>
 
@@ -410,5 +412,43 @@ void TDBCheckBox::Recarrega()
     TField* f = Campo();
     const QSignalBlocker bloqueio(this);
     setChecked(f && f->AsBoolean());
+    setEnabled(PodeEditar());
+}
+
+// --- TDBRadioGroup ----------------------------------------------------------------------------------------
+TDBRadioGroup::TDBRadioGroup(const QString& titulo, const QStringList& itens, QWidget* parent, int colunas)
+    : QGroupBox(titulo, parent), TCampoC(this)
+{
+    Botoes = new QButtonGroup(this);
+    auto* grade = new QGridLayout(this);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens[i], this);
+        Botoes->addButton(r, i);
+        grade->addWidget(r, i / colunas, i % colunas);
+    }
+    connect(Botoes, &QButtonGroup::idClicked, this, [this](int id) {
+        if (!EscreveCampo(Variant(Botoes->button(id)->text())))
+            Recarrega();
+    });
+}
+
+QString TDBRadioGroup::TextoTestado() const
+{
+    return Botoes->checkedButton() ? Botoes->checkedButton()->text() : QString();
+}
+
+int TDBRadioGroup::ItemIndex() const
+{
+    return Botoes->checkedId();
+}
+
+void TDBRadioGroup::Recarrega()
+{
+    TField* f = Campo();
+    const QString valor = f ? f->AsString() : QString();
+    Botoes->setExclusive(false);
+    for (QAbstractButton* b : Botoes->buttons())
+        b->setChecked(b->text() == valor);
+    Botoes->setExclusive(true);
     setEnabled(PodeEditar());
 }

@@ -19,11 +19,11 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -72,44 +72,6 @@ T* Rotulado(QWidget* pai, QGridLayout* grade, const QString& rotulo, const QStri
 
 
 } // namespace
-
-// --- TDBRadioGroup ----------------------------------------------------------------------------------------
-TDBRadioGroup::TDBRadioGroup(const QString& titulo, const QStringList& itens, QWidget* parent, int colunas)
-    : QGroupBox(titulo, parent), TCampoC(this)
-{
-    Botoes = new QButtonGroup(this);
-    auto* grade = new QGridLayout(this);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens[i], this);
-        Botoes->addButton(r, i);
-        grade->addWidget(r, i / colunas, i % colunas);
-    }
-    connect(Botoes, &QButtonGroup::idClicked, this, [this](int id) {
-        if (!EscreveCampo(Variant(Botoes->button(id)->text())))
-            Recarrega();
-    });
-}
-
-QString TDBRadioGroup::TextoTestado() const
-{
-    return Botoes->checkedButton() ? Botoes->checkedButton()->text() : QString();
-}
-
-int TDBRadioGroup::ItemIndex() const
-{
-    return Botoes->checkedId();
-}
-
-void TDBRadioGroup::Recarrega()
-{
-    TField* f = Campo();
-    const QString valor = f ? f->AsString() : QString();
-    Botoes->setExclusive(false);
-    for (QAbstractButton* b : Botoes->buttons())
-        b->setChecked(b->text() == valor);
-    Botoes->setExclusive(true);
-    setEnabled(PodeEditar());
-}
 
 // --- list and search --------------------------------------------------------------------------------------
 TFListaRelatorio::TFListaRelatorio(QWidget* parent) : TFListaPadrao(parent)
