@@ -112,6 +112,9 @@ protected:
     void Recarrega() override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool FMudandoItens = false;
 };
 
 class TDBLookupComboBoxC : public QComboBox, public zvui::TCampoC {
