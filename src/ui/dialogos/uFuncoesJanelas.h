@@ -2,6 +2,7 @@
 // What the shared windows have in common: the blue frame around a white panel, centring, the hidden
 // touch keyboard, and Enter moving to the next control.
 #include <QFont>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,25 @@ void CentraNaTela(QWidget* janela);
 // smaller at a time (down to 7 pixels) until they fit. Laid out for other fonts than the one the windows
 // were drawn with (Tahoma is not on every computer), texts keep the single line their places have.
 QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura);
+
+// A label of one line for a text of any length, such as a failure's reason: what does not fit its width
+// ends in "…", and the whole text is its tooltip. Its width comes from the layout, never from the text, so
+// a long text never widens a window of fixed size.
+class TRotuloUmaLinha : public QLabel {
+    Q_OBJECT
+public:
+    explicit TRotuloUmaLinha(QWidget* parent = nullptr);
+    void DefineTexto(const QString& texto);
+    const QString& Texto() const noexcept { return FTexto; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Corta();
+    QString FTexto;
+};
 
 // Enter in an edit or list moves the focus to the next control, as Tab does; on a button it still presses
 // the button. Installed on every control of a window by Instala.
