@@ -204,6 +204,11 @@ void TFPrincipal::CriaComponentes()
     lbUltimaConsultaAnotaAI = NovoRotulo(GroupBox1, QStringLiteral("lbUltimaConsultaAnotaAI"), QString(), 9, false);
     grupo->addWidget(lnStatusAnotaAI);
     grupo->addWidget(lbUltimaConsultaAnotaAI);
+    // The reason of a failed poll, where the technician looks first rather than only in the log.
+    lbMotivoAnotaAI = new zvui::TRotuloUmaLinha(GroupBox1);
+    lbMotivoAnotaAI->setObjectName(QStringLiteral("lbMotivoAnotaAI"));
+    DefineCor(lbMotivoAnotaAI, CorVermelha);
+    grupo->addWidget(lbMotivoAnotaAI);
     anota->addWidget(GroupBox1);
     anota->addStretch(1);
     lados->addWidget(pnAnotaAi, 1);
@@ -404,10 +409,12 @@ void TFPrincipal::tmConsultaAnotaAiTimer()
         ServicosAnotaAI()->ConsultarPedidosAnotaAI(1);
         lbUltimaConsultaAnotaAI->setText(QStringLiteral("Última Consulta: ") + Horario());
         DefineCor(lbUltimaConsultaAnotaAI, palette().color(QPalette::Highlight));
+        lbMotivoAnotaAI->DefineTexto(QString());
         QCoreApplication::processEvents();
     } catch (const std::exception& e) {
         lbUltimaConsultaAnotaAI->setText(QStringLiteral("Erro ao Consultar: ") + Horario());
         DefineCor(lbUltimaConsultaAnotaAI, CorVermelha);
+        lbMotivoAnotaAI->DefineTexto(QString::fromUtf8(e.what()));
         QCoreApplication::processEvents();
         // Logged only: a failure that lasts would otherwise stop the window with a message at every tick.
         zv::GravaLog(QStringLiteral("Integracao Anotaai"), QString(), QStringLiteral("ConsultaPedidos"),

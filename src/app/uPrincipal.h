@@ -23,6 +23,7 @@ class QTimer;
 
 namespace zvui {
 class TBandeja;
+class TRotuloUmaLinha;
 }
 
 class TFPrincipal : public QMainWindow {
@@ -60,6 +61,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;
     QLabel* lnStatusAnotaAI = nullptr;         // "Ativo" or "Não Integrado"
     QLabel* lbUltimaConsultaAnotaAI = nullptr; // time of the last poll
+    zvui::TRotuloUmaLinha* lbMotivoAnotaAI = nullptr; // why the last poll failed; empty after one that worked
     QAction* Minimizar1 = nullptr;
     QAction* Sair1 = nullptr;
     zvui::TBandeja* RxTrayIcon1 = nullptr;     // none on a refused copy

@@ -4,10 +4,13 @@
 #include "app/uPrincipal.h"
 #include "config/dmUteis.h"
 #include "session/dbDMConexao.h"
+#include "fakes/FakeAnotaAI.h"
+#include "integrations/anotaai/uDMAnotaAI.h"
 #include "integrations/anotaai/uServicosAnotaAI.h"
 #include "integrations/ifood/uServicosIfood.h"
 #include "persistence/database/dmDM1.h"
 #include "persistence/values/zvExcecao.h"
+#include "platform/Configuracoes.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
@@ -16,6 +19,7 @@
 #include "support/BancoTeste.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TextosCabem.h"
+#include "ui/dialogos/uFuncoesJanelas.h"
 #include "ui/servicos/uBandeja.h"
 
 #include <QApplication>
@@ -273,6 +277,10 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
     j.tmConsultaAnotaAiTimer();
     EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
     EXPECT_EQ(CorTexto(j.lbUltimaConsultaAnotaAI), QColor(Qt::red));
+    // A reason that fits is shown whole.
+    EXPECT_EQ(j.lbMotivoAnotaAI->text(), FAnota->Falha);
+    EXPECT_EQ(j.lbMotivoAnotaAI->toolTip(), FAnota->Falha);
+    EXPECT_EQ(CorTexto(j.lbMotivoAnotaAI), QColor(Qt::red));
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{}) << "a failing poll never stops the window with a message";
     const QString log = Log();
     EXPECT_TRUE(log.contains(QStringLiteral("Falha ao ler a página 2")));
@@ -285,6 +293,45 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
     FAnota->Falha.clear();
     j.tmConsultaAnotaAiTimer();
     EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
+    EXPECT_EQ(j.lbMotivoAnotaAI->text(), QString());
+    EXPECT_EQ(j.lbMotivoAnotaAI->toolTip(), QString());
+}
+
+// The real poll against the partner's fake answering its list with a server error: the reason it raises
+// is longer than the panel is wide, so the panel shows it cut on one line and whole in its tooltip.
+TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndWholeInTheTooltip)
+{
+    fake::FakeAnotaAI parceiro;
+    parceiro.FalhaProxima(fake::FakeAnotaAI::Rota::Lista, fake::FakeAnotaAI::Falha::ErroServidor);
+    zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(parceiro.UrlBase()));
+    zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("15000"));
+    Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'ativo', '', 'True')");
+    InstalaIntegracaoAnotaAI();
+    struct Limpa {
+        ~Limpa()
+        {
+            delete DMAnotaAI;
+            zv::LimpaConfiguracoesTeste();
+        }
+    } limpa;
+
+    TFPrincipal& j = Inicia(false, 30);
+    ASSERT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
+    j.tmConsultaAnotaAiTimer();
+    EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
+
+    const QString motivo = j.lbMotivoAnotaAI->toolTip();
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Falha na consulta de pedidos Anota AI (página 1): "))) << motivo.toStdString();
+    EXPECT_TRUE(motivo.contains(QStringLiteral("HTTP 500"))) << motivo.toStdString();
+    EXPECT_TRUE(Log().contains(motivo));
+    const QString visto = j.lbMotivoAnotaAI->text();
+    ASSERT_TRUE(visto.endsWith(QChar(0x2026))) << visto.toStdString();
+    EXPECT_TRUE(motivo.simplified().startsWith(visto.chopped(1))) << visto.toStdString();
+    EXPECT_LE(j.lbMotivoAnotaAI->fontMetrics().horizontalAdvance(visto), j.lbMotivoAnotaAI->contentsRect().width());
+    EXPECT_LE(j.lbMotivoAnotaAI->height(), 2 * j.lbMotivoAnotaAI->fontMetrics().height()) << "one line";
+    // The long reason never widens the window nor pushes the label past its panel.
+    EXPECT_EQ(j.width(), TFPrincipal::LarguraComAnotaAi);
+    EXPECT_TRUE(j.pnAnotaAi->rect().contains(QRect(j.lbMotivoAnotaAI->mapTo(j.pnAnotaAi, QPoint()), j.lbMotivoAnotaAI->size())));
 }
 
 TEST_F(Principal, IfoodOffLeavesItsPanelDisabledAndCallsNothing)

@@ -1,6 +1,6 @@
 // The data-aware controls on a real table: caption styles, the digits-only edit, the lookup's "Limpar",
-// typing into a browsing register, the grid's title sort and marker clicks, its column set, and Enter
-// acting as Tab.
+// typing into a browsing register (also into an editable combo never given the focus), the grid's title
+// sort and marker clicks, its column set, and Enter acting as Tab.
 #include "support/BancoTeste.h"
 #include "support/ConexaoTeste.h"
 #include "ui/controles/DBControlesC.h"
@@ -115,6 +115,28 @@ TEST_F(Controles, TypingIntoABrowsingRegisterEditsTheFieldAndDigitsOnlyDropsLett
     numero->_03SomenteNumeros = true;
     QTest::keyClicks(numero, "a1-,5.b2");
     EXPECT_EQ(numero->text(), "1,5.2");
+}
+
+TEST_F(Controles, EditableComboWritesWhatIsTypedWithoutTheFocusButNotWhatItsItemsPutInIt)
+{
+    // The form is never shown: no window activation, so the control never holds the focus.
+    TDataSource fonte(nullptr, FCidades.get());
+    auto* combo = new TDBComboBoxC(FForm.get());
+    combo->setEditable(true);
+    combo->SetDataSource(&fonte, "nomecidade");
+    // Adding, removing and clearing the items changes the edit's text inside the combo, never the field.
+    combo->addItems({"ARARAQUARA", "BAURU"});
+    combo->removeItem(0);
+    combo->clear();
+    combo->addItem("SANTOS");
+    EXPECT_EQ(FCidades->State(), dsBrowse);
+    EXPECT_EQ(combo->currentText(), "CAMPINAS");
+
+    QTest::keyClicks(combo, "X");
+    EXPECT_EQ(FCidades->State(), dsEdit);
+    EXPECT_EQ(FCidades->FieldByName("nomecidade").AsString(), "CAMPINASX");
+    FCidades->Cancel();
+    EXPECT_EQ(combo->currentText(), "CAMPINAS");
 }
 
 TEST_F(Controles, LookupShowsTheListTextAndLimparLeavesTheBoundFieldNull)

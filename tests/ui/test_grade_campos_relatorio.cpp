@@ -1,6 +1,7 @@
 // The column grid of the report register driven with the mouse, as a user drives it: each edit of width,
 // totals, alignment or visibility lands on the row it was made on, a row whose edit cannot be stored
-// keeps the grid on it, and a close request from the window manager never drops a report half made.
+// keeps the grid on it, and a close request from the window manager never drops a report half made; and
+// the grid's height at the window's default size.
 #include "ui/FormulariosTeste.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/DBGridC.h"
@@ -8,7 +9,10 @@
 #include "ui/relatorios/dbDMRelatorio.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -160,4 +164,53 @@ TEST_F(GradeCamposRelatorio, CloseRequestOnAReportBeingMadeIsRefused)
     EXPECT_EQ(Banco().Valor("select count(*) from relatoriocampo"), "0");
     EXPECT_EQ(Banco().Valor("select count(*) from relatorio"), "0");
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{"Operação Cancelada Com Sucesso!"});
+}
+
+// A module's list of 24 columns in the report register at the window's default size: the column grid shows
+// at least ten of them, any height the window gains goes to it, and the properties below keep theirs. The
+// filter and sort-key pages give their grids the same height.
+TEST_F(GradeCamposRelatorio, TheColumnGridTakesTheWindowsSpareHeight)
+{
+    std::string colunas;
+    for (int i = 1; i <= 24; ++i)
+        colunas += (i > 1 ? ", " : "") + std::to_string(i) + " as coluna" + std::to_string(i);
+    TzvDataSet larga(&FConexao->DBPostgres);
+    larga.SetSQL(QString::fromStdString("select " + colunas));
+    larga.Open();
+    TDataSource fonte(nullptr, &larga);
+    TDBGridC modulo;
+    modulo.SetDataSource(&fonte);
+
+    // Rows wholly in sight from the top, once the layout and the grid's own geometry are settled.
+    const auto linhasVisiveis = [](TDBGridC* g) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        g->doItemsLayout();
+        return g->viewport()->height() / g->verticalHeader()->defaultSectionSize();
+    };
+    bool abriu = false;
+    QuandoAbrir<TFCadastroRelatorio>([&](TFCadastroRelatorio* f) {
+        abriu = true;
+        TDBGridC* g = f->DGCampos;
+        ASSERT_EQ(TDMRelatorio::DMRelatorio->TabCampo.RecordCount(), 24);
+        ASSERT_TRUE(g->horizontalHeader()->isVisible());
+        EXPECT_EQ(g->rowHeight(0), g->verticalHeader()->defaultSectionSize());
+        EXPECT_GE(linhasVisiveis(g), 10);
+        for (QWidget* w : std::initializer_list<QWidget*>{f->rgAlinhamento, f->rgFormatacao})
+            EXPECT_EQ(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+
+        const int antes = g->height();
+        f->resize(f->width(), f->height() + 100);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(g->height(), antes + 100);
+        EXPECT_EQ(f->rgFormatacao->height(), f->rgFormatacao->sizeHint().height());
+        f->resize(f->width(), f->height() - 100);
+
+        for (TDBGridC* outra : {f->DGFiltros, f->DGOrdenacao}) {
+            f->PageControl1->setCurrentWidget(outra->parentWidget());
+            EXPECT_GE(linhasVisiveis(outra), 10) << outra->objectName().toStdString();
+        }
+        f->BtnCancelar->click();
+    });
+    CFuncoesModuloRelatorio::RelatorioNovo(&TDMRelatorio::DMRelatorio->DSListaRelatorio, "Itens", &modulo);
+    EXPECT_TRUE(abriu);
 }

@@ -1,9 +1,11 @@
 #include "ui/controles/DBControlesC.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 
 #include <exception>
 
@@ -171,13 +173,24 @@ void TDBEditC::focusOutEvent(QFocusEvent* e)
 TDBComboBoxC::TDBComboBoxC(QWidget* parent) : QComboBox(parent), TCampoC(this)
 {
     connect(this, &QComboBox::activated, this, [this](int i) { EscreveCampo(Variant(itemText(i))); });
+    // What is typed is an edit of the field whether or not the control holds the keyboard focus, which a
+    // window gets only once the window system has made it active: what was typed before then would be
+    // lost. The text the combo sets itself is not: its own reload blocks the signal, and a change of the
+    // items may put an item's text in the edit, which must not touch the field.
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& texto) {
-        if (isEditable() && hasFocus())
+        if (isEditable() && !FMudandoItens)
             EscreveCampo(Variant(texto));
     });
     // A form may bind the control before it adds the items: the field's value is shown again whenever
     // the items change, so a stored value is never shown as the empty item.
-    auto mostraDeNovo = [this] { Recarrega(); };
+    auto mudando = [this] { FMudandoItens = true; };
+    auto mostraDeNovo = [this] {
+        FMudandoItens = false;
+        Recarrega();
+    };
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, mudando);
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, mudando);
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, mudando);
     connect(model(), &QAbstractItemModel::rowsInserted, this, mostraDeNovo);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, mostraDeNovo);
     connect(model(), &QAbstractItemModel::modelReset, this, mostraDeNovo);
@@ -410,5 +423,43 @@ void TDBCheckBox::Recarrega()
     TField* f = Campo();
     const QSignalBlocker bloqueio(this);
     setChecked(f && f->AsBoolean());
+    setEnabled(PodeEditar());
+}
+
+// --- TDBRadioGroup ----------------------------------------------------------------------------------------
+TDBRadioGroup::TDBRadioGroup(const QString& titulo, const QStringList& itens, QWidget* parent, int colunas)
+    : QGroupBox(titulo, parent), TCampoC(this)
+{
+    Botoes = new QButtonGroup(this);
+    auto* grade = new QGridLayout(this);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens[i], this);
+        Botoes->addButton(r, i);
+        grade->addWidget(r, i / colunas, i % colunas);
+    }
+    connect(Botoes, &QButtonGroup::idClicked, this, [this](int id) {
+        if (!EscreveCampo(Variant(Botoes->button(id)->text())))
+            Recarrega();
+    });
+}
+
+QString TDBRadioGroup::TextoTestado() const
+{
+    return Botoes->checkedButton() ? Botoes->checkedButton()->text() : QString();
+}
+
+int TDBRadioGroup::ItemIndex() const
+{
+    return Botoes->checkedId();
+}
+
+void TDBRadioGroup::Recarrega()
+{
+    TField* f = Campo();
+    const QString valor = f ? f->AsString() : QString();
+    Botoes->setExclusive(false);
+    for (QAbstractButton* b : Botoes->buttons())
+        b->setChecked(b->text() == valor);
+    Botoes->setExclusive(true);
     setEnabled(PodeEditar());
 }

@@ -1,14 +1,16 @@
 #pragma once
-// The program's data-aware field controls: an edit, a combo box, a lookup combo box, a memo and a check
-// box bound to a field of a dataset through a TDataSource. The first four carry the flags the register
-// routines read (required field, caption label, duplicate check), show the caption of the focused field
-// bold, and call the form's own enter and exit handlers (_OnEnter, _OnExit) after theirs.
+// The program's data-aware field controls: an edit, a combo box, a lookup combo box, a memo, a check box
+// and a radio group bound to a field of a dataset through a TDataSource. The first four carry the flags
+// the register routines read (required field, caption label, duplicate check), show the caption of the
+// focused field bold, and call the form's own enter and exit handlers (_OnEnter, _OnExit) after theirs.
 #include "persistence/values/zvVariant.h"
 #include "ui/controles/DataSourceC.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -110,6 +112,9 @@ protected:
     void Recarrega() override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool FMudandoItens = false;
 };
 
 class TDBLookupComboBoxC : public QComboBox, public zvui::TCampoC {
@@ -176,6 +181,20 @@ public:
     explicit TDBCheckBox(QWidget* parent = nullptr);
     void SetDataSource(TDataSource* fonte, const QString& campo) { LigaFonte(fonte, campo); }
     QString TextoTestado() const override { return isChecked() ? QStringLiteral("True") : QStringLiteral("False"); }
+
+protected:
+    void Recarrega() override;
+};
+
+// A group of radio buttons on a text field: the chosen button's caption is the field's value.
+class TDBRadioGroup : public QGroupBox, public zvui::TCampoC {
+    Q_OBJECT
+public:
+    TDBRadioGroup(const QString& titulo, const QStringList& itens, QWidget* parent = nullptr, int colunas = 1);
+    void SetDataSource(TDataSource* fonte, const QString& campo) { LigaFonte(fonte, campo); }
+    QString TextoTestado() const override;
+    int ItemIndex() const;
+    QButtonGroup* Botoes = nullptr;
 
 protected:
     void Recarrega() override;

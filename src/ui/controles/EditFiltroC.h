@@ -1,7 +1,7 @@
 #pragma once
 // An edit that carries a column, an operator name and a value kind, lets through only what the kind
 // allows, and gives its condition with the typed value as the parameter ":valor".
-#include "ui/formularios/uCondicaoSQL.h"
+#include "ui/controles/uCondicaoSQL.h"
 
 #include <QLineEdit>
 

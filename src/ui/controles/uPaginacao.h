@@ -4,7 +4,7 @@
 // fetched with LIMIT and OFFSET, shown through the labels, page buttons and combo boxes a list form
 // hands it.
 #include "persistence/database/zvDataSet.h"
-#include "ui/formularios/uCondicaoSQL.h"
+#include "ui/controles/uCondicaoSQL.h"
 
 #include <QObject>
 #include <QPointer>

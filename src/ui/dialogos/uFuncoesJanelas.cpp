@@ -120,6 +120,39 @@ void CentraNaTela(QWidget* janela)
     janela->move(g.x() + g.width() / 2 - janela->width() / 2, g.y() + g.height() / 2 - janela->height() / 2);
 }
 
+TRotuloUmaLinha::TRotuloUmaLinha(QWidget* parent) : QLabel(parent)
+{
+    setWordWrap(false);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void TRotuloUmaLinha::DefineTexto(const QString& texto)
+{
+    FTexto = texto;
+    setToolTip(texto);
+    Corta();
+}
+
+void TRotuloUmaLinha::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    Corta();
+}
+
+void TRotuloUmaLinha::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        Corta();
+}
+
+void TRotuloUmaLinha::Corta()
+{
+    // Line breaks of the text (an answer's body, a server's message) would make a second line.
+    QLabel::setText(fontMetrics().elidedText(FTexto.simplified(), Qt::ElideRight, contentsRect().width()));
+}
+
 TEnterComoTab* TEnterComoTab::Instala(QWidget* janela)
 {
     auto* filtro = new TEnterComoTab(janela);

@@ -2,6 +2,7 @@
 // What the shared windows have in common: the blue frame around a white panel, centring, the hidden
 // touch keyboard, and Enter moving to the next control.
 #include <QFont>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,25 @@ void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes);
 // A small window is at least as wide as its caption needs in the title bar, beside the window's icon and
 // the frame's buttons.
 void AlargaAoTitulo(QWidget* janela);
+
+// A label of one line for a text of any length, such as a failure's reason: what does not fit its width
+// ends in "…", and the whole text is its tooltip. Its width comes from the layout, never from the text, so
+// a long text never widens a window of fixed size.
+class TRotuloUmaLinha : public QLabel {
+    Q_OBJECT
+public:
+    explicit TRotuloUmaLinha(QWidget* parent = nullptr);
+    void DefineTexto(const QString& texto);
+    const QString& Texto() const noexcept { return FTexto; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Corta();
+    QString FTexto;
+};
 
 // Enter in an edit or list moves the focus to the next control, as Tab does; on a button it still presses
 // the button. Installed on every control of a window by Instala.

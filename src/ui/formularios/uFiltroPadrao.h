@@ -2,7 +2,7 @@
 // The typed filter dialogs of the search forms: the user picks an operator and types (or picks) a value;
 // on Confirmar the dialog builds the condition on its column, with the value as a bound parameter named
 // ":valor", and adds a readable description to the caller's memo of applied filters.
-#include "ui/formularios/uCondicaoSQL.h"
+#include "ui/controles/uCondicaoSQL.h"
 
 #include <QDialog>
 #include <QPointer>

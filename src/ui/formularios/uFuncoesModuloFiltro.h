@@ -2,7 +2,7 @@
 // Typed filters of the search forms: the dialog that fits a column's type tag builds one condition,
 // which is added to the search's accumulated filter (" where " the first, " and " every later one) with
 // its values as parameters; the list query is then reopened on its saved SQL plus that filter.
-#include "ui/formularios/uCondicaoSQL.h"
+#include "ui/controles/uCondicaoSQL.h"
 
 #include <QString>
 

@@ -9,9 +9,7 @@
 #include "ui/formularios/UPesquisaPadrao.h"
 #include "ui/relatorios/uRelatorioBandas.h"
 
-#include <QButtonGroup>
 #include <QDialog>
-#include <QGroupBox>
 #include <QPointer>
 
 #include <functional>
@@ -21,20 +19,6 @@ class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 class TEditFiltroC;
-
-// A group of radio buttons on a text field: the chosen button's caption is the field's value.
-class TDBRadioGroup : public QGroupBox, public zvui::TCampoC {
-    Q_OBJECT
-public:
-    TDBRadioGroup(const QString& titulo, const QStringList& itens, QWidget* parent = nullptr, int colunas = 1);
-    void SetDataSource(TDataSource* fonte, const QString& campo) { LigaFonte(fonte, campo); }
-    QString TextoTestado() const override;
-    int ItemIndex() const;
-    QButtonGroup* Botoes = nullptr;
-
-protected:
-    void Recarrega() override;
-};
 
 class TFListaRelatorio : public TFListaPadrao {
     Q_OBJECT

@@ -20,11 +20,12 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -57,15 +58,19 @@ QPushButton* Botao(QWidget* pai, QLayout* layout, const QString& nome, const QSt
     return b;
 }
 
+// The caption and its control side by side: on a new line of the grid, or at the line and column given,
+// the control spanning `colunas` columns.
 template <class T>
-T* Rotulado(QWidget* pai, QGridLayout* grade, const QString& rotulo, const QString& nome)
+T* Rotulado(QWidget* pai, QGridLayout* grade, const QString& rotulo, const QString& nome, int linha = -1, int coluna = 0,
+            int colunas = 1)
 {
     auto* l = new QLabel(rotulo, pai);
     auto* c = new T(pai);
     c->setObjectName(nome);
-    const int linha = grade->rowCount();
-    grade->addWidget(l, linha, 0);
-    grade->addWidget(c, linha, 1);
+    if (linha < 0)
+        linha = grade->rowCount();
+    grade->addWidget(l, linha, coluna);
+    grade->addWidget(c, linha, coluna + 1, 1, colunas);
     if constexpr (std::is_base_of_v<zvui::TCampoC, T>)
         c->Set_02Titulo(l);
     return c;
@@ -73,44 +78,6 @@ T* Rotulado(QWidget* pai, QGridLayout* grade, const QString& rotulo, const QStri
 
 
 } // namespace
-
-// --- TDBRadioGroup ----------------------------------------------------------------------------------------
-TDBRadioGroup::TDBRadioGroup(const QString& titulo, const QStringList& itens, QWidget* parent, int colunas)
-    : QGroupBox(titulo, parent), TCampoC(this)
-{
-    Botoes = new QButtonGroup(this);
-    auto* grade = new QGridLayout(this);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens[i], this);
-        Botoes->addButton(r, i);
-        grade->addWidget(r, i / colunas, i % colunas);
-    }
-    connect(Botoes, &QButtonGroup::idClicked, this, [this](int id) {
-        if (!EscreveCampo(Variant(Botoes->button(id)->text())))
-            Recarrega();
-    });
-}
-
-QString TDBRadioGroup::TextoTestado() const
-{
-    return Botoes->checkedButton() ? Botoes->checkedButton()->text() : QString();
-}
-
-int TDBRadioGroup::ItemIndex() const
-{
-    return Botoes->checkedId();
-}
-
-void TDBRadioGroup::Recarrega()
-{
-    TField* f = Campo();
-    const QString valor = f ? f->AsString() : QString();
-    Botoes->setExclusive(false);
-    for (QAbstractButton* b : Botoes->buttons())
-        b->setChecked(b->text() == valor);
-    Botoes->setExclusive(true);
-    setEnabled(PodeEditar());
-}
 
 // --- list and search --------------------------------------------------------------------------------------
 TFListaRelatorio::TFListaRelatorio(QWidget* parent) : TFListaPadrao(parent)
@@ -191,26 +158,29 @@ TFCadastroRelatorio::TFCadastroRelatorio(QWidget* parent) : TFCadastroPadrao(par
     auto* definicoes = new QGroupBox(QStringLiteral(" Definições Relatorio "), PainelSuperior);
     auto* g = new QGridLayout(definicoes);
     raiz->addWidget(definicoes);
-    edtcodrelatorio = Rotulado<TDBEditC>(definicoes, g, QStringLiteral("Código"), QStringLiteral("edtcodrelatorio"));
+    // The definitions on two lines, so that the column grid below gets the window's height.
+    edtcodrelatorio = Rotulado<TDBEditC>(definicoes, g, QStringLiteral("Código"), QStringLiteral("edtcodrelatorio"), 0, 0);
     edtcodrelatorio->Set_01Obrigatorio(true);
     edtcodrelatorio->_03SomenteNumeros = true;
     edtcodrelatorio->setEnabled(false);
     edtcodrelatorio->SetDataSource(DSTabela, QStringLiteral("codrelatorio"));
-    edtnomerelatorio = Rotulado<TDBEditC>(definicoes, g, QStringLiteral("Nome Relatório"), QStringLiteral("edtnomerelatorio"));
+    edtnomerelatorio =
+        Rotulado<TDBEditC>(definicoes, g, QStringLiteral("Nome Relatório"), QStringLiteral("edtnomerelatorio"), 0, 2, 2);
     edtnomerelatorio->Set_01Obrigatorio(true);
     edtnomerelatorio->SetDataSource(DSTabela, QStringLiteral("nomerelatorio"));
-    edttamanhofonte = Rotulado<TDBEditC>(definicoes, g, QStringLiteral("Tamanho"), QStringLiteral("edttamanhofonte"));
+    edttamanhofonte = Rotulado<TDBEditC>(definicoes, g, QStringLiteral("Tamanho"), QStringLiteral("edttamanhofonte"), 1, 0);
     edttamanhofonte->_03SomenteNumeros = true;
     edttamanhofonte->SetDataSource(DSTabela, QStringLiteral("tamanhofonte"));
     rgOrientacao = new TDBRadioGroup(QStringLiteral(" Orientação "), {QStringLiteral("Retrato"), QStringLiteral("Paisagem")}, definicoes, 2);
     rgOrientacao->setObjectName(QStringLiteral("rgOrientacao"));
     rgOrientacao->SetDataSource(DSTabela, QStringLiteral("orientacao"));
-    g->addWidget(rgOrientacao, g->rowCount(), 0, 1, 2);
+    g->addWidget(rgOrientacao, 1, 2, 1, 2);
     chkZebrado = new TDBCheckBox(definicoes);
     chkZebrado->setObjectName(QStringLiteral("chkZebrado"));
     chkZebrado->setText(QStringLiteral("Zebrar Linhas"));
     chkZebrado->SetDataSource(DSTabela, QStringLiteral("zebrado"));
-    g->addWidget(chkZebrado, g->rowCount(), 1);
+    g->addWidget(chkZebrado, 1, 4);
+    g->setColumnStretch(3, 1);
 
     PageControl1 = new QTabWidget(PainelSuperior);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -233,6 +203,11 @@ TFCadastroRelatorio::TFCadastroRelatorio(QWidget* parent) : TFCadastroPadrao(par
             DM().TabCampo.Post();
     };
     lc->addWidget(DGCampos, 0, 0, 1, 3);
+    // A report's columns are browsed here: the grid takes the page's spare height, never less than ten
+    // rows under its titles, and the properties below keep their own.
+    DGCampos->setMinimumHeight(10 * DGCampos->verticalHeader()->defaultSectionSize() + 2 * DGCampos->fontMetrics().height()
+                               + 2 * DGCampos->frameWidth());
+    lc->setRowStretch(0, 1);
     auto* lateral = new QVBoxLayout;
     BtnSobeCampo = Botao(campos, lateral, QStringLiteral("BtnSobeCampo"), QStringLiteral("▲"));
     BtnDesceCampo = Botao(campos, lateral, QStringLiteral("BtnDesceCampo"), QStringLiteral("▼"));
@@ -254,7 +229,7 @@ TFCadastroRelatorio::TFCadastroRelatorio(QWidget* parent) : TFCadastroPadrao(par
     rgFormatacao = new TDBRadioGroup(QStringLiteral(" Formatação "),
                                      {QStringLiteral("Nenhuma"), QStringLiteral("2 Casas Decimais"), QStringLiteral("4 Casas Decimais"),
                                       QStringLiteral("R$ 2 Casas Decimais"), QStringLiteral("R$ 4 Casas Decimais")},
-                                     campos);
+                                     campos, 2);
     rgFormatacao->setObjectName(QStringLiteral("rgFormatacao"));
     rgFormatacao->SetDataSource(&dm.DSTabCampo, QStringLiteral("formato"));
     lc->addWidget(rgFormatacao, 1, 2);
