@@ -45,10 +45,10 @@ void Percorre(const nlohmann::json& no, const std::string& tabela, std::vector<N
 PlanoConsulta PlanoDe(const BancoTemporario& banco, const std::string& sql, const std::string& tabela)
 {
     PlanoConsulta r;
-    const auto plano = nlohmann::json::parse(banco.Valor("explain (analyze, buffers, format json) " + sql)).at(0);
+    const auto plano = nlohmann::json::parse(banco.Valor("explain (analyze, buffers, timing off, format json) " + sql)).at(0);
     Percorre(plano.at("Plan"), tabela, r.nos);
     r.tempoMs = plano.value("Execution Time", 0.0);
-    for (const auto& linha : banco.Coluna("explain (analyze, buffers) " + sql))
+    for (const auto& linha : banco.Coluna("explain (analyze, buffers, timing off) " + sql))
         r.texto += linha + '\n';
     return r;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the server does for one statement a routine sent: its text as the server received it, read back
 // from pg_stat_activity for the routine's connection, and its plan run with EXPLAIN (ANALYZE, BUFFERS),
-// summed up for one table: which nodes read it and how many of its rows they looked at.
+// summed up for one table: which nodes read it and how many of its rows they looked at. The nodes are not
+// timed: on a virtual machine's clock, timing every row costs several times what the statement does.
 #include "persistence/database/zvConexao.h"
 #include "support/BancoTeste.h"
 
