@@ -16,14 +16,20 @@
 // (counted on the wire, libpq trace) beside the least the semantics need: one insert per row written (the
 // order's row, the program's acceptance mark, the customer, the delivery, each item, the payment) plus one
 // locked read and one update per product moved; the statements of one order of each size are listed, so the ones not needed show.
+// Beside them, the new-order bell's look-ups, which the bell's timer runs every 5 s on the main thread
+// whatever the road does: the median time of each (and of the whole tick) on both shops (goal: under 5 ms
+// at 100,000 orders), and what the server's plan of each reads of anotaaipedido.
 // Needs a PostgreSQL cluster and the migrated template (scripts/pg-env, quorvane-criabanco --template).
 #include "fakes/FakeAnotaAI.h"
+#include "integrations/anotaai/ControllerAnotaAiPedido.h"
+#include "integrations/anotaai/uDMAnotaAI.h"
 #include "integrations/anotaai/uFuncoesIntegracaoAnotaAI.h"
 #include "MedidaComandos.h"
 #include "persistence/database/zvPoolQuery.h"
 #include "platform/Configuracoes.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"
+#include "support/PlanoConsulta.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -36,6 +42,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -54,6 +61,7 @@ constexpr int PedidosPorMedida = 60;   // per size, side and history, in rounds 
 constexpr int Rodadas = 6;
 constexpr int Historico = 100000;
 const int Tamanhos[] = {1, 5, 20};
+constexpr int ChamadasCampainha = 21;
 
 Json Pedido(const std::string& id, int referencia, int itens)
 {
@@ -281,10 +289,13 @@ private:
     std::map<std::string, int> FCidades;
 };
 
-// 100,000 earlier orders, each with its customer, delivery, two items, payment and Anota AI row.
+// 100,000 earlier orders, each with its customer, delivery, two items, payment and Anota AI row, the row
+// holding its order's JSON as the poll stores it (a table whose rows carry the JSON costs a full read
+// what a shop's table costs).
 void GeraHistorico(const BancoTemporario& banco)
 {
     const std::string n = std::to_string(Historico);
+    const std::string json = QString::fromStdString(Pedido("hist-X", 1, 2).dump()).replace('\'', QStringLiteral("''")).toStdString();
     banco.Executa("set session_replication_role = replica;"
                   "with c as (insert into cliente (razaosocialnome, logradouro, celular, codcidade, anotaai_id, anotaai_phone) "
                   "  select 'Histórico ' || g, 'Rua H, ' || g, '(11)9' || lpad(g::text, 8, '0'), (select min(codcidade) from cidade), "
@@ -300,7 +311,8 @@ void GeraHistorico(const BancoTemporario& banco)
                   "  select 3, 20, 'DINHEIRO', 0, codentrega from entrega where observacoes = 'histórico';"
                   "insert into anotaaipedido (id, _check, _from, saleschannel, status, tipo, valortotal, pedido, codentrega, numeropedido, "
                   "  cliente, createdat, dataaceito, erroimportacao) "
-                  "  select 'hist-' || codentrega, '4', 'ANOTAAI', 'DELIVERY', 'Concluído', 'ENTREGA', 20, '{}', codentrega, codentrega, "
+                  "  select 'hist-' || codentrega, '4', 'ANOTAAI', 'DELIVERY', 'Concluído', 'ENTREGA', 20, "
+                  "  replace('" + json + "', 'hist-X', 'hist-' || codentrega), codentrega, codentrega, "
                   "  'Histórico', datahorasolicitacao, datahorasolicitacao, '' from entrega where observacoes = 'histórico';"
                   "insert into integracao_anotaai_aceite (id, datasolicitacao) "
                   "  select 'hist-' || codentrega, datahorasolicitacao from entrega where observacoes = 'histórico';"
@@ -407,6 +419,40 @@ int main(int argc, char** argv)
             umPedido(n, itens, false, descarte);
         }
     }
+
+    // The bell's look-ups on each shop, with the warm-up orders in: one after another, then once under
+    // EXPLAIN for the plan of the very statement the routine sent.
+    struct Campainha {
+        double abertoMs = 0, naoImportadoMs = 0, tiqueMs = 0;
+        PlanoConsulta aberto, naoImportado;
+        std::string linhas, semEntrega;
+    };
+    Campainha campainhas[std::size(lojas)];
+    namespace ap = controller::anotaaipedido;
+    for (std::size_t n = 0; n < std::size(lojas); ++n) {
+        medido.dm1.DefineConexaoPrincipal(&lojas[n].conexao);
+        const auto mediana = [](const std::function<void()>& rotina) {
+            std::vector<double> t;
+            for (int i = 0; i < ChamadasCampainha; ++i) {
+                const auto t0 = std::chrono::steady_clock::now();
+                rotina();
+                t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            }
+            return Mediana(t) * 1e3;
+        };
+        Campainha& c = campainhas[n];
+        c.abertoMs = mediana([] { ap::UltimoCodAnotaAiPedido(); });
+        c.naoImportadoMs = mediana([] { ap::UltimoCodAnotaAiPedidoNaoImportado(); });
+        c.tiqueMs = mediana([] { DMAnotaAI->tmAlertanovoPedidoTimer(); });
+        c.aberto = PlanoDe(lojas[n].banco, UltimoComando(lojas[n].banco, lojas[n].conexao, [] { ap::UltimoCodAnotaAiPedido(); }),
+                           "anotaaipedido");
+        c.naoImportado = PlanoDe(lojas[n].banco,
+                                 UltimoComando(lojas[n].banco, lojas[n].conexao, [] { ap::UltimoCodAnotaAiPedidoNaoImportado(); }),
+                                 "anotaaipedido");
+        c.linhas = lojas[n].banco.Valor("select count(*) from anotaaipedido");
+        c.semEntrega = lojas[n].banco.Valor("select count(*) from anotaaipedido where codentrega is null");
+    }
+
     for (int itens : Tamanhos) {
         int linhasAntes[std::size(lojas)];
         for (std::size_t n = 0; n < std::size(lojas); ++n)
@@ -461,6 +507,26 @@ int main(int argc, char** argv)
                     "(goal at least 0.9); hand-written %.2f\n",
                     itens, ev / mv, ec / mc, Historico, Historico, ev / ec, mv / mc);
     }
+    const auto nos = [](const PlanoConsulta& p) {
+        std::string r;
+        for (const auto& no : p.nos)
+            r += (r.empty() ? "" : ", ") + no.tipo + (no.indice.empty() ? "" : " on " + no.indice);
+        return r.empty() ? std::string("nothing") : r;
+    };
+    const Campainha& cv = campainhas[0];
+    const Campainha& cc = campainhas[1];
+    std::printf("new-order bell (every 5 s, automatic acceptance on): UltimoCodAnotaAiPedido %.3f ms empty, %.3f ms at %d; "
+                "UltimoCodAnotaAiPedidoNaoImportado %.3f ms empty, %.3f ms at %d (goal under 5 ms); whole tick %.3f ms empty, "
+                "%.3f ms at %d\n",
+                cv.abertoMs, cc.abertoMs, Historico, cv.naoImportadoMs, cc.naoImportadoMs, Historico, cv.tiqueMs, cc.tiqueMs, Historico);
+    for (std::size_t n = 0; n < std::size(lojas); ++n) {
+        const Campainha& c = campainhas[n];
+        std::printf("  at %d (%s rows, %s without a delivery): UltimoCodAnotaAiPedido reads %.0f rows of anotaaipedido (%s) in %.3f ms; "
+                    "UltimoCodAnotaAiPedidoNaoImportado reads %.0f (%s) in %.3f ms\n",
+                    lojas[n].historico, c.linhas.c_str(), c.semEntrega.c_str(), c.aberto.LinhasLidas(), nos(c.aberto).c_str(),
+                    c.aberto.tempoMs, c.naoImportado.LinhasLidas(), nos(c.naoImportado).c_str(), c.naoImportado.tempoMs);
+    }
+    std::printf("  plans at %d:\n%s%s", Historico, cc.aberto.texto.c_str(), cc.naoImportado.texto.c_str());
     // Two transactions per order (the acceptance mark committed before the partner is asked, then the
     // import) are a fixed cost the least does not count: small orders cannot reach the ratio.
     std::printf("statement goal (ratio at most 1.2): met for orders of%s items; not met for%s\n",

@@ -516,3 +516,33 @@ BEGIN
   END IF;
 END
 $$;
+
+-- anotaaipedido: o sino de pedido novo procura a cada 5 segundos, na linha de execução da janela, o maior
+-- código entre os pedidos em aberto e entre os que este programa aceitou e ficaram sem entrega. Cada
+-- busca lê só as linhas que podem respondê-la, nunca o histórico de pedidos importados ou encerrados
+-- (cada linha guarda o JSON do pedido): a condição de cada índice é a da sua busca, escrita do mesmo modo,
+-- para que o planejador a reconheça. Cada um só é criado quando a tabela não tem ainda um índice com a
+-- mesma definição (com este nome ou com outro).
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND tablename = 'anotaaipedido'
+                   AND (indexname = 'idx_anotaaipedido_aberto'
+                        OR regexp_replace(indexdef, '^.* USING ', '')
+                           = 'btree (codanotaaipedido) WHERE (_check = ANY (ARRAY[''0''::text, ''1''::text]))')) THEN
+    CREATE INDEX idx_anotaaipedido_aberto ON anotaaipedido USING btree (codanotaaipedido) WHERE _check IN ('0', '1');
+  END IF;
+END
+$$;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND tablename = 'anotaaipedido'
+                   AND (indexname = 'idx_anotaaipedido_nao_importado'
+                        OR regexp_replace(indexdef, '^.* USING ', '')
+                           = 'btree (codanotaaipedido) WHERE ((codentrega IS NULL) AND (_check = ANY (ARRAY[''1''::text, ''2''::text, '
+                             '''-2''::text])) AND (COALESCE(erroimportacao, ''''::text) <> ''''::text))')) THEN
+    CREATE INDEX idx_anotaaipedido_nao_importado ON anotaaipedido USING btree (codanotaaipedido)
+      WHERE codentrega IS NULL AND _check IN ('1', '2', '-2') AND coalesce(erroimportacao, '') <> '';
+  END IF;
+END
+$$;

@@ -5,6 +5,7 @@
 #include "orders/ControllerProdutoEntrega.h"
 #include "persistence/database/dmDM1.h"
 #include "persistence/sql/zvRTTI.h"
+#include "persistence/sql/zvSQLTexto.h"
 #include "persistence/database/zvTransacao.h"
 #include "registers/ControllerCliente.h"
 #include "stock/zvEstoque.h"
@@ -160,12 +161,17 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
     const QByteArray tipo = Entrega.Tipo.toUtf8();
     const QByteArray chave = ChaveTravaSequenciaDiaria().toUtf8();
     const char* valores[] = {codigo.constData(), tipo.constData(), chave.constData()};
+    // The type is written into the text, not bound: the statement is prepared once per connection, and
+    // the plan the server keeps for any type would read the deliveries back from the newest until one of
+    // the type turns up, which for a counter order in a delivery shop is the whole history; with the type
+    // in the text it is the (tipo, codentrega) index whatever the type.
     const QByteArray sql = QByteArrayLiteral(
         "select c.sequenciaunificada, c.zerarsequenciadiaria, c.taxaentrega,"
         " (select e.sequenciadiariabalcao from entrega e where e.codentrega <> $1::integer"
         "   order by e.codentrega desc limit 1),"
         " (select case when $2::text = 'ENTREGA' then e.sequenciadiariaentrega else e.sequenciadiariabalcao end"
-        "   from entrega e where e.tipo = $2::text and e.codentrega <> $1::integer order by e.codentrega desc limit 1), ")
+        "   from entrega e where e.tipo = ") + zv::sql::Aspas(Entrega.Tipo, true).toUtf8()
+        + QByteArrayLiteral(" and e.codentrega <> $1::integer order by e.codentrega desc limit 1), ")
         + controller::produtoentrega::ColunasConfigGravacaoItens
         + QByteArrayLiteral(
             ", exists (select 1 from pg_locks l, (select hashtextextended($3::text, 0) as k) t where l.locktype = 'advisory'"

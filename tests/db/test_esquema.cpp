@@ -521,15 +521,22 @@ TEST_F(Esquema, CatchUpDaOsPadroesIndicesEObrigatoriasDasColunas)
     EXPECT_EQ(linha, "||");
 }
 
-// The look-ups of the order import and the outbox claim have their indexes; one that another program of
-// the family already made on the same columns, under its own name, is not made twice.
+// The look-ups of the order import, the new-order bell and the outbox claim have their indexes; one that
+// another program of the family already made on the same columns (with the same condition, for a partial
+// one), under its own name, is not made twice.
 TEST_F(Esquema, IndicesDaImportacaoEDaFilaSemRepetirOsDeOutroPrograma)
 {
     const std::string indices = "select indexname || ' ' || regexp_replace(indexdef, '^.* USING ', '') from pg_indexes"
                                 " where schemaname = current_schema() and ((tablename = 'cliente' and indexdef like '%(anotaai_id)')"
                                 " or (tablename = 'entrega' and indexdef like '%(tipo, codentrega%')"
+                                " or (tablename = 'anotaaipedido' and indexdef like '% WHERE %')"
                                 " or indexname like 'idx_dashboard_movimento_na_fila%') order by 1";
+    const std::string aberto = "btree (codanotaaipedido) WHERE (_check = ANY (ARRAY['0'::text, '1'::text]))";
+    const std::string naoImportado = "btree (codanotaaipedido) WHERE ((codentrega IS NULL) AND (_check = ANY (ARRAY['1'::text, "
+                                     "'2'::text, '-2'::text])) AND (COALESCE(erroimportacao, ''::text) <> ''::text))";
     const V esperados = {
+        "idx_anotaaipedido_aberto " + aberto,
+        "idx_anotaaipedido_nao_importado " + naoImportado,
         "idx_cliente_anotaai_id btree (anotaai_id)",
         "idx_dashboard_movimento_na_fila btree (cnpj_emitente, created_at, id) WHERE ((status_fila)::text = ANY "
         "((ARRAY['PENDENTE'::character varying, 'ERRO'::character varying, 'ENVIANDO'::character varying])::text[]))",
@@ -538,11 +545,19 @@ TEST_F(Esquema, IndicesDaImportacaoEDaFilaSemRepetirOsDeOutroPrograma)
         "idx_entrega_tipo_codentrega btree (tipo, codentrega)"};
     EXPECT_EQ(Banco().Coluna(indices), esperados);
 
+    // Another program's indexes: the same leading columns (an ordinary index), or the same definition (a
+    // partial one), under other names.
     Banco().Executa("drop index idx_cliente_anotaai_id; create index cliente_anotaai on cliente (anotaai_id);"
-                    "drop index idx_entrega_tipo_codentrega; create index entrega_tipo on entrega (tipo, codentrega, status)");
+                    "drop index idx_entrega_tipo_codentrega; create index entrega_tipo on entrega (tipo, codentrega, status);"
+                    "drop index idx_anotaaipedido_aberto; create index pedido_aberto on anotaaipedido (codanotaaipedido) "
+                    "where _check in ('0', '1');"
+                    "drop index idx_anotaaipedido_nao_importado; create index pedido_sem_entrega on anotaaipedido (codanotaaipedido) "
+                    "where codentrega is null and _check in ('1', '2', '-2') and coalesce(erroimportacao, '') <> ''");
     EXPECT_EQ(RodaDesde(2338).Falhas, 0);
     V depois = esperados;
-    depois.front() = "cliente_anotaai btree (anotaai_id)";
+    depois[0] = "pedido_aberto " + aberto;
+    depois[1] = "pedido_sem_entrega " + naoImportado;
+    depois[2] = "cliente_anotaai btree (anotaai_id)";
     depois.back() = "entrega_tipo btree (tipo, codentrega, status)";
     std::sort(depois.begin(), depois.end());
     EXPECT_EQ(Banco().Coluna(indices), depois);

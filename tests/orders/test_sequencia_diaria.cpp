@@ -3,6 +3,7 @@
 // starts this same executable a second time as the other copy of the program.
 #include "BancoPedidos.h"
 #include "orders/ControllerEntrega.h"
+#include "persistence/database/zvDataSet.h"
 #include "persistence/database/zvTransacao.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,28 @@ TEST_F(SequenciaDiaria, PorTipoCadaTipoContaOSeuEOutrosTiposSaoBalcao)
                     "where datautilizacao = current_date"),
               "ENTREGA:4.5,BALCAO:0,ENTREGA:4.5,entrega:0,ENTREGA:4.5")
         << "only an ENTREGA order takes the configured fee";
+}
+
+// Every import numbers its order with the same statement, which the server runs with a plan it comes to
+// keep for any type after a few runs. A counter order after a long run of deliveries still finds its last
+// number through the type's index: the rows of entrega it reads stay a handful, not the whole history.
+TEST_F(SequenciaDiaria, TipoRaroNaoLeOHistoricoDoOutroTipo)
+{
+    Configura(false, false);
+    Executa("insert into entrega (codcliente, tipo, sequenciadiariaentrega, datautilizacao) select " + Texto(FCliente)
+            + ", 'ENTREGA', g, current_date from generate_series(1, 3000) g; analyze entrega");
+    for (int i = 0; i < 6; ++i)
+        Nova("ENTREGA");
+    // Counted in one transaction of the program's connection, by the server's own counters of it.
+    TzvTransacao transacao(*FConexao);
+    EXPECT_EQ(ce::NovaEntrega(FCliente, QStringLiteral("BALCAO"))->Sequenciadiariabalcao, 1);
+    TzvDataSet lidas(FConexao.get());
+    lidas.SetSQL(QStringLiteral("select coalesce(seq_tup_read, 0) + coalesce(idx_tup_fetch, 0) as n from pg_stat_xact_user_tables "
+                                "where relname = 'entrega'"));
+    lidas.Open();
+    EXPECT_LE(lidas.FieldByName(QStringLiteral("n")).AsInteger(), 100) << "of 3006 deliveries";
+    lidas.Close();
+    transacao.Rollback();
 }
 
 TEST_F(SequenciaDiaria, UnificadaContinuaDoUltimoPedidoDeQualquerTipo)

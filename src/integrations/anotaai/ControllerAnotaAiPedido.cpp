@@ -116,26 +116,37 @@ bool AceitoPorEstePrograma(const QString& Id)
     return r;
 }
 
-int UltimoCodAnotaAiPedidoNaoImportado()
+// The bell's two look-ups run every 5 s on the main thread. Each reads only the rows that can answer it,
+// through a partial index whose condition is the statement's own (idx_anotaaipedido_aberto,
+// idx_anotaaipedido_nao_importado), never the history of imported and closed orders, each row of which
+// holds its order's JSON. The states are written into the text, not bound: a prepared statement's plan
+// kept for any value could not use an index that holds only some states.
+namespace {
+int PrimeiroCodigo(const QString& sql)
 {
     TzvDataSet q(zv::ConexaoObrigatoria());
-    q.SetSQL(QStringLiteral("select coalesce(max(p.codanotaaipedido), 0) as cod from anotaaipedido p "
-                            "where p._check in ('1', '2', '-2') and p.codentrega is null and coalesce(p.erroimportacao, '') <> '' "
-                            "and exists (select 1 from integracao_anotaai_aceite a where a.id = p.id)"));
+    q.SetSQL(sql);
     q.Open();
-    const int r = q.FieldByName(QStringLiteral("cod")).AsInteger();
+    const int r = q.Eof() ? 0 : q.FieldByName(QStringLiteral("codanotaaipedido")).AsInteger();
     q.Close();
     return r;
+}
+} // namespace
+
+int UltimoCodAnotaAiPedidoNaoImportado()
+{
+    // Newest first and stopping at the first one accepted here.
+    return PrimeiroCodigo(QStringLiteral(
+        "select p.codanotaaipedido from anotaaipedido p "
+        "where p._check in ('1', '2', '-2') and p.codentrega is null and coalesce(p.erroimportacao, '') <> '' "
+        "and exists (select 1 from integracao_anotaai_aceite a where a.id = p.id) "
+        "order by p.codanotaaipedido desc limit 1"));
 }
 
 int UltimoCodAnotaAiPedido()
 {
-    auto dao = GetDao();
-    dao->Campos({QStringLiteral("codanotaaipedido")})
-        .AddWhereIn(QStringLiteral("_check"), std::vector<QString>{QStringLiteral("0"), QStringLiteral("1")})
-        .Order(CampoOrder(QStringLiteral("codanotaaipedido"), tcoDecrescente))
-        .Find(1);
-    return dao->Itens().empty() ? 0 : dao->Itens().front()->Codanotaaipedido;
+    return PrimeiroCodigo(QStringLiteral(
+        "select codanotaaipedido from anotaaipedido where _check in ('0', '1') order by codanotaaipedido desc limit 1"));
 }
 
 } // namespace controller::anotaaipedido

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PastaPrograma.h"
 #include "platform/Relogio.h"
+#include "support/PlanoConsulta.h"
 #include "support/SomGravador.h"
 
 #include <QDir>
@@ -123,6 +124,91 @@ TEST_F(PedidoAnotaAI, UltimoCodigoDosPedidosAbertos)
     Linha("cancelado", "4");
     Linha("zero-texto", " 0");
     EXPECT_EQ(ap::UltimoCodAnotaAiPedido(), Cod("producao"));
+}
+
+// The bell's look-ups read only the rows that can answer them now, yet answer what they answered when
+// they read the whole table (the statements below), over every mix of state, delivery, error text and
+// this program's acceptance mark. The rows go one answer at a time, so every row that can answer gets
+// its turn.
+TEST_F(PedidoAnotaAI, UltimosCodigosDoSinoComoQuandoLiamATabelaInteira)
+{
+    Banco().Executa("insert into cliente (codcliente, razaosocialnome) values (1, 'Ana');"
+                    "insert into entrega (codentrega, codcliente) values (77, 1)");
+    // Codes in an order unrelated to the states.
+    Banco().Executa("insert into anotaaipedido (id, _check, codentrega, erroimportacao) "
+                    "select 'p' || row_number() over () || '-' || k, c, e, r from unnest(array['0', '1', '2', '3', '4', '-2', ' 0', '']) c, "
+                    "unnest(array[null, 77]) e, unnest(array[null, '', 'Produto não Vinculado']) r, unnest(array[1, 2]) k "
+                    "order by md5(c || coalesce(e::text, '-') || coalesce(r, '-') || k)");
+    Banco().Executa("insert into integracao_anotaai_aceite (id) select id from anotaaipedido where id like '%-1'");
+    const std::string aberto = "select coalesce(max(codanotaaipedido), 0) from anotaaipedido where _check in ('0', '1')";
+    const std::string naoImportado =
+        "select coalesce(max(p.codanotaaipedido), 0) from anotaaipedido p where p._check in ('1', '2', '-2') and "
+        "p.codentrega is null and coalesce(p.erroimportacao, '') <> '' and exists "
+        "(select 1 from integracao_anotaai_aceite a where a.id = p.id)";
+    const int esperadas = std::stoi(Valor("select count(*) from anotaaipedido p where _check in ('0', '1') or "
+                                          "(p._check in ('2', '-2') and p.codentrega is null and coalesce(p.erroimportacao, '') <> '' "
+                                          "and exists (select 1 from integracao_anotaai_aceite a where a.id = p.id))"));
+    int respostas = 0;
+    for (;;) {
+        const int a = ap::UltimoCodAnotaAiPedido(), n = ap::UltimoCodAnotaAiPedidoNaoImportado();
+        ASSERT_EQ(a, std::stoi(Valor(aberto))) << "after " << respostas << " answers";
+        ASSERT_EQ(n, std::stoi(Valor(naoImportado))) << "after " << respostas << " answers";
+        if (a == 0 && n == 0)
+            break;
+        Banco().Executa("delete from anotaaipedido where codanotaaipedido = " + std::to_string(n ? n : a));
+        ++respostas;
+    }
+    EXPECT_EQ(respostas, esperadas);
+    EXPECT_EQ(esperadas, 26);   // 24 in state "0" or "1", and the unimported "2" and "-2" accepted here
+}
+
+// The bell runs its look-ups every 5 s on a table that keeps every order. With the planner's own choices
+// on fresh statistics, each reads its own index and only rows that can answer it: none of the history of
+// imported orders, however alike (accepted here, ready, an error text left behind).
+TEST_F(PedidoAnotaAI, SinoLeSoAsLinhasQuePodemResponder)
+{
+    Banco().Executa("insert into cliente (codcliente, razaosocialnome) values (1, 'Ana');"
+                    "insert into entrega (codentrega, codcliente) values (77, 1)");
+    // The open orders are the oldest, so reading back from the newest would cross the whole history.
+    Linha("analise", "0");
+    Banco().Executa("insert into anotaaipedido (id, _check, erroimportacao) values "
+                    "('producao', '1', 'Produto não Vinculado'), ('pronto', '2', 'Produto não Vinculado'), "
+                    "('de-outro', '1', 'Produto não Vinculado');"
+                    "insert into integracao_anotaai_aceite (id) values ('producao'), ('pronto')");
+    Banco().Executa("insert into anotaaipedido (id, _check, codentrega, erroimportacao, pedido) "
+                    "select 'h' || g, (array['2', '3', '4'])[1 + g % 3], 77, case when g % 2 = 0 then 'aviso' else '' end, "
+                    "repeat('{\"items\":[]}', 40) from generate_series(1, 3000) g;"
+                    "insert into integracao_anotaai_aceite (id) select id from anotaaipedido where id like 'h%';"
+                    "analyze anotaaipedido; analyze integracao_anotaai_aceite");
+    const int semEntrega = std::stoi(Valor("select count(*) from anotaaipedido where codentrega is null"));
+
+    struct Caso {
+        const char* nome;
+        int (*rotina)();
+        std::string indice;
+        int resposta;
+        int maximoLido;
+    };
+    const Caso casos[] = {
+        {"UltimoCodAnotaAiPedido", &ap::UltimoCodAnotaAiPedido, "idx_anotaaipedido_aberto", Cod("de-outro"), 1},
+        // The newest one of another program is read and passed over.
+        {"UltimoCodAnotaAiPedidoNaoImportado", &ap::UltimoCodAnotaAiPedidoNaoImportado, "idx_anotaaipedido_nao_importado",
+         Cod("pronto"), semEntrega},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        int resposta = -1;
+        const std::string sql = UltimoComando(Banco(), *FConexao, [&] { resposta = c.rotina(); });
+        EXPECT_EQ(resposta, c.resposta);
+        const PlanoConsulta plano = PlanoDe(Banco(), sql, "anotaaipedido");
+        ASSERT_FALSE(plano.nos.empty()) << sql;
+        for (const NoDoPlano& no : plano.nos) {
+            EXPECT_EQ(no.indice, c.indice) << plano.texto;
+            EXPECT_EQ(no.removidas, 0) << plano.texto;
+        }
+        EXPECT_GE(plano.LinhasLidas(), 1);
+        EXPECT_LE(plano.LinhasLidas(), c.maximoLido) << plano.texto;
+    }
 }
 
 namespace {
