@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Four scripts/pg start at the same moment, each for a folder named relative to the current one: each
 # must end with its own server on its own port. First from nothing (initdb in parallel), then once more
-# with the clusters made and no port remembered, so the four choose a port at the same moment.
+# with the clusters made and no port remembered, so the four choose a port at the same moment. Last, a
+# cluster stopped while another starts gets its own port back.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 base=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-pg-juntos-XXXXXX")
@@ -51,4 +52,13 @@ for p in "${pastas[@]}"; do
 done
 
 inicia_juntos "clusters parados, sem porta lembrada"
+
+# A stopped cluster keeps its port: a new cluster started meanwhile takes another, and the stopped one
+# comes back where the programs set up for it look for it.
+porta_c1=$(cat c1/port)
+"$root/scripts/pg" stop c1
+pastas+=(c5)
+porta_c5=$("$root/scripts/pg" start c5 | tail -n 1)
+[ "$porta_c5" != "$porta_c1" ] || falha "o cluster novo tomou a porta $porta_c1 do cluster parado"
+[ "$("$root/scripts/pg" start c1 | tail -n 1)" = "$porta_c1" ] || falha "o cluster parado não voltou à porta $porta_c1"
 echo "1 passed, 0 failed"
