@@ -161,17 +161,22 @@ TLeituraNumeracao LeNumeracao(TzvConexao& aConexao, const TEntrega& Entrega,
     const QByteArray tipo = Entrega.Tipo.toUtf8();
     const QByteArray chave = ChaveTravaSequenciaDiaria().toUtf8();
     const char* valores[] = {codigo.constData(), tipo.constData(), chave.constData()};
-    // The type is written into the text, not bound: the statement is prepared once per connection, and
-    // the plan the server keeps for any type would read the deliveries back from the newest until one of
-    // the type turns up, which for a counter order in a delivery shop is the whole history; with the type
-    // in the text it is the (tipo, codentrega) index whatever the type.
+    // The last order of the type must come from the (tipo, codentrega) index, read backwards from the
+    // type's newest row. Read from the primary key backwards with the type as a filter, it costs the whole
+    // run of other orders since the type's last one (for a counter order in a delivery shop, the history),
+    // and the server takes that way whenever its statistics call the type common. So the type is written
+    // into the text, not bound (a plan kept for any type could not choose by it), and matched as the range
+    // from itself to itself, ordered by both columns of the index: with an equality the server drops the
+    // type from the order as a constant, and the primary key gives the order again. In the database's
+    // collation, which is deterministic, the range holds exactly the rows the equality holds.
+    const QByteArray tipoSql = zv::sql::Aspas(Entrega.Tipo, true).toUtf8();
     const QByteArray sql = QByteArrayLiteral(
         "select c.sequenciaunificada, c.zerarsequenciadiaria, c.taxaentrega,"
         " (select e.sequenciadiariabalcao from entrega e where e.codentrega <> $1::integer"
         "   order by e.codentrega desc limit 1),"
         " (select case when $2::text = 'ENTREGA' then e.sequenciadiariaentrega else e.sequenciadiariabalcao end"
-        "   from entrega e where e.tipo = ") + zv::sql::Aspas(Entrega.Tipo, true).toUtf8()
-        + QByteArrayLiteral(" and e.codentrega <> $1::integer order by e.codentrega desc limit 1), ")
+        "   from entrega e where e.tipo >= ") + tipoSql + QByteArrayLiteral(" and e.tipo <= ") + tipoSql
+        + QByteArrayLiteral(" and e.codentrega <> $1::integer order by e.tipo desc, e.codentrega desc limit 1), ")
         + controller::produtoentrega::ColunasConfigGravacaoItens
         + QByteArrayLiteral(
             ", exists (select 1 from pg_locks l, (select hashtextextended($3::text, 0) as k) t where l.locktype = 'advisory'"

@@ -77,25 +77,54 @@ TEST_F(SequenciaDiaria, PorTipoCadaTipoContaOSeuEOutrosTiposSaoBalcao)
 }
 
 // Every import numbers its order with the same statement, which the server runs with a plan it comes to
-// keep for any type after a few runs. A counter order after a long run of deliveries still finds its last
-// number through the type's index: the rows of entrega it reads stay a handful, not the whole history.
-TEST_F(SequenciaDiaria, TipoRaroNaoLeOHistoricoDoOutroTipo)
+// keep after a few runs. The last order of the type is found through the type's index whatever the
+// statistics say of the type: the rows of entrega the numbering reads stay a handful, not the run of
+// other orders since the type's last one.
+TEST_F(SequenciaDiaria, TipoRaroOuAntigoNaoLeOHistoricoDoOutroTipo)
 {
     Configura(false, false);
+    // Numbers one order of `tipo` in a transaction of the program's connection, rolled back after the
+    // server's own counters of it give the rows of entrega read. Read before and after: what the view
+    // shows also holds what earlier transactions read and the server has not filed yet.
+    const auto numeraContando = [this](const QString& tipo, int& lidas) {
+        TzvTransacao transacao(*FConexao);
+        TzvDataSet q(FConexao.get());
+        q.SetSQL(QStringLiteral("select coalesce(seq_tup_read, 0) + coalesce(idx_tup_fetch, 0) as n from pg_stat_xact_user_tables "
+                                "where relname = 'entrega'"));
+        const auto contagem = [&q] {
+            q.Open();
+            const int n = q.FieldByName(QStringLiteral("n")).AsInteger();
+            q.Close();
+            return n;
+        };
+        const int antes = contagem();
+        const auto e = ce::NovaEntrega(FCliente, tipo);
+        lidas = contagem() - antes;
+        transacao.Rollback();
+        return TNumeros{e->Sequenciadiariaentrega, e->Sequenciadiariabalcao};
+    };
+    int lidas = 0;
+
+    // A type with no order at all, rare in the statistics.
     Executa("insert into entrega (codcliente, tipo, sequenciadiariaentrega, datautilizacao) select " + Texto(FCliente)
             + ", 'ENTREGA', g, current_date from generate_series(1, 3000) g; analyze entrega");
     for (int i = 0; i < 6; ++i)
         Nova("ENTREGA");
-    // Counted in one transaction of the program's connection, by the server's own counters of it.
-    TzvTransacao transacao(*FConexao);
-    EXPECT_EQ(ce::NovaEntrega(FCliente, QStringLiteral("BALCAO"))->Sequenciadiariabalcao, 1);
-    TzvDataSet lidas(FConexao.get());
-    lidas.SetSQL(QStringLiteral("select coalesce(seq_tup_read, 0) + coalesce(idx_tup_fetch, 0) as n from pg_stat_xact_user_tables "
-                                "where relname = 'entrega'"));
-    lidas.Open();
-    EXPECT_LE(lidas.FieldByName(QStringLiteral("n")).AsInteger(), 100) << "of 3006 deliveries";
-    lidas.Close();
-    transacao.Rollback();
+    EXPECT_EQ(numeraContando(QStringLiteral("BALCAO"), lidas), (TNumeros{0, 1}));
+    EXPECT_LE(lidas, 100) << "of 3006 deliveries";
+
+    // A type common in the statistics whose last order is 50,000 deliveries back.
+    Executa("delete from entrega;"
+            "insert into entrega (codcliente, tipo, sequenciadiariabalcao, datautilizacao) select " + Texto(FCliente)
+            + ", 'BALCAO', g, current_date - 1 from generate_series(1, 50000) g;"
+              "insert into entrega (codcliente, tipo, sequenciadiariaentrega, datautilizacao) select " + Texto(FCliente)
+            + ", 'ENTREGA', g, current_date from generate_series(1, 50000) g; analyze entrega");
+    for (int i = 0; i < 6; ++i)
+        Nova("ENTREGA");
+    EXPECT_EQ(numeraContando(QStringLiteral("BALCAO"), lidas), (TNumeros{0, 50001}));
+    EXPECT_LE(lidas, 100) << "the last counter order is 50,006 deliveries back";
+    EXPECT_EQ(numeraContando(QStringLiteral("ENTREGA"), lidas), (TNumeros{50007, 0}));
+    EXPECT_LE(lidas, 100);
 }
 
 TEST_F(SequenciaDiaria, UnificadaContinuaDoUltimoPedidoDeQualquerTipo)
