@@ -118,7 +118,8 @@ void ListarBancos()
     } catch (...) {
         lista.UniMetaData.Close();
         lista.QEmitenteLogin.Close();
-        ExibeMensagem(lista.DBLogin.Database, TAPressioneESC);
+        if (!lista.DBLogin.Database.isEmpty())
+            ExibeMensagem(lista.DBLogin.Database, TAPressioneESC);
         ExibeMensagem(QString::fromUtf8(MensagemSemConexaoBanco), TAPressioneESC);
         SolicitaEncerramento();
     }

@@ -36,8 +36,8 @@ TConfiguracaoBanco LeConfiguracaoBanco();
 // database that can be read (its issuer's name, or "CADASTRAR EMITENTE"), and preselects bd/nome in the
 // login window. A database that cannot be opened or has no issuer table is left out, wherever it comes
 // in the server's list. When the server cannot be reached or no database can be read, it shows the name
-// of the database last tried and "Não foi possível Conectar ao Banco de Dados.", and asks the program
-// to end (EncerramentoSolicitado; the login window closes without OK).
+// of the database last tried (when one was) and "Não foi possível Conectar ao Banco de Dados.", and asks
+// the program to end (EncerramentoSolicitado; the login window closes without OK).
 void ListarBancos();
 // Activates the company of the list's current row. Never raises: a failure is logged and shown, and the
 // main connection is then left on the chosen database (disconnected when it cannot be opened), never on

@@ -711,7 +711,7 @@ TEST_F(Login, RunWithWrongPasswordTellsOnceEmptiesTheEditsAndCancelEndsIt)
     EXPECT_EQ(TDMListaBancos::DMListaBancos, nullptr);
 }
 
-TEST_F(Login, RunAgainstUnreachableServerShowsTheTwoMessagesAndEnds)
+TEST_F(Login, RunAgainstUnreachableServerSaysSoAndEnds)
 {
     EscreveIni(A().Nome(), "DEMO", SenhaCerta, PortaFechada());
     int criadas = 0;
@@ -723,8 +723,11 @@ TEST_F(Login, RunAgainstUnreachableServerShowsTheTwoMessagesAndEnds)
     });
     EXPECT_EQ(criadas, 0);
     EXPECT_LT(relogio.elapsed(), 3000);   // ends at once, without waiting for an automatic login
+    // The connection's error once, then the failure: no database was tried yet, so no window with an
+    // empty name comes between them.
     const QStringList m = FDialogos->Mensagens();
-    ASSERT_GE(m.size(), 2);
-    EXPECT_EQ(m.mid(m.size() - 2), (QStringList{QString(), "Não foi possível Conectar ao Banco de Dados."}));
+    ASSERT_EQ(m.size(), 2) << m.join(" | ").toStdString();
+    EXPECT_TRUE(m.first().startsWith("Erro de Conexão com o Banco de Dados\r\n"));
+    EXPECT_EQ(m.last(), "Não foi possível Conectar ao Banco de Dados.");
     EXPECT_TRUE(Log().contains("Erro de Conexão com o Banco de Dados"));
 }
