@@ -35,9 +35,11 @@ TConfiguracaoBanco LeConfiguracaoBanco();
 // Connects the main connection to the server, fills DMListaBancos.QListaEmpresas with every company
 // database that can be read (its issuer's name, or "CADASTRAR EMITENTE"), and preselects bd/nome in the
 // login window. A database that cannot be opened or has no issuer table is left out, wherever it comes
-// in the server's list. When the server cannot be reached or no database can be read, it shows the name
-// of the database last tried (when one was) and "Não foi possível Conectar ao Banco de Dados.", and asks
-// the program to end (EncerramentoSolicitado; the login window closes without OK).
+// in the server's list. The main connection keeps the database it was given; without one it opens the
+// server's "postgres" database (or "template1" where that cannot be opened), so a role named like no
+// database still reaches the list. When the server cannot be reached or no database can be read, it
+// shows the name of the database last tried (when one was) and "Não foi possível Conectar ao Banco de
+// Dados.", and asks the program to end (EncerramentoSolicitado; the login window closes without OK).
 void ListarBancos();
 // Activates the company of the list's current row. Never raises: a failure is logged and shown, and the
 // main connection is then left on the chosen database (disconnected when it cannot be opened), never on

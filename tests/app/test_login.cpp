@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,71 @@ private:
 };
 
 std::string Prefixo() { return "qt_login_" + std::to_string(getpid()) + "_"; }
+
+// A shop's own login role, named like no database of the server, with a password (whether the cluster
+// asks for one or not); dropped at the end. With its rights it reads and writes every company
+// database, as a role that made them would; without them it can open databases but read none.
+class Papel {
+public:
+    explicit Papel(bool comDireitos)
+        : FServidor(ServidorTeste::DoAmbiente()), FNome(Prefixo() + "papel"),
+          FSenha(QString::number(QRandomGenerator::global()->generate64(), 36).toStdString())
+    {
+        const std::string adm = FServidor.ConnInfo("postgres");
+        EXPECT_EQ(ConsultaValor(adm, "select count(*) from pg_database where datname = " + Literal(FNome)), "0");
+        ExecutaSql(adm, "SET client_min_messages = warning; DROP ROLE IF EXISTS " + Aspas(FNome));
+        ExecutaSql(adm, "CREATE ROLE " + Aspas(FNome) + " LOGIN CREATEDB PASSWORD " + Literal(FSenha));
+        if (comDireitos)
+            ExecutaSql(adm, "GRANT pg_read_all_data, pg_write_all_data TO " + Aspas(FNome));
+    }
+    ~Papel()
+    {
+        try {
+            const std::string adm = FServidor.ConnInfo("postgres");
+            ExecutaSql(adm, "select pg_terminate_backend(pid) from pg_stat_activity where usename = " + Literal(FNome));
+            ExecutaSql(adm, "DROP ROLE IF EXISTS " + Aspas(FNome));
+        } catch (...) {
+        }
+    }
+    QString Nome() const { return QString::fromStdString(FNome); }
+    QString Senha() const { return QString::fromStdString(FSenha); }
+
+private:
+    ServidorTeste FServidor;
+    std::string FNome, FSenha;
+};
+
+// The server's "postgres" database as roles that are no superuser see it, on a cluster that other runs
+// of these tests may share: a test that needs it open holds it shared; one that closes it to them holds
+// it alone, and opens it again at the end.
+class AcessoPostgres {
+public:
+    explicit AcessoPostgres(bool fecha) : FFecha(fecha)
+    {
+        const auto s = ServidorTeste::DoAmbiente();
+        FTrava.Server = QString::fromStdString(s.host);
+        FTrava.Port = QString::fromStdString(s.porta).toInt();
+        FTrava.Username = QString::fromStdString(s.usuario);
+        FTrava.Database = QStringLiteral("postgres");
+        FTrava.Executa(fecha ? QStringLiteral("select pg_advisory_lock(4910497)")
+                             : QStringLiteral("select pg_advisory_lock_shared(4910497)"));
+        if (fecha)
+            FTrava.Executa(QStringLiteral("revoke connect on database postgres from public"));
+    }
+    ~AcessoPostgres()
+    {
+        try {
+            if (FFecha)
+                FTrava.Executa(QStringLiteral("grant connect on database postgres to public"));
+            FTrava.Disconnect();   // the lock goes with the session
+        } catch (...) {
+        }
+    }
+
+private:
+    bool FFecha;
+    TzvConexao FTrava;
+};
 
 // The scripted dialogs, with something to do when a message is shown.
 class DialogosComAcao : public DialogosRoteiro {
@@ -223,7 +289,8 @@ protected:
         zv::DefinePastaPrograma(QString());
     }
 
-    void EscreveIni(const QString& nome, const QString& usuario, const QString& senha, int porta = 0)
+    void EscreveIni(const QString& nome, const QString& usuario, const QString& senha, int porta = 0,
+                    const Papel* papel = nullptr)
     {
         const auto s = ServidorTeste::DoAmbiente();
         QString texto = QStringLiteral("[bd]\r\nhost=%1\r\nnome=%2\r\n").arg(QString::fromStdString(s.host), nome);
@@ -231,8 +298,9 @@ protected:
             texto += QStringLiteral("usuario=%1\r\n").arg(usuario);
         if (!senha.isNull())
             texto += QStringLiteral("senha=%1\r\n").arg(senha);
-        texto += QStringLiteral("[dadosbanco]\r\nlogin=%1\r\nsenha=qualquer\r\nporta=%2\r\n")
-                     .arg(QString::fromStdString(s.usuario))
+        texto += QStringLiteral("[dadosbanco]\r\nlogin=%1\r\nsenha=%2\r\nporta=%3\r\n")
+                     .arg(papel ? papel->Nome() : QString::fromStdString(s.usuario),
+                          papel ? papel->Senha() : QStringLiteral("qualquer"))
                      .arg(porta ? porta : QString::fromStdString(s.porta).toInt());
         QFile f(FPasta.filePath(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -242,6 +310,11 @@ protected:
     // The modules of a run and a login window that is not shown; the company list filled.
     void Modulos()
     {
+        FLogin.reset();
+        FConexao.reset();
+        FLista.reset();
+        FUteis.reset();
+        FDM1.reset();
         FDM1 = std::make_unique<TDM1>();
         FUteis = std::make_unique<TDMUteis>();
         FLista = std::make_unique<TDMListaBancos>();
@@ -730,4 +803,58 @@ TEST_F(Login, RunAgainstUnreachableServerSaysSoAndEnds)
     EXPECT_TRUE(m.first().startsWith("Erro de Conexão com o Banco de Dados\r\n"));
     EXPECT_EQ(m.last(), "Não foi possível Conectar ao Banco de Dados.");
     EXPECT_TRUE(Log().contains("Erro de Conexão com o Banco de Dados"));
+}
+
+// ----------------------------------------------------------------------------- the shop's own server
+
+// The shop's role is named like no database: the list is read over the server's own database, the
+// companies are listed and the login goes on.
+TEST_F(Login, ARoleNamedLikeNoDatabaseListsTheCompaniesAndLogsIn)
+{
+    const QString alfa = A().Nome();
+    Papel papel(true);
+    AcessoPostgres acesso(false);
+    EscreveIni(alfa, QString(), QString(), 0, &papel);
+    Lista();
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_FALSE(zv::EncerramentoSolicitado());
+    EXPECT_EQ(FLogin->DBLookupComboBox1->currentText(), "ALFA D'OESTE LTDA");
+    EXPECT_EQ(FConexao->DBPostgres.Database, "postgres");
+    Confirma("DEMO", SenhaCerta);
+    EXPECT_TRUE(Listadas().contains(qMakePair(QStringLiteral("ALFA D'OESTE LTDA"), alfa)));
+    EXPECT_EQ(FLogin->result(), QDialog::Accepted);
+    EXPECT_EQ(FConexao->DBPostgres.Database, alfa);
+    EXPECT_EQ(FConexao->QFuncionarioLogado.FieldByName("nomefuncionario").AsString(), "DEMO");
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_FALSE(Log().contains(papel.Senha()));
+}
+
+// Where the server's "postgres" database cannot be opened by the role, "template1" serves for the list.
+TEST_F(Login, ARoleThatCannotOpenPostgresListsOverTemplate1)
+{
+    const QString alfa = A().Nome();
+    Papel papel(true);
+    AcessoPostgres acesso(true);
+    EscreveIni(alfa, QString(), QString(), 0, &papel);
+    Lista();
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_FALSE(zv::EncerramentoSolicitado());
+    EXPECT_TRUE(Listadas().contains(qMakePair(QStringLiteral("ALFA D'OESTE LTDA"), alfa)));
+    EXPECT_EQ(FConexao->DBPostgres.Database, "template1");
+}
+
+// A role that can open databases but read none of them: the list fails after a database was tried,
+// whose name comes before the failure.
+TEST_F(Login, FailedListNamesTheLastDatabaseTried)
+{
+    A();
+    Papel papel(false);
+    EscreveIni(A().Nome(), QString(), QString(), 0, &papel);
+    Lista();
+    EXPECT_TRUE(zv::EncerramentoSolicitado());
+    const QStringList m = FDialogos->Mensagens();
+    ASSERT_EQ(m.size(), 2) << m.join(" | ").toStdString();
+    EXPECT_FALSE(m.front().isEmpty());
+    EXPECT_EQ(m.front(), FLista->DBLogin.Database);
+    EXPECT_EQ(m.back(), "Não foi possível Conectar ao Banco de Dados.");
 }
