@@ -80,6 +80,11 @@ void ConectaServidor(TzvConexao& c)
     }
 }
 
+QString TextoArquivoIlegivel(const TConfiguracaoBanco& cfg)
+{
+    return QStringLiteral("O arquivo de configurações %1 não pôde ser lido (%2).").arg(ArquivoIniBanco(), cfg.ErroArquivo);
+}
+
 void SolicitaEncerramento()
 {
     gEncerramento = true;
@@ -110,15 +115,23 @@ TConfiguracaoBanco LeConfiguracaoBanco()
                           .toInt(&ok);
     c.Porta = ok ? porta : 5432;
     c.Nome = ini.ReadString(QStringLiteral("bd"), QStringLiteral("nome"), QStringLiteral("quorvane"));
+    c.ErroArquivo = ini.ErroLeitura();
     return c;
 }
 
 void ListarBancos()
 {
     TDMListaBancos& lista = TDMListaBancos::Instancia();
+    QString arquivoIlegivel;
     try {
         TDMConexao& dm = TDMConexao::Instancia();
         const TConfiguracaoBanco cfg = LeConfiguracaoBanco();
+        if (!cfg.ErroArquivo.isEmpty()) {
+            // The installer's file, made by another user: the server named in it is not the one tried.
+            arquivoIlegivel = TextoArquivoIlegivel(cfg);
+            GravaLog(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ListarBancos"),
+                     arquivoIlegivel + QStringLiteral(" Foram usados os valores padrão do servidor."), false, false);
+        }
 
         dm.DBPostgres.Disconnect();
         AplicaServidor(dm.DBPostgres, cfg);
@@ -165,7 +178,10 @@ void ListarBancos()
         lista.QEmitenteLogin.Close();
         if (!lista.DBLogin.Database.isEmpty())
             ExibeMensagem(lista.DBLogin.Database, TAPressioneESC);
-        ExibeMensagem(QString::fromUtf8(MensagemSemConexaoBanco), TAPressioneESC);
+        QString mensagem = QString::fromUtf8(MensagemSemConexaoBanco);
+        if (!arquivoIlegivel.isEmpty())
+            mensagem += QStringLiteral("\r\n") + arquivoIlegivel;
+        ExibeMensagem(mensagem, TAPressioneESC);
         SolicitaEncerramento();
     }
 }

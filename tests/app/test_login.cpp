@@ -20,6 +20,7 @@
 #include "support/DialogosRoteiro.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
@@ -857,4 +858,56 @@ TEST_F(Login, FailedListNamesTheLastDatabaseTried)
     EXPECT_FALSE(m.front().isEmpty());
     EXPECT_EQ(m.front(), FLista->DBLogin.Database);
     EXPECT_EQ(m.back(), "Não foi possível Conectar ao Banco de Dados.");
+}
+
+// An arquivo.ini this user cannot read is no missing one: the log and the failure say so, and the
+// defaults are what was tried. A missing file is not reported.
+TEST_F(Login, UnreadableArquivoIniIsLoggedAndNamedInTheFailure)
+{
+    const QString arquivo = FPasta.filePath(QStringLiteral("arquivo.ini"));
+    const QString falha = QStringLiteral("Não foi possível Conectar ao Banco de Dados.");
+    const QString aviso = QStringLiteral("O arquivo de configurações %1 não pôde ser lido").arg(arquivo);
+    struct Caso {
+        const char* nome;
+        std::function<bool()> prepara;   // false: this case cannot be made here
+        bool ilegivel;
+    } casos[] = {
+        {"sem arquivo", [] { return true; }, false},
+        {"pasta com o nome do arquivo", [&] { return QDir(FPasta.path()).mkdir(QStringLiteral("arquivo.ini")); }, true},
+        {"arquivo sem permissão de leitura",
+         [&] {
+             if (geteuid() == 0)
+                 return false;   // root reads it all the same: the folder stands for it
+             EscreveIni(A().Nome(), QString(), QString());
+             return QFile(arquivo).setPermissions(QFileDevice::WriteOwner);
+         },
+         true},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile(arquivo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(arquivo);
+        QDir(FPasta.path()).rmdir(QStringLiteral("arquivo.ini"));
+        QFile::remove(zv::ArquivoLog());
+        FDialogos->Limpa();
+        zv::LimpaEncerramentoSolicitado();
+        if (!c.prepara())
+            continue;
+        Lista();
+        // The defaults: nobody answers on 127.0.0.1:5432 here.
+        EXPECT_TRUE(zv::EncerramentoSolicitado());
+        EXPECT_EQ(FConexao->DBPostgres.Port, 5432);
+        const QStringList m = FDialogos->Mensagens();
+        ASSERT_FALSE(m.isEmpty());
+        const QString log = Log();
+        if (c.ilegivel) {
+            EXPECT_TRUE(m.last().startsWith(falha + QStringLiteral("\r\n") + aviso)) << m.last().toStdString();
+            EXPECT_TRUE(log.contains(aviso)) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("Função      : ListarBancos")));
+        } else {
+            EXPECT_EQ(m.last(), falha);
+            EXPECT_FALSE(log.contains(QStringLiteral("não pôde ser lido")));
+        }
+    }
+    QFile(arquivo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
