@@ -35,11 +35,20 @@ void TIniFile::Recarregar()
     FLinhas.clear();
     FBom.clear();
     FUtf8 = false;
+    FErroLeitura.clear();
     QFile f(FArquivo);
     FExiste = f.exists();
-    if (!FExiste || !f.open(QIODevice::ReadOnly))
+    if (!FExiste)
         return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        FErroLeitura = f.errorString();
+        return;
+    }
     QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        FErroLeitura = f.errorString();
+        return;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         // The mark decides: UTF-8 whatever follows, an invalid byte read as U+FFFD.
         FBom = bytes.left(3);
@@ -212,6 +221,9 @@ QStringList TIniFile::Sections() const
 
 void TIniFile::WriteString(const QString& secao, const QString& chave, const QString& valor)
 {
+    if (!FErroLeitura.isEmpty())
+        throw std::runtime_error(("Não foi possível gravar " + FArquivo + ": o arquivo não pôde ser lido (" + FErroLeitura + ")")
+                                     .toStdString());
     int ultimaDaSecao = -1;
     bool achouSecao = false;
     for (int i = 0; i < static_cast<int>(FLinhas.size()); ++i) {

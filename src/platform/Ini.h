@@ -22,6 +22,9 @@ public:
 
     const QString& FileName() const { return FArquivo; }
     bool Existe() const { return FExiste; }
+    // The file is there but could not be read (no permission for this user, a folder of that name): why,
+    // in the system's words. Empty when it was read or is missing. Its keys then read as missing ones.
+    const QString& ErroLeitura() const { return FErroLeitura; }
     void Recarregar();
 
     QString ReadString(const QString& secao, const QString& chave, const QString& padrao = QString()) const;
@@ -33,7 +36,8 @@ public:
     QStringList Sections() const;
 
     // Writes one key, creating the section or key when missing; every other line stays untouched.
-    // Raises std::runtime_error when the file cannot be written.
+    // Raises std::runtime_error when the file cannot be written, or could not be read (its other lines
+    // would be lost).
     void WriteString(const QString& secao, const QString& chave, const QString& valor);
 
     // Parses INI text directly (used by tests and by readers of embedded settings).
@@ -61,6 +65,7 @@ private:
 
     QString FArquivo;
     bool FExiste = false;
+    QString FErroLeitura;
     bool FUtf8 = false;   // the file is UTF-8 (a byte-order mark, or valid UTF-8 beyond ASCII)
     QByteArray FBom;
     std::vector<Linha> FLinhas;

@@ -11,6 +11,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace zv {
 
@@ -33,6 +36,53 @@ void AplicaServidor(TzvConexao& c, const TConfiguracaoBanco& cfg)
     c.Username = cfg.Login;
     c.Password = cfg.Senha;
     c.Port = cfg.Porta;
+}
+
+// Without a database name libpq opens the database named like the role, which a shop's own role
+// ("tecnico") does not have. The list is read from the server's own database instead: "postgres", or
+// "template1" where that one is missing or closed to the role. The second try is made only when the
+// server's refusal names "postgres" (beside the server's own name, which libpq puts in quotes too), so
+// a server that cannot be reached is not waited for twice; the first refusal reaches the connection's
+// error handler only when no second try follows.
+void ConectaServidor(TzvConexao& c)
+{
+    if (!c.Database.isEmpty()) {
+        c.Connect();
+        return;
+    }
+    auto aoErro = std::exchange(c.OnError, {});
+    const auto devolve = qScopeGuard([&] { c.OnError = aoErro; });
+    c.Database = QStringLiteral("postgres");
+    try {
+        c.Connect();
+        return;
+    } catch (const EzvErroBanco& e) {
+        c.OnError = aoErro;
+        QString recusa = e.Message();
+        recusa.remove(QLatin1Char('"') + c.Server + QLatin1Char('"'));
+        if (!recusa.contains(QLatin1String("\"postgres\""))) {
+            c.Database.clear();
+            if (aoErro) {
+                try {
+                    aoErro(e);
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+    }
+    c.Database = QStringLiteral("template1");
+    try {
+        c.Connect();
+    } catch (...) {
+        c.Database.clear();
+        throw;
+    }
+}
+
+QString TextoArquivoIlegivel(const TConfiguracaoBanco& cfg)
+{
+    return QStringLiteral("O arquivo de configurações %1 não pôde ser lido (%2).").arg(ArquivoIniBanco(), cfg.ErroArquivo);
 }
 
 void SolicitaEncerramento()
@@ -65,19 +115,27 @@ TConfiguracaoBanco LeConfiguracaoBanco()
                           .toInt(&ok);
     c.Porta = ok ? porta : 5432;
     c.Nome = ini.ReadString(QStringLiteral("bd"), QStringLiteral("nome"), QStringLiteral("quorvane"));
+    c.ErroArquivo = ini.ErroLeitura();
     return c;
 }
 
 void ListarBancos()
 {
     TDMListaBancos& lista = TDMListaBancos::Instancia();
+    QString arquivoIlegivel;
     try {
         TDMConexao& dm = TDMConexao::Instancia();
         const TConfiguracaoBanco cfg = LeConfiguracaoBanco();
+        if (!cfg.ErroArquivo.isEmpty()) {
+            // The installer's file, made by another user: the server named in it is not the one tried.
+            arquivoIlegivel = TextoArquivoIlegivel(cfg);
+            GravaLog(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ListarBancos"),
+                     arquivoIlegivel + QStringLiteral(" Foram usados os valores padrão do servidor."), false, false);
+        }
 
         dm.DBPostgres.Disconnect();
         AplicaServidor(dm.DBPostgres, cfg);
-        dm.DBPostgres.Connect();
+        ConectaServidor(dm.DBPostgres);
 
         lista.UniMetaData.Close();
         lista.UniMetaData.SetConnection(&dm.DBPostgres);
@@ -118,8 +176,12 @@ void ListarBancos()
     } catch (...) {
         lista.UniMetaData.Close();
         lista.QEmitenteLogin.Close();
-        ExibeMensagem(lista.DBLogin.Database, TAPressioneESC);
-        ExibeMensagem(QString::fromUtf8(MensagemSemConexaoBanco), TAPressioneESC);
+        if (!lista.DBLogin.Database.isEmpty())
+            ExibeMensagem(lista.DBLogin.Database, TAPressioneESC);
+        QString mensagem = QString::fromUtf8(MensagemSemConexaoBanco);
+        if (!arquivoIlegivel.isEmpty())
+            mensagem += QStringLiteral("\r\n") + arquivoIlegivel;
+        ExibeMensagem(mensagem, TAPressioneESC);
         SolicitaEncerramento();
     }
 }

@@ -28,6 +28,9 @@ struct TConfiguracaoBanco {
     QString Senha;     // dadosbanco/senha
     int Porta = 5432;  // dadosbanco/porta (5432 when not a number)
     QString Nome;      // bd/nome: the company preselected at the login
+    // arquivo.ini is there but could not be read (the defaults above were taken): why. Empty when it
+    // was read or is missing.
+    QString ErroArquivo;
 };
 QString ArquivoIniBanco();   // arquivo.ini in the program folder
 TConfiguracaoBanco LeConfiguracaoBanco();
@@ -35,9 +38,12 @@ TConfiguracaoBanco LeConfiguracaoBanco();
 // Connects the main connection to the server, fills DMListaBancos.QListaEmpresas with every company
 // database that can be read (its issuer's name, or "CADASTRAR EMITENTE"), and preselects bd/nome in the
 // login window. A database that cannot be opened or has no issuer table is left out, wherever it comes
-// in the server's list. When the server cannot be reached or no database can be read, it shows the name
-// of the database last tried and "Não foi possível Conectar ao Banco de Dados.", and asks the program
-// to end (EncerramentoSolicitado; the login window closes without OK).
+// in the server's list. The main connection keeps the database it was given; without one it opens the
+// server's "postgres" database (or "template1" where that cannot be opened), so a role named like no
+// database still reaches the list. When the server cannot be reached or no database can be read, it
+// shows the name of the database last tried (when one was) and "Não foi possível Conectar ao Banco de
+// Dados.", and asks the program to end (EncerramentoSolicitado; the login window closes without OK).
+// An arquivo.ini that is there but cannot be read is written to the log, and named in that message.
 void ListarBancos();
 // Activates the company of the list's current row. Never raises: a failure is logged and shown, and the
 // main connection is then left on the chosen database (disconnected when it cannot be opened), never on

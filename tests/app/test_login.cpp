@@ -20,11 +20,13 @@
 #include "support/DialogosRoteiro.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +125,71 @@ private:
 };
 
 std::string Prefixo() { return "qt_login_" + std::to_string(getpid()) + "_"; }
+
+// A shop's own login role, named like no database of the server, with a password (whether the cluster
+// asks for one or not); dropped at the end. With its rights it reads and writes every company
+// database, as a role that made them would; without them it can open databases but read none.
+class Papel {
+public:
+    explicit Papel(bool comDireitos)
+        : FServidor(ServidorTeste::DoAmbiente()), FNome(Prefixo() + "papel"),
+          FSenha(QString::number(QRandomGenerator::global()->generate64(), 36).toStdString())
+    {
+        const std::string adm = FServidor.ConnInfo("postgres");
+        EXPECT_EQ(ConsultaValor(adm, "select count(*) from pg_database where datname = " + Literal(FNome)), "0");
+        ExecutaSql(adm, "SET client_min_messages = warning; DROP ROLE IF EXISTS " + Aspas(FNome));
+        ExecutaSql(adm, "CREATE ROLE " + Aspas(FNome) + " LOGIN CREATEDB PASSWORD " + Literal(FSenha));
+        if (comDireitos)
+            ExecutaSql(adm, "GRANT pg_read_all_data, pg_write_all_data TO " + Aspas(FNome));
+    }
+    ~Papel()
+    {
+        try {
+            const std::string adm = FServidor.ConnInfo("postgres");
+            ExecutaSql(adm, "select pg_terminate_backend(pid) from pg_stat_activity where usename = " + Literal(FNome));
+            ExecutaSql(adm, "DROP ROLE IF EXISTS " + Aspas(FNome));
+        } catch (...) {
+        }
+    }
+    QString Nome() const { return QString::fromStdString(FNome); }
+    QString Senha() const { return QString::fromStdString(FSenha); }
+
+private:
+    ServidorTeste FServidor;
+    std::string FNome, FSenha;
+};
+
+// The server's "postgres" database as roles that are no superuser see it, on a cluster that other runs
+// of these tests may share: a test that needs it open holds it shared; one that closes it to them holds
+// it alone, and opens it again at the end.
+class AcessoPostgres {
+public:
+    explicit AcessoPostgres(bool fecha) : FFecha(fecha)
+    {
+        const auto s = ServidorTeste::DoAmbiente();
+        FTrava.Server = QString::fromStdString(s.host);
+        FTrava.Port = QString::fromStdString(s.porta).toInt();
+        FTrava.Username = QString::fromStdString(s.usuario);
+        FTrava.Database = QStringLiteral("postgres");
+        FTrava.Executa(fecha ? QStringLiteral("select pg_advisory_lock(4910497)")
+                             : QStringLiteral("select pg_advisory_lock_shared(4910497)"));
+        if (fecha)
+            FTrava.Executa(QStringLiteral("revoke connect on database postgres from public"));
+    }
+    ~AcessoPostgres()
+    {
+        try {
+            if (FFecha)
+                FTrava.Executa(QStringLiteral("grant connect on database postgres to public"));
+            FTrava.Disconnect();   // the lock goes with the session
+        } catch (...) {
+        }
+    }
+
+private:
+    bool FFecha;
+    TzvConexao FTrava;
+};
 
 // The scripted dialogs, with something to do when a message is shown.
 class DialogosComAcao : public DialogosRoteiro {
@@ -223,7 +290,8 @@ protected:
         zv::DefinePastaPrograma(QString());
     }
 
-    void EscreveIni(const QString& nome, const QString& usuario, const QString& senha, int porta = 0)
+    void EscreveIni(const QString& nome, const QString& usuario, const QString& senha, int porta = 0,
+                    const Papel* papel = nullptr)
     {
         const auto s = ServidorTeste::DoAmbiente();
         QString texto = QStringLiteral("[bd]\r\nhost=%1\r\nnome=%2\r\n").arg(QString::fromStdString(s.host), nome);
@@ -231,8 +299,9 @@ protected:
             texto += QStringLiteral("usuario=%1\r\n").arg(usuario);
         if (!senha.isNull())
             texto += QStringLiteral("senha=%1\r\n").arg(senha);
-        texto += QStringLiteral("[dadosbanco]\r\nlogin=%1\r\nsenha=qualquer\r\nporta=%2\r\n")
-                     .arg(QString::fromStdString(s.usuario))
+        texto += QStringLiteral("[dadosbanco]\r\nlogin=%1\r\nsenha=%2\r\nporta=%3\r\n")
+                     .arg(papel ? papel->Nome() : QString::fromStdString(s.usuario),
+                          papel ? papel->Senha() : QStringLiteral("qualquer"))
                      .arg(porta ? porta : QString::fromStdString(s.porta).toInt());
         QFile f(FPasta.filePath(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -242,6 +311,11 @@ protected:
     // The modules of a run and a login window that is not shown; the company list filled.
     void Modulos()
     {
+        FLogin.reset();
+        FConexao.reset();
+        FLista.reset();
+        FUteis.reset();
+        FDM1.reset();
         FDM1 = std::make_unique<TDM1>();
         FUteis = std::make_unique<TDMUteis>();
         FLista = std::make_unique<TDMListaBancos>();
@@ -711,7 +785,7 @@ TEST_F(Login, RunWithWrongPasswordTellsOnceEmptiesTheEditsAndCancelEndsIt)
     EXPECT_EQ(TDMListaBancos::DMListaBancos, nullptr);
 }
 
-TEST_F(Login, RunAgainstUnreachableServerShowsTheTwoMessagesAndEnds)
+TEST_F(Login, RunAgainstUnreachableServerSaysSoAndEnds)
 {
     EscreveIni(A().Nome(), "DEMO", SenhaCerta, PortaFechada());
     int criadas = 0;
@@ -723,8 +797,117 @@ TEST_F(Login, RunAgainstUnreachableServerShowsTheTwoMessagesAndEnds)
     });
     EXPECT_EQ(criadas, 0);
     EXPECT_LT(relogio.elapsed(), 3000);   // ends at once, without waiting for an automatic login
+    // The connection's error once, then the failure: no database was tried yet, so no window with an
+    // empty name comes between them.
     const QStringList m = FDialogos->Mensagens();
-    ASSERT_GE(m.size(), 2);
-    EXPECT_EQ(m.mid(m.size() - 2), (QStringList{QString(), "Não foi possível Conectar ao Banco de Dados."}));
+    ASSERT_EQ(m.size(), 2) << m.join(" | ").toStdString();
+    EXPECT_TRUE(m.first().startsWith("Erro de Conexão com o Banco de Dados\r\n"));
+    EXPECT_EQ(m.last(), "Não foi possível Conectar ao Banco de Dados.");
     EXPECT_TRUE(Log().contains("Erro de Conexão com o Banco de Dados"));
+}
+
+// ----------------------------------------------------------------------------- the shop's own server
+
+// The shop's role is named like no database: the list is read over the server's own database, the
+// companies are listed and the login goes on.
+TEST_F(Login, ARoleNamedLikeNoDatabaseListsTheCompaniesAndLogsIn)
+{
+    const QString alfa = A().Nome();
+    Papel papel(true);
+    AcessoPostgres acesso(false);
+    EscreveIni(alfa, QString(), QString(), 0, &papel);
+    Lista();
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_FALSE(zv::EncerramentoSolicitado());
+    EXPECT_EQ(FLogin->DBLookupComboBox1->currentText(), "ALFA D'OESTE LTDA");
+    EXPECT_EQ(FConexao->DBPostgres.Database, "postgres");
+    Confirma("DEMO", SenhaCerta);
+    EXPECT_TRUE(Listadas().contains(qMakePair(QStringLiteral("ALFA D'OESTE LTDA"), alfa)));
+    EXPECT_EQ(FLogin->result(), QDialog::Accepted);
+    EXPECT_EQ(FConexao->DBPostgres.Database, alfa);
+    EXPECT_EQ(FConexao->QFuncionarioLogado.FieldByName("nomefuncionario").AsString(), "DEMO");
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_FALSE(Log().contains(papel.Senha()));
+}
+
+// Where the server's "postgres" database cannot be opened by the role, "template1" serves for the list.
+TEST_F(Login, ARoleThatCannotOpenPostgresListsOverTemplate1)
+{
+    const QString alfa = A().Nome();
+    Papel papel(true);
+    AcessoPostgres acesso(true);
+    EscreveIni(alfa, QString(), QString(), 0, &papel);
+    Lista();
+    EXPECT_EQ(FDialogos->Mensagens(), QStringList{});
+    EXPECT_FALSE(zv::EncerramentoSolicitado());
+    EXPECT_TRUE(Listadas().contains(qMakePair(QStringLiteral("ALFA D'OESTE LTDA"), alfa)));
+    EXPECT_EQ(FConexao->DBPostgres.Database, "template1");
+}
+
+// A role that can open databases but read none of them: the list fails after a database was tried,
+// whose name comes before the failure.
+TEST_F(Login, FailedListNamesTheLastDatabaseTried)
+{
+    A();
+    Papel papel(false);
+    EscreveIni(A().Nome(), QString(), QString(), 0, &papel);
+    Lista();
+    EXPECT_TRUE(zv::EncerramentoSolicitado());
+    const QStringList m = FDialogos->Mensagens();
+    ASSERT_EQ(m.size(), 2) << m.join(" | ").toStdString();
+    EXPECT_FALSE(m.front().isEmpty());
+    EXPECT_EQ(m.front(), FLista->DBLogin.Database);
+    EXPECT_EQ(m.back(), "Não foi possível Conectar ao Banco de Dados.");
+}
+
+// An arquivo.ini this user cannot read is no missing one: the log and the failure say so, and the
+// defaults are what was tried. A missing file is not reported.
+TEST_F(Login, UnreadableArquivoIniIsLoggedAndNamedInTheFailure)
+{
+    const QString arquivo = FPasta.filePath(QStringLiteral("arquivo.ini"));
+    const QString falha = QStringLiteral("Não foi possível Conectar ao Banco de Dados.");
+    const QString aviso = QStringLiteral("O arquivo de configurações %1 não pôde ser lido").arg(arquivo);
+    struct Caso {
+        const char* nome;
+        std::function<bool()> prepara;   // false: this case cannot be made here
+        bool ilegivel;
+    } casos[] = {
+        {"sem arquivo", [] { return true; }, false},
+        {"pasta com o nome do arquivo", [&] { return QDir(FPasta.path()).mkdir(QStringLiteral("arquivo.ini")); }, true},
+        {"arquivo sem permissão de leitura",
+         [&] {
+             if (geteuid() == 0)
+                 return false;   // root reads it all the same: the folder stands for it
+             EscreveIni(A().Nome(), QString(), QString());
+             return QFile(arquivo).setPermissions(QFileDevice::WriteOwner);
+         },
+         true},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile(arquivo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(arquivo);
+        QDir(FPasta.path()).rmdir(QStringLiteral("arquivo.ini"));
+        QFile::remove(zv::ArquivoLog());
+        FDialogos->Limpa();
+        zv::LimpaEncerramentoSolicitado();
+        if (!c.prepara())
+            continue;
+        Lista();
+        // The defaults: nobody answers on 127.0.0.1:5432 here.
+        EXPECT_TRUE(zv::EncerramentoSolicitado());
+        EXPECT_EQ(FConexao->DBPostgres.Port, 5432);
+        const QStringList m = FDialogos->Mensagens();
+        ASSERT_FALSE(m.isEmpty());
+        const QString log = Log();
+        if (c.ilegivel) {
+            EXPECT_TRUE(m.last().startsWith(falha + QStringLiteral("\r\n") + aviso)) << m.last().toStdString();
+            EXPECT_TRUE(log.contains(aviso)) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("Função      : ListarBancos")));
+        } else {
+            EXPECT_EQ(m.last(), falha);
+            EXPECT_FALSE(log.contains(QStringLiteral("não pôde ser lido")));
+        }
+    }
+    QFile(arquivo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

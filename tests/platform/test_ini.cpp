@@ -3,9 +3,13 @@
 #include "platform/PastaPrograma.h"
 #include "platform/Regional.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using zv::TIniFile;
 
@@ -47,6 +51,45 @@ TEST(Ini, WritingOneKeyKeepsEveryOtherLine)
     const QString texto = zv::Regional::DeWindows1252(g.readAll());
     EXPECT_TRUE(texto.contains("; nota do suporte"));
     EXPECT_TRUE(texto.contains(QStringLiteral("nome=Padaria São João")));
+}
+
+// A file that is there but cannot be read is told apart from a missing one, reads as empty, and is
+// never written over (its other lines would be lost).
+TEST(Ini, FolderNamedLikeTheFileIsUnreadableNotMissing)
+{
+    QTemporaryDir dir;
+    const QString arq = dir.filePath("arquivo.ini");
+    TIniFile ausente(arq);
+    EXPECT_FALSE(ausente.Existe());
+    EXPECT_TRUE(ausente.ErroLeitura().isEmpty());
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("arquivo.ini"));
+    TIniFile pasta(arq);
+    EXPECT_TRUE(pasta.Existe());
+    EXPECT_FALSE(pasta.ErroLeitura().isEmpty());
+    EXPECT_EQ(pasta.ReadString("bd", "host", "padrao"), "padrao");
+    EXPECT_THROW(pasta.WriteString("bd", "host", "x"), std::runtime_error);
+    EXPECT_TRUE(QFileInfo(arq).isDir());
+}
+
+TEST(Ini, FileThisUserCannotReadIsNeitherReadNorWrittenOver)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "run as root, who reads a file of mode 000 all the same (the folder case covers root)";
+    QTemporaryDir dir;
+    const QString arq = dir.filePath("arquivo.ini");
+    QFile f(arq);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[bd]\r\nhost=servidor\r\n[PDVOFFLINE]\r\nOPERAOFFLINE=SIM\r\n");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::WriteOwner));
+    TIniFile ini(arq);
+    EXPECT_TRUE(ini.Existe());
+    EXPECT_FALSE(ini.ErroLeitura().isEmpty());
+    EXPECT_EQ(ini.ReadString("bd", "host", "127.0.0.1"), "127.0.0.1");
+    EXPECT_THROW(ini.WriteString("condicao", "naotentaratualizar", "1"), std::runtime_error);
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(TIniFile(arq).ReadString("PDVOFFLINE", "OPERAOFFLINE"), "SIM");
 }
 
 TEST(Configuracoes, FileValueElseDefault)
