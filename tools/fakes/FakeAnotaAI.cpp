@@ -114,6 +114,7 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
     int atraso = 0;
     bool truncado = false;
     std::optional<std::string> semVeredito;   // the message of an answer without "success"
+    std::optional<std::string> outroCorpo;
     {
         std::lock_guard<std::mutex> l(FMutex);
         if (!FToken.empty() && req.Cabecalho("Authorization") != FToken)
@@ -130,6 +131,7 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
             case Falha::Atraso: atraso = f.atrasoMs; break;
             case Falha::JsonTruncado: truncado = true; break;
             case Falha::SemVeredito: semVeredito = f.mensagem; break;
+            case Falha::OutroCorpo: outroCorpo = f.mensagem; break;
             }
         }
     }
@@ -143,6 +145,8 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
         j["message"] = *semVeredito;
         r.corpo = j.dump();
     }
+    if (outroCorpo)
+        r.corpo = *outroCorpo;
     return r;
 }
 

@@ -8,7 +8,7 @@
 //                                               its id goes to the acceptance log (404 when unknown)
 // With a token set, a request whose "Authorization" differs gets 401. Failures can be scripted per route
 // for the next answers: 404, 500, a 200 with "success":false, a stall, a body that is not JSON, the
-// normal body cut in half, or the normal body without its "success" member.
+// normal body cut in half, the normal body without its "success" member, or another body.
 #include "fakes/FakeHttpServer.h"
 
 #include <deque>
@@ -33,6 +33,7 @@ public:
         NaoJson,         // 200 with an HTML body
         JsonTruncado,    // 200 with the normal answer cut in the middle
         SemVeredito,     // the normal answer (an acceptance goes through) as {…,"message":…} without "success"
+        OutroCorpo,      // the normal answer (an acceptance goes through) with the body `mensagem` in place of its own
     };
 
     FakeAnotaAI();                               // plain HTTP

@@ -57,11 +57,12 @@ QString ObterPedidoAnotaAIJson(const QString& Id);
 QString ObterPedidoAnotaAIJson(const QString& Id, QString& Erro);
 // The same, also stored on the local order row; a failed fetch leaves the stored text alone.
 QString ObterEGuardarPedidoAnotaAI(const QString& Id);
-// Accepts the order ("/order/accept/" + id, POST). True for an HTTP 200 whose JSON body does not say
-// "success": false (a body without "success" is an acceptance; Erro stays empty). Otherwise False with
-// Erro: the partner's message of a refusal inside a 200 (the body when it has none, or when the body is
-// not JSON), the whole body of another status, the request's error, or the refusal of the id; a blank id
-// gives False with an empty Erro and no request.
+// Accepts the order ("/order/accept/" + id, POST). True for an HTTP 200 whose body does not say
+// "success": false (a body without "success", an empty one, or JSON that is no object - null, [], true -
+// is an acceptance; Erro stays empty). Otherwise False with Erro: the partner's message of a refusal
+// inside a 200 (the body when it has none, or when the body is not JSON at all), the whole body of another
+// status, the request's error, or the refusal of the id; a blank id gives False with an empty Erro and no
+// request.
 bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro);
 
 // ---- validation and import ----

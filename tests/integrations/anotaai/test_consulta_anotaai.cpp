@@ -279,34 +279,42 @@ TEST_F(ConsultaAnotaAI, AceiteQueFalhaOuSemRespostaImportaNaProximaConsulta)
     }
 }
 
-// A 200 to the acceptance is the partner's yes unless its body says "success": false; the message of a
-// yes is no error.
+// A 200 to the acceptance is the partner's yes unless its body says "success": false: a body without a
+// verdict, an empty one or JSON that is no object imports the order in that poll, and the message of a yes
+// is no error. A body that is not JSON at all (a proxy's page) is no answer of the partner's.
 TEST_F(ConsultaAnotaAI, AceiteRespondido200SoRecusaComSucessoFalso)
 {
     struct Caso {
         const char* id;
         Falha falha;
-        const char* mensagem;
-        V aceitos;
-        const char* linha;   // _check|erroimportacao|imported
-        const char* entregas;
+        const char* mensagem;   // the message, or the whole body of OutroCorpo
+        const char* erro;       // the refusal kept on the row, "" when accepted
     };
     const Caso casos[] = {
-        {"s1", Falha::SemVeredito, "Pedido aceito", V{"s1"}, "1||true", "1"},
-        {"f1", Falha::SucessoFalso, "Pedido cancelado pelo cliente", V{}, "0|Pedido cancelado pelo cliente|false", "1"},
+        {"s1", Falha::SemVeredito, "Pedido aceito", ""},
+        {"n1", Falha::OutroCorpo, "null", ""},
+        {"l1", Falha::OutroCorpo, "[]", ""},
+        {"t1", Falha::OutroCorpo, "true", ""},
+        {"v1", Falha::OutroCorpo, "", ""},
+        {"f1", Falha::SucessoFalso, "Pedido cancelado pelo cliente", "Pedido cancelado pelo cliente"},
+        {"h1", Falha::NaoJson, "", "<html><body>Bad Gateway</body></html>"},
     };
+    int entregas = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        FFake.RemovePedido("s1");
+        const bool aceito = !*c.erro;
         const auto antes = FFake.Aceitos();
         Novo(c.id, 1);
         FFake.FalhaProxima(Rota::Aceite, c.falha, 1, 0, c.mensagem);
         ConsultarPedidosAnotaAI(1);
+        FFake.RemovePedido(c.id);
+        entregas += aceito;
         const auto todos = FFake.Aceitos();
-        EXPECT_EQ(V(todos.begin() + static_cast<long>(antes.size()), todos.end()), c.aceitos);
-        EXPECT_EQ(Entregas(), c.entregas);
-        EXPECT_EQ(Coluna(c.id, "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega is not null)"), c.linha);
-        EXPECT_EQ(Vezes(QString::fromUtf8(c.mensagem)), *c.linha == '1' ? 0 : 1);
+        EXPECT_EQ(V(todos.begin() + static_cast<long>(antes.size()), todos.end()), aceito ? V{c.id} : V{});
+        EXPECT_EQ(Entregas(), std::to_string(entregas));
+        EXPECT_EQ(Coluna(c.id, "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega is not null)"),
+                  aceito ? std::string("1||true") : std::string("0|") + c.erro + "|false");
+        EXPECT_EQ(Vezes(QStringLiteral("(%1)").arg(QLatin1String(c.id))), aceito ? 0 : 1);
     }
 }
 
@@ -415,6 +423,9 @@ TEST_F(ConsultaAnotaAI, ListaSemPaginaUtilTerminaEFalhaDaListaChegaAoChamador)
         // A 200 without a verdict carries its page: the order on it is handled.
         {200, R"({"info":{"docs":[)" + doc + R"(],"count":1,"limit":20,"currentpage":1}})", 1, "", 1},
         {200, "<html><body>Bad Gateway</body></html>", 1, "a resposta não é JSON"},
+        // What the acceptance takes for a yes is no page.
+        {200, "null", 1, "a resposta não é JSON"},
+        {200, "", 1, "a resposta não é JSON"},
         {200, R"({"success":false,"message":"Token inválido"})", 1, "Token inválido"},
         {200, R"({"success":false,"info":{"docs":[)" + doc + R"(],"count":1,"limit":20,"currentpage":1}})", 1,
          "a Anota AI recusou a consulta"},
