@@ -271,7 +271,8 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Confi
         linha->Saleschannel = Doc.SalesChannel;
         linha->_check = Doc.Check;
         linha->Pedido = texto;
-        linha->Valortotal = pedido.Total;
+        // The family's other programs read this column: an amount the import would refuse is not kept.
+        linha->Valortotal = zv::anotaai::ValorValido(pedido.Total) ? pedido.Total : 0.0;
         linha->Cliente = pedido.Customer.Name;
         linha->Endereco = pedido.DeliveryAddress.FormattedAddress;
         linha->NumeroPedido = pedido.ShortReference;

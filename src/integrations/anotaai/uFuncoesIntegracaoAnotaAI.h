@@ -81,8 +81,9 @@ TConfigAnotaAI LerConfigAnotaAI();
 
 // True with Erros empty when every line, add-on and payment of the order is linked to a local product
 // or payment method (a product counts exactly when ProdutoExiste finds it, so one whose group is
-// missing or null does not; a payment code counts only when that method exists), every line and add-on
-// has a quantity from 0.0001 to 1e9 ("Quantidade Inválida: " and its name otherwise) and every amount
+// missing or null does not; a payment code counts only when that method exists), every line has a
+// quantity from 0.0001 to 1e9 and every add-on one in that range, 0 or none ("Quantidade Inválida: " and
+// its name otherwise) and every amount
 // (order total, delivery fee, discounts, line and add-on totals, add-on prices, payment values and
 // change) is at most 1e9 either way ("Valor Inválido: " and the line's, add-on's or payment's name, or
 // "Total do Pedido", "Taxa de Entrega", "Desconto"); otherwise False and Erros holds the warnings under
@@ -150,6 +151,9 @@ extern const QString CabecalhoAdvertencias;
 void TravaPedidoAnotaAI(const QString& Id, const QStringList& OutrasChaves = {});
 // The reason an order id cannot go into a path ("" when it can).
 QString ProblemaIdPedido(const QString& Id);
+// Whether an amount of an order (a total, the fee, a discount, a price, a payment, change) is one the
+// import takes: finite and at most 1e9 either way.
+bool ValorValido(double v);
 // Whether a base address may be used: https with a host, or http on 127.0.0.0/8, ::1 or localhost.
 bool EnderecoBasePermitido(const QString& aUrl);
 } // namespace zv::anotaai
