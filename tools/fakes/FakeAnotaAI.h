@@ -3,6 +3,8 @@
 // Base address: UrlBase() ("http://127.0.0.1:port/partnerauth"). It serves
 //   GET  /partnerauth/ping/list?currentpage=N   one page of the order list, in the envelope
 //        {"success":true,"info":{"docs":[{"_id","check","from","salesChannel","updatedAt"}…],"count","limit","currentpage"}}
+//        updatedAt is the order's own "updatedAt", else its "createdAt", and moves on (one second a change) each
+//        time the order is replaced without an "updatedAt" of its own, or its check changes
 //   GET  /partnerauth/ping/get/<id>             {"success":true,"info":<the order>} (404 when unknown)
 //   POST /partnerauth/order/accept/<id>         {"success":true,"message":…}, the order moves to check 1 and
 //                                               its id goes to the acceptance log (404 when unknown)
@@ -68,6 +70,7 @@ private:
     struct Pedido {
         std::string id, check;
         Json json;
+        std::string atualizadoEm;   // the list's updatedAt
     };
     struct FalhaRoteirizada {
         Rota rota;
@@ -78,6 +81,8 @@ private:
     Resposta Atende(const Requisicao& req);
     Resposta AtendeRota(Rota rota, const Requisicao& req, const std::string& id);
     Pedido* Acha(const std::string& id);
+    // A new updatedAt for a change to the order.
+    void Muda(Pedido& p);
     void Instala();
 
     mutable std::mutex FMutex;
@@ -86,6 +91,7 @@ private:
     std::vector<std::string> FAceitos;
     std::string FToken;
     int FLimite = 20;
+    int FMudancas = 0;
     std::unique_ptr<FakeHttpServer> FServidor;   // last: stopped before the state it serves goes
 };
 

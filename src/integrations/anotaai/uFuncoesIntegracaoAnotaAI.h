@@ -128,7 +128,10 @@ bool AtivarAnotaAI();
 // a JSON object, or one whose "success" is false) raises, so the caller shows a failed poll; a 200
 // without "success" is read as a page. Not configured: logs that and does nothing.
 void ConsultarPedidosAnotaAI(int Pagina);
-// Refreshes the local row of one listed order (never a row that holds "3"); with automatic acceptance
+// Refreshes the local row of one listed order (never a row that holds "3"). The order is fetched only when
+// the row does not hold the entry yet: a new entry, another updatedAt, code, state, origin or channel, no
+// updatedAt, no order text on the row, or a refresh that failed - or when its acceptance or import is due,
+// which works on the order as just fetched. With automatic acceptance
 // (Config) it then accepts a new order ("0"), validates it and imports it, and imports an order this
 // program accepted (its own mark, never anotaaipedido.aceito) that the partner lists as accepted and that
 // has no delivery yet, once its products and payments are linked. An order accepted on the platform by

@@ -62,6 +62,23 @@ protected:
         FFake.Servidor().LimpaRequisicoes();
         return r;
     }
+    // What the partner was asked, in order: "lista <page>", the id of each order fetched, "aceite <id>";
+    // the fake's log is emptied.
+    V Pedidas()
+    {
+        V r;
+        for (const auto& q : FFake.Requisicoes()) {
+            const std::string id = q.caminho.substr(q.caminho.rfind('/') + 1);
+            if (q.caminho == "/partnerauth/ping/list")
+                r.push_back("lista " + q.Parametro("currentpage"));
+            else if (q.caminho.rfind("/partnerauth/ping/get/", 0) == 0)
+                r.push_back(id);
+            else
+                r.push_back("aceite " + id);
+        }
+        FFake.Servidor().LimpaRequisicoes();
+        return r;
+    }
     std::string Entregas() { return Valor("select count(*) from entrega"); }
     int Vezes(const QString& texto) { return static_cast<int>(Log().count(texto)); }
 
@@ -168,6 +185,57 @@ TEST_F(ConsultaAnotaAI, PedidoComAdvertenciasEhAceitoEImportadoQuandoVinculado)
     EXPECT_EQ(Coluna("p1", "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega = (select codentrega from entrega))"),
               "1||true");
     EXPECT_EQ(toques(), 0);
+}
+
+// A poll fetches only the orders whose rows do not hold their list entry yet: new, changed, listed without
+// updatedAt, or accepted here and still waiting for their import. A finished row is never fetched.
+TEST_F(ConsultaAnotaAI, SoPedidosMudadosOuPorImportarSaoBuscados)
+{
+    Novo("p1", 1);
+    Novo("p2", 2);
+    auto semData = fake::FakeAnotaAI::PedidoExemplo("p3", 3);
+    semData["updatedAt"] = "";
+    FFake.AdicionaPedido("p3", "1", semData);
+    auto naoVinculado = fake::FakeAnotaAI::PedidoExemplo("p4", 4);
+    naoVinculado["items"][0]["externalId"] = "999";
+    FFake.AdicionaPedido("p4", "0", naoVinculado);
+    Novo("p5", 5, "1");
+    Executa("insert into anotaaipedido (id, _check, pedido, status) values ('p5', '3', 'antigo', 'Finalizado')");
+    // Accepted and imported, then the partner's new codes stored.
+    for (int i = 0; i < 2; ++i)
+        ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(FFake.Aceitos(), (V{"p1", "p2", "p4"}));
+    EXPECT_EQ(Entregas(), "2");
+    Pedidas();
+
+    const auto linhas = [&] {
+        return Banco().Coluna("select id || '|' || _check || '|' || coalesce(status, '') || '|' || left(coalesce(pedido, ''), 6) || '|' || "
+                              "coalesce(codentrega, 0) from anotaaipedido order by id");
+    };
+    const V estaveis = linhas();
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p3", "p4"}));
+    EXPECT_EQ(linhas(), estaveis);
+
+    // Another code, another updatedAt.
+    FFake.DefineCheck("p1", "2");
+    FFake.AdicionaPedido("p2", "1", fake::FakeAnotaAI::PedidoExemplo("p2", 22));
+    FFake.DefineCheck("p5", "2");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p1", "p2", "p3", "p4"}));
+    EXPECT_EQ(Banco().Coluna("select id || '|' || status || '|' || numeropedido from anotaaipedido where id in ('p1', 'p2') order by id"),
+              (V{"p1|Pronto|1", "p2|Em produção|22"}));
+
+    // The order accepted here is imported once linked, by a poll that finds its entry unchanged.
+    Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) values (999, 'X-Burger', 1, 'Normal', 5)");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p3", "p4"}));
+    EXPECT_EQ(Entregas(), "3");
+    EXPECT_EQ(Coluna("p4", "coalesce(erroimportacao, '') || '|' || (codentrega is not null)"), "|true");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p3"}));
+    EXPECT_EQ(Coluna("p5", "_check || '|' || pedido"), "3|antigo");
+    EXPECT_EQ(FFake.Aceitos().size(), 3u);
 }
 
 // Only what this program accepted is imported: an order accepted on the platform by a person, or a row
