@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <thread>
 
@@ -26,6 +27,17 @@ nlohmann::ordered_json CodigoCheck(const std::string& check)
     }
     return check;
 }
+
+// The updatedAt an order is listed with until it changes.
+std::string AtualizadoEmInicial(const nlohmann::ordered_json& pedido)
+{
+    for (const char* chave : {"updatedAt", "createdAt"}) {
+        const auto it = pedido.find(chave);
+        if (it != pedido.end() && it->is_string())
+            return it->get<std::string>();
+    }
+    return "2024-05-10T18:30:00.000Z";
+}
 } // namespace
 
 FakeAnotaAI::FakeAnotaAI() : FServidor(std::make_unique<FakeHttpServer>()) { Instala(); }
@@ -40,19 +52,38 @@ void FakeAnotaAI::Instala()
 void FakeAnotaAI::AdicionaPedido(const std::string& id, const std::string& check, Json pedido)
 {
     std::lock_guard<std::mutex> l(FMutex);
+    const bool proprio = pedido.is_object() && pedido.contains("updatedAt");
     if (Pedido* p = Acha(id)) {
         p->check = check;
         p->json = std::move(pedido);
+        if (proprio)
+            p->atualizadoEm = AtualizadoEmInicial(p->json);
+        else
+            Muda(*p);
         return;
     }
-    FPedidos.push_back({id, check, std::move(pedido)});
+    const std::string atualizadoEm = AtualizadoEmInicial(pedido);
+    FPedidos.push_back({id, check, std::move(pedido), atualizadoEm});
 }
 
 void FakeAnotaAI::DefineCheck(const std::string& id, const std::string& check)
 {
     std::lock_guard<std::mutex> l(FMutex);
-    if (Pedido* p = Acha(id))
+    if (Pedido* p = Acha(id); p && p->check != check) {
         p->check = check;
+        Muda(*p);
+    }
+}
+
+void FakeAnotaAI::Muda(Pedido& p)
+{
+    // 2024-05-10T19:00:00Z and one second more for each change.
+    const std::time_t t = 1715367600 + ++FMudancas;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char texto[32];
+    std::strftime(texto, sizeof texto, "%Y-%m-%dT%H:%M:%S.000Z", &tm);
+    p.atualizadoEm = texto;
 }
 
 void FakeAnotaAI::RemovePedido(const std::string& id)
@@ -114,6 +145,7 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
     int atraso = 0;
     bool truncado = false;
     std::optional<std::string> semVeredito;   // the message of an answer without "success"
+    std::optional<std::string> outroCorpo;
     {
         std::lock_guard<std::mutex> l(FMutex);
         if (!FToken.empty() && req.Cabecalho("Authorization") != FToken)
@@ -130,6 +162,7 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
             case Falha::Atraso: atraso = f.atrasoMs; break;
             case Falha::JsonTruncado: truncado = true; break;
             case Falha::SemVeredito: semVeredito = f.mensagem; break;
+            case Falha::OutroCorpo: outroCorpo = f.mensagem; break;
             }
         }
     }
@@ -143,6 +176,8 @@ Resposta FakeAnotaAI::Atende(const Requisicao& req)
         j["message"] = *semVeredito;
         r.corpo = j.dump();
     }
+    if (outroCorpo)
+        r.corpo = *outroCorpo;
     return r;
 }
 
@@ -164,7 +199,7 @@ Resposta FakeAnotaAI::AtendeRota(Rota rota, const Requisicao& req, const std::st
                             {"check", CodigoCheck(p.check)},
                             {"from", "ANOTAAI"},
                             {"salesChannel", "DELIVERY"},
-                            {"updatedAt", p.json.value("createdAt", "2024-05-10T18:30:00.000Z")}});
+                            {"updatedAt", p.atualizadoEm}});
         }
         return Json200({{"success", true},
                         {"info", {{"docs", docs}, {"count", FPedidos.size()}, {"limit", FLimite}, {"currentpage", pagina}}}});
@@ -181,7 +216,10 @@ Resposta FakeAnotaAI::AtendeRota(Rota rota, const Requisicao& req, const std::st
         Pedido* p = Acha(id);
         if (!p)
             return Resposta(404, R"({"success":false,"message":"Pedido não encontrado"})");
-        p->check = "1";
+        if (p->check != "1") {
+            p->check = "1";
+            Muda(*p);
+        }
         FAceitos.push_back(id);
         return Json200({{"success", true}, {"message", "Pedido aceito com sucesso"}});
     }

@@ -3,12 +3,14 @@
 // Base address: UrlBase() ("http://127.0.0.1:port/partnerauth"). It serves
 //   GET  /partnerauth/ping/list?currentpage=N   one page of the order list, in the envelope
 //        {"success":true,"info":{"docs":[{"_id","check","from","salesChannel","updatedAt"}…],"count","limit","currentpage"}}
+//        updatedAt is the order's own "updatedAt", else its "createdAt", and moves on (one second a change) each
+//        time the order is replaced without an "updatedAt" of its own, or its check changes
 //   GET  /partnerauth/ping/get/<id>             {"success":true,"info":<the order>} (404 when unknown)
 //   POST /partnerauth/order/accept/<id>         {"success":true,"message":…}, the order moves to check 1 and
 //                                               its id goes to the acceptance log (404 when unknown)
 // With a token set, a request whose "Authorization" differs gets 401. Failures can be scripted per route
 // for the next answers: 404, 500, a 200 with "success":false, a stall, a body that is not JSON, the
-// normal body cut in half, or the normal body without its "success" member.
+// normal body cut in half, the normal body without its "success" member, or another body.
 #include "fakes/FakeHttpServer.h"
 
 #include <deque>
@@ -33,6 +35,7 @@ public:
         NaoJson,         // 200 with an HTML body
         JsonTruncado,    // 200 with the normal answer cut in the middle
         SemVeredito,     // the normal answer (an acceptance goes through) as {…,"message":…} without "success"
+        OutroCorpo,      // the normal answer (an acceptance goes through) with the body `mensagem` in place of its own
     };
 
     FakeAnotaAI();                               // plain HTTP
@@ -67,6 +70,7 @@ private:
     struct Pedido {
         std::string id, check;
         Json json;
+        std::string atualizadoEm;   // the list's updatedAt
     };
     struct FalhaRoteirizada {
         Rota rota;
@@ -77,6 +81,8 @@ private:
     Resposta Atende(const Requisicao& req);
     Resposta AtendeRota(Rota rota, const Requisicao& req, const std::string& id);
     Pedido* Acha(const std::string& id);
+    // A new updatedAt for a change to the order.
+    void Muda(Pedido& p);
     void Instala();
 
     mutable std::mutex FMutex;
@@ -85,6 +91,7 @@ private:
     std::vector<std::string> FAceitos;
     std::string FToken;
     int FLimite = 20;
+    int FMudancas = 0;
     std::unique_ptr<FakeHttpServer> FServidor;   // last: stopped before the state it serves goes
 };
 

@@ -23,14 +23,11 @@ struct TAnotaAI_Resposta : TzvEntidade {
     // Reads the body of an HTTP 200 answer. The status is the partner's yes: only an explicit verdict
     // against it ("success": false) refuses, so an envelope without "success" keeps Success true. False
     // (Success false, texts empty) when the body is not a JSON object: that is no answer of the partner's.
-    bool LeRespostaOk(const QString& Mensagem)
-    {
-        Success = true;
-        if (zv::anotaai::PreencheDeJson(*this, Mensagem))
-            return true;
-        Success = false;
-        return false;
-    }
+    bool LeRespostaOk(const QString& Mensagem) { return Le200(Mensagem, false); }
+    // The same for an answer that carries nothing the caller needs (the acceptance's): an empty body, or
+    // JSON that is no object (null, [], true), leaves the status's yes standing too. False only for a body
+    // that is not JSON at all (a proxy's HTML page).
+    bool LeRespostaSemConteudo(const QString& Mensagem) { return Le200(Mensagem, true); }
 
     // The order-list page in Info (the caller owns it; empty when Info is not an object).
     std::unique_ptr<TAnotaAI_ConsultaPedido> GetRetConsultaPedido() const
@@ -38,5 +35,16 @@ struct TAnotaAI_Resposta : TzvEntidade {
         auto pagina = std::make_unique<TAnotaAI_ConsultaPedido>();
         pagina->Parse(Info);
         return pagina;
+    }
+
+private:
+    bool Le200(const QString& Mensagem, bool SemConteudo)
+    {
+        Success = true;
+        bool json = false;
+        if (zv::anotaai::PreencheDeJson(*this, Mensagem, &json) || (SemConteudo && (json || Mensagem.trimmed().isEmpty())))
+            return true;
+        Success = false;
+        return false;
     }
 };

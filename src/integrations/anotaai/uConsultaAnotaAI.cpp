@@ -38,6 +38,40 @@ bool CheckAceito(const QString& Check)
     return c == QLatin1String("1") || c == QLatin1String("2") || c == QLatin1String("-2");
 }
 
+// What the poll does for a listed order after its refresh, from its row and the partner's code. With
+// automatic acceptance, a new order is accepted and imported; one this program accepted is imported at
+// every poll until that works, also when the acceptance went through but the program failed or gave up
+// right after it. An order accepted on the platform by someone else (a person, another program) is not
+// ours.
+struct TPassosPedido {
+    bool Aceitar = false;
+    bool Importar = false;
+};
+
+TPassosPedido PassosDoPedido(const TAnotaAiPedido& Linha, const QString& Id, const QString& Check, const TConfigAnotaAI& Config)
+{
+    TPassosPedido r;
+    if (!Config.AceiteAutomatico)
+        return r;
+    r.Aceitar = Check == QLatin1String("0");
+    r.Importar = Linha.Codentrega == 0 && (r.Aceitar || (CheckAceito(Check) && ap::AceitoPorEstePrograma(Id)));
+    return r;
+}
+
+// Whether the row already holds what a refresh from the listed entry would write: the entry's values, the
+// state text of its code, an order text fetched for that same updatedAt, an amount the import takes, and
+// no refresh error to clear. An entry without updatedAt cannot say it is unchanged.
+bool LinhaEmDia(const TAnotaAiPedido& Linha, const TAnotaAI_Doc& Doc)
+{
+    if (Linha.Codanotaaipedido == 0 || Doc.UpdatedAt.trimmed().isEmpty() || Linha.Pedido.trimmed().isEmpty()
+        || Linha.ErroImportacao.startsWith(PrefixoErroAtualizacao) || !zv::anotaai::ValorValido(Linha.Valortotal))
+        return false;
+    bool statusConhecido = false;
+    const QString status = zv::anotaai::StatusDoCheck(Doc.Check, &statusConhecido);
+    return Linha.Updatedat == Doc.UpdatedAt && Linha._check == Doc.Check && Linha._from == Doc.From
+           && Linha.Saleschannel == Doc.SalesChannel && (!statusConhecido || Linha.Status == status);
+}
+
 QString DescricaoPedido(const QString& Id, int NumeroPedido)
 {
     return NumeroPedido > 0 ? QStringLiteral("Pedido Anota AI nº %1 (%2)").arg(NumeroPedido).arg(Id)
@@ -236,6 +270,21 @@ void ConsultarPedidosAnotaAI(int Pagina)
 
 void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Config)
 {
+    // The list holds every order in analysis and in production, some tens of them over an evening, and
+    // each fetch keeps the window waiting. An order whose row is up to date with its entry is not fetched
+    // again, unless its acceptance or import is due, which works on the order as just fetched. A finished
+    // order is left alone whatever the entry says.
+    {
+        const auto atual = ap::ObterPedidoAnotaAi(Doc._Id);
+        if (atual->_check == QLatin1String("3"))
+            return;
+        if (LinhaEmDia(*atual, Doc)) {
+            const TPassosPedido passos = PassosDoPedido(*atual, Doc._Id, Doc.Check, Config);
+            if (!passos.Aceitar && !passos.Importar)
+                return;
+        }
+    }
+
     QString erro;
     const QString texto = ObterPedidoAnotaAIJson(Doc._Id, erro);
     if (texto.trimmed().isEmpty()) {
@@ -271,7 +320,8 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Confi
         linha->Saleschannel = Doc.SalesChannel;
         linha->_check = Doc.Check;
         linha->Pedido = texto;
-        linha->Valortotal = pedido.Total;
+        // The family's other programs read this column: an amount the import would refuse is not kept.
+        linha->Valortotal = zv::anotaai::ValorValido(pedido.Total) ? pedido.Total : 0.0;
         linha->Cliente = pedido.Customer.Name;
         linha->Endereco = pedido.DeliveryAddress.FormattedAddress;
         linha->NumeroPedido = pedido.ShortReference;
@@ -290,14 +340,9 @@ void AtualizarPedidoAnotaAI(const TAnotaAI_Doc& Doc, const TConfigAnotaAI& Confi
         if (linha->ErroImportacao.startsWith(PrefixoErroAtualizacao))
             linha->ErroImportacao.clear();
 
-        // A new order is accepted and imported; one this program accepted is imported at every poll until
-        // that works, also when the acceptance went through but the program failed or gave up right after
-        // it. An order accepted on the platform by someone else (a person, another program) is not ours.
-        if (Config.AceiteAutomatico) {
-            aceitar = Doc.Check == QLatin1String("0");
-            importar = linha->Codentrega == 0
-                       && (aceitar || (CheckAceito(Doc.Check) && ap::AceitoPorEstePrograma(Doc._Id)));
-        }
+        const TPassosPedido passos = PassosDoPedido(*linha, Doc._Id, Doc.Check, Config);
+        aceitar = passos.Aceitar;
+        importar = passos.Importar;
         erroAnterior = linha->ErroImportacao;
         if ((aceitar || importar) && !erroId.isEmpty()) {
             erro = erroId;

@@ -188,10 +188,10 @@ bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro)
             Erro = r.Mensagem;
             return false;
         }
-        // A 200 without a verdict ({"message":"Pedido aceito"}) is an acceptance, and its message no
-        // error; a refusal inside a 200 answer ("success": false) is still a refusal.
+        // A 200 without a verdict ({"message":"Pedido aceito"}, an empty body, null) is an acceptance, and
+        // its message no error; a refusal inside a 200 answer ("success": false) is still a refusal.
         TAnotaAI_Resposta resposta;
-        if (resposta.LeRespostaOk(r.Mensagem) && resposta.Success)
+        if (resposta.LeRespostaSemConteudo(r.Mensagem) && resposta.Success)
             return true;
         Erro = resposta.Message.trimmed().isEmpty() ? r.Mensagem : resposta.Message;
         return false;

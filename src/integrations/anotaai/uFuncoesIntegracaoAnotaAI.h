@@ -57,11 +57,12 @@ QString ObterPedidoAnotaAIJson(const QString& Id);
 QString ObterPedidoAnotaAIJson(const QString& Id, QString& Erro);
 // The same, also stored on the local order row; a failed fetch leaves the stored text alone.
 QString ObterEGuardarPedidoAnotaAI(const QString& Id);
-// Accepts the order ("/order/accept/" + id, POST). True for an HTTP 200 whose JSON body does not say
-// "success": false (a body without "success" is an acceptance; Erro stays empty). Otherwise False with
-// Erro: the partner's message of a refusal inside a 200 (the body when it has none, or when the body is
-// not JSON), the whole body of another status, the request's error, or the refusal of the id; a blank id
-// gives False with an empty Erro and no request.
+// Accepts the order ("/order/accept/" + id, POST). True for an HTTP 200 whose body does not say
+// "success": false (a body without "success", an empty one, or JSON that is no object - null, [], true -
+// is an acceptance; Erro stays empty). Otherwise False with Erro: the partner's message of a refusal
+// inside a 200 (the body when it has none, or when the body is not JSON at all), the whole body of another
+// status, the request's error, or the refusal of the id; a blank id gives False with an empty Erro and no
+// request.
 bool AceitarPedidoAnotaAI(const QString& Id, QString& Erro);
 
 // ---- validation and import ----
@@ -80,8 +81,9 @@ TConfigAnotaAI LerConfigAnotaAI();
 
 // True with Erros empty when every line, add-on and payment of the order is linked to a local product
 // or payment method (a product counts exactly when ProdutoExiste finds it, so one whose group is
-// missing or null does not; a payment code counts only when that method exists), every line and add-on
-// has a quantity from 0.0001 to 1e9 ("Quantidade Inválida: " and its name otherwise) and every amount
+// missing or null does not; a payment code counts only when that method exists), every line has a
+// quantity from 0.0001 to 1e9 and every add-on one in that range, 0 or none ("Quantidade Inválida: " and
+// its name otherwise) and every amount
 // (order total, delivery fee, discounts, line and add-on totals, add-on prices, payment values and
 // change) is at most 1e9 either way ("Valor Inválido: " and the line's, add-on's or payment's name, or
 // "Total do Pedido", "Taxa de Entrega", "Desconto"); otherwise False and Erros holds the warnings under
@@ -126,7 +128,10 @@ bool AtivarAnotaAI();
 // a JSON object, or one whose "success" is false) raises, so the caller shows a failed poll; a 200
 // without "success" is read as a page. Not configured: logs that and does nothing.
 void ConsultarPedidosAnotaAI(int Pagina);
-// Refreshes the local row of one listed order (never a row that holds "3"); with automatic acceptance
+// Refreshes the local row of one listed order (never a row that holds "3"). The order is fetched only when
+// the row does not hold the entry yet: a new entry, another updatedAt, code, state, origin or channel, no
+// updatedAt, no order text on the row, or a refresh that failed - or when its acceptance or import is due,
+// which works on the order as just fetched. With automatic acceptance
 // (Config) it then accepts a new order ("0"), validates it and imports it, and imports an order this
 // program accepted (its own mark, never anotaaipedido.aceito) that the partner lists as accepted and that
 // has no delivery yet, once its products and payments are linked. An order accepted on the platform by
@@ -149,6 +154,9 @@ extern const QString CabecalhoAdvertencias;
 void TravaPedidoAnotaAI(const QString& Id, const QStringList& OutrasChaves = {});
 // The reason an order id cannot go into a path ("" when it can).
 QString ProblemaIdPedido(const QString& Id);
+// Whether an amount of an order (a total, the fee, a discount, a price, a payment, change) is one the
+// import takes: finite and at most 1e9 either way.
+bool ValorValido(double v);
 // Whether a base address may be used: https with a host, or http on 127.0.0.0/8, ::1 or localhost.
 bool EnderecoBasePermitido(const QString& aUrl);
 } // namespace zv::anotaai

@@ -159,11 +159,11 @@ double ValorPagamento(const QString& aTexto)
 // billion units any number of lines leaves the stock exact to its four decimals.
 constexpr double QuantidadeMinima = 0.0001;
 constexpr double QuantidadeMaxima = 1e9;
-// An amount (totals, fee, discounts, prices, payments, change), positive or negative.
-constexpr double ValorMaximo = 1e9;
-
 bool QuantidadeValida(double q) { return q >= QuantidadeMinima && q <= QuantidadeMaxima; }
-bool ValorValido(double v) { return std::isfinite(v) && std::fabs(v) <= ValorMaximo; }
+// An add-on is taken over as sent: one without a quantity (or with 0) is listed on the delivery and moves
+// no stock. Any other quantity is held to a line's bounds.
+bool QuantidadeAcrescimoValida(double q) { return q == 0 || QuantidadeValida(q); }
+using zv::anotaai::ValorValido;
 
 // The delivery's note holds at most this many characters (entrega.observacoes).
 constexpr int TamanhoObservacoes = 150;
@@ -289,6 +289,13 @@ TSituacaoPedido SituacaoAposDesfazer(const QString& Id, const QString& Check)
 
 } // namespace
 
+namespace zv::anotaai {
+// An amount (totals, fee, discounts, prices, payments, change), positive or negative.
+constexpr double ValorMaximo = 1e9;
+
+bool ValorValido(double v) { return std::isfinite(v) && std::fabs(v) <= ValorMaximo; }
+} // namespace zv::anotaai
+
 bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros)
 {
     return ValidarPedidoAnotaAI(Order, Erros, nullptr);
@@ -323,7 +330,7 @@ bool ValidarPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Erros, TVinculos
         for (const auto& adicional : item->SubItems) {
             if (!vinculado(adicional->ExternalId))
                 linhas += QStringLiteral("Produto não Vinculado: ") + adicional->Name + FimLinha;
-            if (!QuantidadeValida(adicional->Quantity))
+            if (!QuantidadeAcrescimoValida(adicional->Quantity))
                 linhas += QStringLiteral("Quantidade Inválida: ") + adicional->Name + FimLinha;
             valores(ValorValido(adicional->Total) && ValorValido(adicional->Price), adicional->Name);
         }

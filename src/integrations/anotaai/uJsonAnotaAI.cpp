@@ -122,9 +122,11 @@ void PreencheDeObjeto(TzvEntidade& aRegistro, const Json& aObjeto)
     }
 }
 
-bool PreencheDeJson(TzvEntidade& aRegistro, const QString& aJson)
+bool PreencheDeJson(TzvEntidade& aRegistro, const QString& aJson, bool* aEhJson)
 {
     const Json j = zv::json::LeJsonExterno(aJson);
+    if (aEhJson)
+        *aEhJson = !j.is_discarded();
     if (j.is_discarded() || !j.is_object())
         return false;
     PreencheDeObjeto(aRegistro, j);

@@ -23,8 +23,8 @@ namespace zv::anotaai {
 using Json = nlohmann::ordered_json;
 
 // Parses the text and fills the record from the object in it. False (the record unchanged) when the
-// text is not a JSON object.
-bool PreencheDeJson(TzvEntidade& aRegistro, const QString& aJson);
+// text is not a JSON object; aEhJson, when given, then tells whether it is JSON at all (null, [], true).
+bool PreencheDeJson(TzvEntidade& aRegistro, const QString& aJson, bool* aEhJson = nullptr);
 void PreencheDeObjeto(TzvEntidade& aRegistro, const Json& aObjeto);
 
 // The text a JSON value gives a text property (see above).

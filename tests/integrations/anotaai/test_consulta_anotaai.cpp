@@ -62,6 +62,23 @@ protected:
         FFake.Servidor().LimpaRequisicoes();
         return r;
     }
+    // What the partner was asked, in order: "lista <page>", the id of each order fetched, "aceite <id>";
+    // the fake's log is emptied.
+    V Pedidas()
+    {
+        V r;
+        for (const auto& q : FFake.Requisicoes()) {
+            const std::string id = q.caminho.substr(q.caminho.rfind('/') + 1);
+            if (q.caminho == "/partnerauth/ping/list")
+                r.push_back("lista " + q.Parametro("currentpage"));
+            else if (q.caminho.rfind("/partnerauth/ping/get/", 0) == 0)
+                r.push_back(id);
+            else
+                r.push_back("aceite " + id);
+        }
+        FFake.Servidor().LimpaRequisicoes();
+        return r;
+    }
     std::string Entregas() { return Valor("select count(*) from entrega"); }
     int Vezes(const QString& texto) { return static_cast<int>(Log().count(texto)); }
 
@@ -168,6 +185,57 @@ TEST_F(ConsultaAnotaAI, PedidoComAdvertenciasEhAceitoEImportadoQuandoVinculado)
     EXPECT_EQ(Coluna("p1", "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega = (select codentrega from entrega))"),
               "1||true");
     EXPECT_EQ(toques(), 0);
+}
+
+// A poll fetches only the orders whose rows do not hold their list entry yet: new, changed, listed without
+// updatedAt, or accepted here and still waiting for their import. A finished row is never fetched.
+TEST_F(ConsultaAnotaAI, SoPedidosMudadosOuPorImportarSaoBuscados)
+{
+    Novo("p1", 1);
+    Novo("p2", 2);
+    auto semData = fake::FakeAnotaAI::PedidoExemplo("p3", 3);
+    semData["updatedAt"] = "";
+    FFake.AdicionaPedido("p3", "1", semData);
+    auto naoVinculado = fake::FakeAnotaAI::PedidoExemplo("p4", 4);
+    naoVinculado["items"][0]["externalId"] = "999";
+    FFake.AdicionaPedido("p4", "0", naoVinculado);
+    Novo("p5", 5, "1");
+    Executa("insert into anotaaipedido (id, _check, pedido, status) values ('p5', '3', 'antigo', 'Finalizado')");
+    // Accepted and imported, then the partner's new codes stored.
+    for (int i = 0; i < 2; ++i)
+        ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(FFake.Aceitos(), (V{"p1", "p2", "p4"}));
+    EXPECT_EQ(Entregas(), "2");
+    Pedidas();
+
+    const auto linhas = [&] {
+        return Banco().Coluna("select id || '|' || _check || '|' || coalesce(status, '') || '|' || left(coalesce(pedido, ''), 6) || '|' || "
+                              "coalesce(codentrega, 0) from anotaaipedido order by id");
+    };
+    const V estaveis = linhas();
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p3", "p4"}));
+    EXPECT_EQ(linhas(), estaveis);
+
+    // Another code, another updatedAt.
+    FFake.DefineCheck("p1", "2");
+    FFake.AdicionaPedido("p2", "1", fake::FakeAnotaAI::PedidoExemplo("p2", 22));
+    FFake.DefineCheck("p5", "2");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p1", "p2", "p3", "p4"}));
+    EXPECT_EQ(Banco().Coluna("select id || '|' || status || '|' || numeropedido from anotaaipedido where id in ('p1', 'p2') order by id"),
+              (V{"p1|Pronto|1", "p2|Em produção|22"}));
+
+    // The order accepted here is imported once linked, by a poll that finds its entry unchanged.
+    Executa("insert into produto (codproduto, descricao, codgrupo, tipo, quantidade) values (999, 'X-Burger', 1, 'Normal', 5)");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p3", "p4"}));
+    EXPECT_EQ(Entregas(), "3");
+    EXPECT_EQ(Coluna("p4", "coalesce(erroimportacao, '') || '|' || (codentrega is not null)"), "|true");
+    ConsultarPedidosAnotaAI(1);
+    EXPECT_EQ(Pedidas(), (V{"lista 1", "p3"}));
+    EXPECT_EQ(Coluna("p5", "_check || '|' || pedido"), "3|antigo");
+    EXPECT_EQ(FFake.Aceitos().size(), 3u);
 }
 
 // Only what this program accepted is imported: an order accepted on the platform by a person, or a row
@@ -279,34 +347,42 @@ TEST_F(ConsultaAnotaAI, AceiteQueFalhaOuSemRespostaImportaNaProximaConsulta)
     }
 }
 
-// A 200 to the acceptance is the partner's yes unless its body says "success": false; the message of a
-// yes is no error.
+// A 200 to the acceptance is the partner's yes unless its body says "success": false: a body without a
+// verdict, an empty one or JSON that is no object imports the order in that poll, and the message of a yes
+// is no error. A body that is not JSON at all (a proxy's page) is no answer of the partner's.
 TEST_F(ConsultaAnotaAI, AceiteRespondido200SoRecusaComSucessoFalso)
 {
     struct Caso {
         const char* id;
         Falha falha;
-        const char* mensagem;
-        V aceitos;
-        const char* linha;   // _check|erroimportacao|imported
-        const char* entregas;
+        const char* mensagem;   // the message, or the whole body of OutroCorpo
+        const char* erro;       // the refusal kept on the row, "" when accepted
     };
     const Caso casos[] = {
-        {"s1", Falha::SemVeredito, "Pedido aceito", V{"s1"}, "1||true", "1"},
-        {"f1", Falha::SucessoFalso, "Pedido cancelado pelo cliente", V{}, "0|Pedido cancelado pelo cliente|false", "1"},
+        {"s1", Falha::SemVeredito, "Pedido aceito", ""},
+        {"n1", Falha::OutroCorpo, "null", ""},
+        {"l1", Falha::OutroCorpo, "[]", ""},
+        {"t1", Falha::OutroCorpo, "true", ""},
+        {"v1", Falha::OutroCorpo, "", ""},
+        {"f1", Falha::SucessoFalso, "Pedido cancelado pelo cliente", "Pedido cancelado pelo cliente"},
+        {"h1", Falha::NaoJson, "", "<html><body>Bad Gateway</body></html>"},
     };
+    int entregas = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        FFake.RemovePedido("s1");
+        const bool aceito = !*c.erro;
         const auto antes = FFake.Aceitos();
         Novo(c.id, 1);
         FFake.FalhaProxima(Rota::Aceite, c.falha, 1, 0, c.mensagem);
         ConsultarPedidosAnotaAI(1);
+        FFake.RemovePedido(c.id);
+        entregas += aceito;
         const auto todos = FFake.Aceitos();
-        EXPECT_EQ(V(todos.begin() + static_cast<long>(antes.size()), todos.end()), c.aceitos);
-        EXPECT_EQ(Entregas(), c.entregas);
-        EXPECT_EQ(Coluna(c.id, "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega is not null)"), c.linha);
-        EXPECT_EQ(Vezes(QString::fromUtf8(c.mensagem)), *c.linha == '1' ? 0 : 1);
+        EXPECT_EQ(V(todos.begin() + static_cast<long>(antes.size()), todos.end()), aceito ? V{c.id} : V{});
+        EXPECT_EQ(Entregas(), std::to_string(entregas));
+        EXPECT_EQ(Coluna(c.id, "_check || '|' || coalesce(erroimportacao, '') || '|' || (codentrega is not null)"),
+                  aceito ? std::string("1||true") : std::string("0|") + c.erro + "|false");
+        EXPECT_EQ(Vezes(QStringLiteral("(%1)").arg(QLatin1String(c.id))), aceito ? 0 : 1);
     }
 }
 
@@ -415,6 +491,9 @@ TEST_F(ConsultaAnotaAI, ListaSemPaginaUtilTerminaEFalhaDaListaChegaAoChamador)
         // A 200 without a verdict carries its page: the order on it is handled.
         {200, R"({"info":{"docs":[)" + doc + R"(],"count":1,"limit":20,"currentpage":1}})", 1, "", 1},
         {200, "<html><body>Bad Gateway</body></html>", 1, "a resposta não é JSON"},
+        // What the acceptance takes for a yes is no page.
+        {200, "null", 1, "a resposta não é JSON"},
+        {200, "", 1, "a resposta não é JSON"},
         {200, R"({"success":false,"message":"Token inválido"})", 1, "Token inválido"},
         {200, R"({"success":false,"info":{"docs":[)" + doc + R"(],"count":1,"limit":20,"currentpage":1}})", 1,
          "a Anota AI recusou a consulta"},

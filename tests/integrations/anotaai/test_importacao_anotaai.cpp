@@ -54,6 +54,32 @@ TEST_F(ImportacaoAnotaAI, AdvertenciasDeProdutosEQuantidades)
     EXPECT_EQ(erros, QString());
 }
 
+// An add-on is taken over as sent: with quantity 0, or none, it is imported with its item row and moves no
+// stock. A negative quantity, one below what moves stock or a huge one still keeps the order out.
+TEST_F(ImportacaoAnotaAI, AcrescimoComQuantidadeZeroOuSemQuantidadeEhImportado)
+{
+    Json j = Exemplo();
+    j["items"][0]["subItems"][0]["quantity"] = 0;
+    j["items"][1]["subItems"] = Json::array({{{"name", "Bacon extra"}, {"externalId", "20"}, {"price", 0}, {"total", 0}}});
+    QString erros;
+    EXPECT_TRUE(ValidarPedidoAnotaAI(Pedido(j), erros)) << erros.toStdString();
+    Linha("p1", "1");
+    ImportarPedidoAnotaAI(Pedido(j));
+    const std::string cod = Coluna("p1", "codentrega");
+    EXPECT_EQ(Banco().Coluna("select codproduto || '|' || quantidade || '|' || valortotal || '|' || (sequenciaacrescimo > 0) "
+                             "from produtoentrega where codentrega = " + cod + " order by sequencia"),
+              (std::vector<std::string>{"10|2|51.98|false", "20|0|3.5|true", "11|1|5.92|false", "20|0|0|true"}));
+    EXPECT_EQ(Valor("select string_agg(quantidade::text, ',' order by codproduto) from produto where codproduto in (10, 11, 20)"),
+              "18,19,20");
+
+    for (const double quantidade : {-1.0, 0.00001, 2e9}) {
+        SCOPED_TRACE(quantidade);
+        j["items"][0]["subItems"][0]["quantity"] = quantidade;
+        EXPECT_FALSE(ValidarPedidoAnotaAI(Pedido(j), erros));
+        EXPECT_THAT(erros.toStdString(), HasSubstr("\r\n\r\nQuantidade Inválida: Bacon\r\n"));
+    }
+}
+
 // A line is linked exactly when ProdutoExiste finds its product, which reads it through its group.
 TEST_F(ImportacaoAnotaAI, ProdutoSemGrupoValidoNaoEstaVinculado)
 {

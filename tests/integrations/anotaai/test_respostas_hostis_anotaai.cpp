@@ -81,7 +81,8 @@ TEST_F(RespostasHostisAnotaAI, PedidoProfundoFicaComOErroNaLinha)
 }
 
 // Amounts sent as the texts the number reader takes for NaN and infinities count as 0; quantities and
-// amounts no stock movement or sum can hold keep the order out with its warnings.
+// amounts no stock movement or sum can hold keep the order out with its warnings, and its row holds 0 for
+// a total out of bounds.
 TEST_F(RespostasHostisAnotaAI, NumerosHostisNoPedido)
 {
     using Json = fake::FakeAnotaAI::Json;
@@ -146,6 +147,8 @@ TEST_F(RespostasHostisAnotaAI, NumerosHostisNoPedido)
         EXPECT_NO_THROW(ConsultarPedidosAnotaAI(1));
         FFake.RemovePedido(c.id);
         EXPECT_EQ(naoFinitos(), "");
+        // The family's other programs read the row's amount: none the import would refuse.
+        EXPECT_EQ(Valor("select count(*) from anotaaipedido where abs(valortotal) > 1e9"), "0");
         EXPECT_EQ(Coluna(c.id, "_check"), "1");
         if (*c.advertencias) {
             EXPECT_EQ(Coluna(c.id, "coalesce(codentrega::text, '<null>') || '|' || erroimportacao"),
