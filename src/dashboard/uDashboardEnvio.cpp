@@ -125,8 +125,8 @@ QString TextoSemEndereco()
 
 QString TextoEnderecoRecusado(const QString& aBase)
 {
-    // Whatever a user or a query of the address may carry stays out of the log.
-    const QString mostrado = QUrl(aBase).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    // Whatever a user or a query of the address may carry stays out of the log, whatever its shape.
+    const QString mostrado = zv::EnderecoParaExibir(aBase);
     return QStringLiteral("Dashboard com endereço recusado: [zvapi] url_base em QuorvaneIntegracao.ini é \"%1\", e a chave "
                           "só é enviada por HTTPS (HTTP apenas para este computador). Os movimentos ficam na fila até lá.")
         .arg(mostrado);

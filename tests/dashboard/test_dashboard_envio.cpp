@@ -359,6 +359,12 @@ TEST_F(Envio, SemEnderecoAsLinhasEsperam)
         {QStringLiteral("http://user:senha@dashboard.example.com/api/?k=1"),
          QStringLiteral("Dashboard com endereço recusado: [zvapi] url_base em QuorvaneIntegracao.ini é "
                         "\"http://dashboard.example.com/api/\"")},
+        // Without a scheme QUrl sees no host, and with "@" in the password none where it should be: nothing
+        // up to the last "@" is shown.
+        {QStringLiteral("usuario:Senha@nuvem.exemplo.com.br/api/"),
+         QStringLiteral("é \"***@nuvem.exemplo.com.br/api/\"")},
+        {QStringLiteral("https://usuario:Minha S@nha@@nuvem.exemplo.com.br/api/?k=1"),
+         QStringLiteral("é \"https://***@nuvem.exemplo.com.br/api/\"")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.url.toStdString());
@@ -388,7 +394,10 @@ TEST_F(Envio, SemEnderecoAsLinhasEsperam)
         Ciclo();
         EXPECT_EQ(linhas(), 2);
     }
-    EXPECT_FALSE(ArquivoDeLog().contains(QStringLiteral("senha"))) << "the address's user info reached the log";
+    for (const QString& saida : QStringList{ArquivoDeLog(), Log().join(QLatin1Char('\n'))})
+        for (const char* segredo : {"senha", "s@nha", "usuario"})
+            EXPECT_FALSE(saida.contains(QLatin1String(segredo), Qt::CaseInsensitive))
+                << "the address's user info reached the log or standard error: " << segredo;
 }
 
 // The status alone says whether the rows were taken: an answer longer than what is kept of it is cut, not

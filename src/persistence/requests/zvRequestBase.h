@@ -111,6 +111,11 @@ bool HostLocal(const QString& host);
 // own refusal.
 bool BaseUrlPermitida(const QUrl& url);
 
+// An address as it may reach a log line, a message or standard error: without its user info, query and
+// fragment, whatever its shape. Where QUrl cannot tell the user info from the rest (no scheme, no host,
+// a password holding "/", "?", "#" or "@"), nothing up to the last "@" is shown.
+QString EnderecoParaExibir(const QString& endereco);
+
 // Outside data (an order id) placed in a resource path as one segment: "/", "?", "#", "..", blanks
 // and the rest percent-encoded, so it cannot reach another resource.
 QString CodificaSegmentoUrl(const QString& segmento);
