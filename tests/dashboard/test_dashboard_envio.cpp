@@ -400,6 +400,37 @@ TEST_F(Envio, SemEnderecoAsLinhasEsperam)
                 << "the address's user info reached the log or standard error: " << segredo;
 }
 
+// The status alone says whether the rows were taken: once a 2xx status has arrived, a body that then
+// stalls past the time-out or is cut short settles its batch with that one post. A refusal that stalls
+// stays a failure.
+TEST_F(Envio, Resposta2xxIncompletaOStatusDecide)
+{
+    zv::DefineConfiguracaoTeste(QStringLiteral("dashboard"), QStringLiteral("tempo_limite_ms"), QStringLiteral("1500"));
+    using Corpo = fake::FakeDashboard::Corpo;
+    for (const auto& [forma, prefixo] : {std::pair{Corpo::Gotejando, "G"}, std::pair{Corpo::Cortado, "C"}}) {
+        SCOPED_TRACE(prefixo);
+        const std::string k1 = std::string(prefixo) + "1", k2 = std::string(prefixo) + "2";
+        FFake->EntregaCorpo(forma);
+        const size_t antes = FFake->Envios().size();
+        Grava(QString::fromStdString(k1));
+        Grava(QString::fromStdString(k2));
+        Ciclo();
+        EXPECT_EQ(FFake->Envios().size(), antes + 1);
+        for (const std::string& k : {k1, k2}) {
+            EXPECT_EQ(Situacao(k), "ENVIADO|1|") << k;
+            EXPECT_EQ(FFake->Recebidos(k), 1u) << k;
+        }
+    }
+    EXPECT_TRUE(Log().isEmpty()) << Log().join(QLatin1Char('\n')).toStdString();
+
+    FFake->EntregaCorpo(Corpo::Gotejando);
+    FFake->FalhaCom(503, 1);
+    Grava(QStringLiteral("R1"));
+    Ciclo();
+    EXPECT_EQ(Situacao("R1"), "ERRO|1|Tempo esgotado (1500 ms) no envio ao dashboard.");
+    EXPECT_EQ(FFake->Recebidos("R1"), 0u);
+}
+
 // The status alone says whether the rows were taken: an answer longer than what is kept of it is cut, not
 // failed. A large acceptance settles its batch with one post; a large refusal keeps the start of its text.
 TEST_F(Envio, RespostaGrandeOStatusDecide)

@@ -284,6 +284,13 @@ int TTrocaCurl::StatusCode() const
     return int(status);
 }
 
+int TTrocaCurl::StatusRecebido() const
+{
+    // "HTTP/1.1 200 OK", "HTTP/2 200"
+    const QList<QByteArray> partes = LinhaStatus.split(' ');
+    return partes.size() >= 2 ? partes[1].toInt() : 0;
+}
+
 QString CodificaSegmentoUrl(const QString& segmento)
 {
     // "." is unreserved, so a segment of dots alone would still climb: encode those dots too.

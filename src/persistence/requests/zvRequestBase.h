@@ -83,6 +83,9 @@ public:
     int Realiza();
     [[noreturn]] void LancaFalha(int codigoCurl, const QString& contexto) const;
     int StatusCode() const;
+    // The code of the last status line received, also when the exchange failed after it (a body that
+    // stalled past the time-out or was cut short); 0 before any.
+    int StatusRecebido() const;
     qsizetype Limite() const { return FLimite; }
 
     QByteArray Corpo;

@@ -241,6 +241,21 @@ TEST_F(Requisicao, AnswersPastTheLimit)
     EXPECT_EQ(cortada.Corpo, QByteArray(1024, 'g'));
 }
 
+// An answer whose body stops short of its Content-Length fails the request; the status line that came
+// before it stays known to a caller that goes by the status alone.
+TEST_F(Requisicao, AnswerCutShortFailsWithItsStatusKnown)
+{
+    fake::Resposta cortada{200, "parcial", "text/plain"};
+    cortada.tamanhoAnunciado = 1000;
+    srv.Responde("GET", "/partnerauth/cortada", cortada);
+    EXPECT_THROW(nova(QStringLiteral("cortada"))->Get(), zv::ERequisicao);
+
+    zv::TTrocaCurl troca(QByteArray::fromStdString(srv.Url() + "/partnerauth/cortada"), 5000, 5000, 4096);
+    EXPECT_NE(troca.Realiza(), 0);
+    EXPECT_EQ(troca.StatusRecebido(), 200);
+    EXPECT_EQ(troca.Corpo, QByteArray("parcial"));
+}
+
 TEST_F(Requisicao, GzipAnswersAreDecoded)
 {
     // A body compressed on the wire (Content-Encoding) is always undone.
