@@ -125,8 +125,8 @@ QString TextoSemEndereco()
 
 QString TextoEnderecoRecusado(const QString& aBase)
 {
-    // Whatever a user or a query of the address may carry stays out of the log.
-    const QString mostrado = QUrl(aBase).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    // Whatever a user or a query of the address may carry stays out of the log, whatever its shape.
+    const QString mostrado = zv::EnderecoParaExibir(aBase);
     return QStringLiteral("Dashboard com endereço recusado: [zvapi] url_base em QuorvaneIntegracao.ini é \"%1\", e a chave "
                           "só é enviada por HTTPS (HTTP apenas para este computador). Os movimentos ficam na fila até lá.")
         .arg(mostrado);
@@ -188,7 +188,8 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
     // The status alone says whether the rows were taken; of the content only its start reaches an error
     // text, so a long answer is cut there and the rest is not read: a 2xx with a large body is still an
     // acceptance, never a failure that would post its rows again.
-    zv::TTrocaCurl troca(url, TimeoutEnvioMs, TimeoutEnvioMs, BytesRespostaGuardados);
+    const int tempoLimite = cfgTempoLimiteEnvio.ValorInteiro() > 0 ? cfgTempoLimiteEnvio.ValorInteiro() : TimeoutEnvioMs;
+    zv::TTrocaCurl troca(url, tempoLimite, tempoLimite, BytesRespostaGuardados);
     troca.CortaRespostaNoLimite();
     troca.AdicionaCabecalho("Expect:");
     troca.AdicionaCabecalho("Content-Type: text/plain");
@@ -207,11 +208,17 @@ TRespostaDashboard EnviarParaDashboard(const QString& aChave, const QString& aCn
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(aParada));
 
     const int rc = troca.Realiza();
+    if (rc == CURLE_OK)
+        return TRespostaDashboard{troca.StatusCode(), QString::fromUtf8(troca.Corpo)};
+    // Once a 2xx status line has arrived the dashboard has taken the rows, whatever becomes of the body
+    // after it (stalled past the time-out, cut short, reset, or aborted as the program ends): posting them
+    // again would only deliver them twice.
+    const TRespostaDashboard recebida{troca.StatusRecebido(), QString::fromUtf8(troca.Corpo)};
+    if (Sucesso(recebida))
+        return recebida;
     if (rc == CURLE_ABORTED_BY_CALLBACK)
         throw EEnvioInterrompido();
-    if (rc != CURLE_OK)
-        troca.LancaFalha(rc, QStringLiteral("no envio ao dashboard"));
-    return TRespostaDashboard{troca.StatusCode(), QString::fromUtf8(troca.Corpo)};
+    troca.LancaFalha(rc, QStringLiteral("no envio ao dashboard"));
 }
 
 TLoteDashboard ReservarLote(TzvConexao& aConexao)

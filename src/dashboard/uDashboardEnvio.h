@@ -9,6 +9,8 @@
 // - The claim and the read are one statement over a FOR UPDATE SKIP LOCKED pick, so two senders never
 //   post one claim twice, and the marks are fenced on the claim: a row that the store rewrote while it
 //   was being sent (a cancellation after the finish) stays pending and goes out again.
+// - The status alone says whether a post was taken: once a 2xx status line has arrived, a body that then
+//   stalls past the time-out ([dashboard] tempo_limite_ms), is cut short or reset still settles its rows.
 // - Every time is the database's clock.
 // - The dashboard key travels only over verified TLS, or plain HTTP to this computer (127.0.0.1,
 //   localhost, ::1); it never reaches a log line or ultimo_erro. Header values with control characters
@@ -41,6 +43,8 @@ inline constexpr int CaracteresRespostaNoErro = 400;
 inline constexpr qsizetype BytesRespostaGuardados = 4 * 1024 * 1024;   // of an answer; the rest is not read
 inline constexpr int CaracteresUltimoErro = 1000;
 inline constexpr int TimeoutEnvioMs = 15000;
+// The time-out of one post (connecting and the whole exchange); not a number or not above 0: TimeoutEnvioMs.
+inline const zv::Configuracao cfgTempoLimiteEnvio{"dashboard", "tempo_limite_ms", "15000"};
 inline constexpr int SegundosEntreAvisosEndereco = 3600;
 
 // One claimed row, with what became of it in this step.

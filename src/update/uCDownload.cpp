@@ -30,8 +30,6 @@ constexpr long TempoSemDadosS = 60;
 constexpr int TamanhoMaximoNome = 255;
 constexpr int MaximoRedirecionamentos = 5;
 
-QString semConsulta(const QUrl& u) { return u.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment); }
-
 bool nomeUtilizavel(const QString& nome)
 {
     if (nome.isEmpty() || nome.startsWith(QLatin1Char('.')) || nome.toUtf8().size() > TamanhoMaximoNome)
@@ -91,10 +89,10 @@ QUrl doSite(const QString& url)
     const QUrl base = siteDownload();
     const QUrl u(url.trimmed(), QUrl::StrictMode);
     if (url.trimmed().isEmpty() || !u.isValid() || u.host().isEmpty())
-        throw EDownloadRecusado(QStringLiteral("Endereço de download inválido: %1").arg(semConsulta(u)));
+        throw EDownloadRecusado(QStringLiteral("Endereço de download inválido: %1").arg(EnderecoParaExibir(url)));
     if (u.scheme().toLower() != QLatin1String("https") || !u.userInfo().isEmpty()
         || u.host().compare(base.host(), Qt::CaseInsensitive) != 0 || u.port(443) != base.port(443))
-        throw EDownloadRecusado(QStringLiteral("Download recusado: %1 não é do site de downloads configurado.").arg(semConsulta(u)));
+        throw EDownloadRecusado(QStringLiteral("Download recusado: %1 não é do site de downloads configurado.").arg(EnderecoParaExibir(url)));
     return u;
 }
 
@@ -107,7 +105,7 @@ TEnderecoDownload ValidaEnderecoDownload(const QString& url)
     const QString segmento = caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1);
     const QString nome = QUrl::fromPercentEncoding(segmento.toUtf8());
     if (!nomeUtilizavel(nome))
-        throw EDownload(QStringLiteral("O endereço %1 não dá um nome de arquivo utilizável.").arg(semConsulta(u)));
+        throw EDownload(QStringLiteral("O endereço %1 não dá um nome de arquivo utilizável.").arg(EnderecoParaExibir(url)));
     return {u.toEncoded(QUrl::RemoveFragment), nome, u.host().toLower()};
 }
 
@@ -196,7 +194,7 @@ TResultadoDownload BaixaArquivo(const TEnderecoDownload& endereco, const QString
                 || curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &destino) != CURLE_OK || !destino)
                 break;
             if (saltos >= MaximoRedirecionamentos)
-                throw EDownload(QStringLiteral("Redirecionamentos demais em %1.").arg(semConsulta(QUrl(QString::fromUtf8(endereco.Url)))));
+                throw EDownload(QStringLiteral("Redirecionamentos demais em %1.").arg(EnderecoParaExibir(QString::fromUtf8(endereco.Url))));
             url = doSite(QString::fromUtf8(destino)).toEncoded(QUrl::RemoveFragment);
         }
     } catch (const std::exception& e) {

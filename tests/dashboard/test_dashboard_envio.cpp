@@ -359,6 +359,12 @@ TEST_F(Envio, SemEnderecoAsLinhasEsperam)
         {QStringLiteral("http://user:senha@dashboard.example.com/api/?k=1"),
          QStringLiteral("Dashboard com endereço recusado: [zvapi] url_base em QuorvaneIntegracao.ini é "
                         "\"http://dashboard.example.com/api/\"")},
+        // Without a scheme QUrl sees no host, and with "@" in the password none where it should be: nothing
+        // up to the last "@" is shown.
+        {QStringLiteral("usuario:Senha@nuvem.exemplo.com.br/api/"),
+         QStringLiteral("é \"***@nuvem.exemplo.com.br/api/\"")},
+        {QStringLiteral("https://usuario:Minha S@nha@@nuvem.exemplo.com.br/api/?k=1"),
+         QStringLiteral("é \"https://***@nuvem.exemplo.com.br/api/\"")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.url.toStdString());
@@ -388,7 +394,41 @@ TEST_F(Envio, SemEnderecoAsLinhasEsperam)
         Ciclo();
         EXPECT_EQ(linhas(), 2);
     }
-    EXPECT_FALSE(ArquivoDeLog().contains(QStringLiteral("senha"))) << "the address's user info reached the log";
+    for (const QString& saida : QStringList{ArquivoDeLog(), Log().join(QLatin1Char('\n'))})
+        for (const char* segredo : {"senha", "s@nha", "usuario"})
+            EXPECT_FALSE(saida.contains(QLatin1String(segredo), Qt::CaseInsensitive))
+                << "the address's user info reached the log or standard error: " << segredo;
+}
+
+// The status alone says whether the rows were taken: once a 2xx status has arrived, a body that then
+// stalls past the time-out or is cut short settles its batch with that one post. A refusal that stalls
+// stays a failure.
+TEST_F(Envio, Resposta2xxIncompletaOStatusDecide)
+{
+    zv::DefineConfiguracaoTeste(QStringLiteral("dashboard"), QStringLiteral("tempo_limite_ms"), QStringLiteral("1500"));
+    using Corpo = fake::FakeDashboard::Corpo;
+    for (const auto& [forma, prefixo] : {std::pair{Corpo::Gotejando, "G"}, std::pair{Corpo::Cortado, "C"}}) {
+        SCOPED_TRACE(prefixo);
+        const std::string k1 = std::string(prefixo) + "1", k2 = std::string(prefixo) + "2";
+        FFake->EntregaCorpo(forma);
+        const size_t antes = FFake->Envios().size();
+        Grava(QString::fromStdString(k1));
+        Grava(QString::fromStdString(k2));
+        Ciclo();
+        EXPECT_EQ(FFake->Envios().size(), antes + 1);
+        for (const std::string& k : {k1, k2}) {
+            EXPECT_EQ(Situacao(k), "ENVIADO|1|") << k;
+            EXPECT_EQ(FFake->Recebidos(k), 1u) << k;
+        }
+    }
+    EXPECT_TRUE(Log().isEmpty()) << Log().join(QLatin1Char('\n')).toStdString();
+
+    FFake->EntregaCorpo(Corpo::Gotejando);
+    FFake->FalhaCom(503, 1);
+    Grava(QStringLiteral("R1"));
+    Ciclo();
+    EXPECT_EQ(Situacao("R1"), "ERRO|1|Tempo esgotado (1500 ms) no envio ao dashboard.");
+    EXPECT_EQ(FFake->Recebidos("R1"), 0u);
 }
 
 // The status alone says whether the rows were taken: an answer longer than what is kept of it is cut, not

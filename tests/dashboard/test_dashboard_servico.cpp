@@ -166,7 +166,9 @@ TEST_F(Servico, SemEnderecoODiz)
     Grava(QStringLiteral("K1"));
     const std::pair<QString, QString> casos[] = {{QString(), QStringLiteral("Dashboard sem endereço")},
                                                  {QStringLiteral("http://dashboard.example.com/api/"),
-                                                  QStringLiteral("Dashboard com endereço recusado")}};
+                                                  QStringLiteral("Dashboard com endereço recusado")},
+                                                 {QStringLiteral("usuario:Senha@nuvem.exemplo.com.br/api/"),
+                                                  QStringLiteral("é \"***@nuvem.exemplo.com.br/api/\"")}};
     for (const auto& [url, linha] : casos) {
         SCOPED_TRACE(url.toStdString());
         zv::DefineConfiguracaoTeste(QStringLiteral("zvapi"), QStringLiteral("url_base"), url);
@@ -175,6 +177,8 @@ TEST_F(Servico, SemEnderecoODiz)
         EXPECT_TRUE(LogContem(linha));
         TDashboardSync::Finalizar();
     }
+    EXPECT_FALSE(ArquivoDeLog().contains(QLatin1String("Senha")));
+    EXPECT_FALSE(Log().join(QLatin1Char('\n')).contains(QLatin1String("Senha")));
 }
 
 } // namespace

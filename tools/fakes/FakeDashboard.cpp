@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -110,12 +111,29 @@ void FakeDashboard::AceitaCom(std::string corpo)
     FCorpoAceite = std::move(corpo);
 }
 
+void FakeDashboard::EntregaCorpo(Corpo forma)
+{
+    std::lock_guard l(FMutex);
+    FFormaCorpo = forma;
+}
+
 void FakeDashboard::Normaliza()
 {
     std::lock_guard l(FMutex);
     FFalhaStatus = 0;
     FFalhaVezes = 0;
     FLatenciaMs = 0;
+    FFormaCorpo = Corpo::Inteiro;
+}
+
+Resposta FakeDashboard::MontaResposta(int status, std::string corpo) const
+{
+    Resposta r(status, std::move(corpo));
+    if (FFormaCorpo == Corpo::Gotejando)
+        r.gotejaMs = 1000;
+    else if (FFormaCorpo == Corpo::Cortado)
+        r.tamanhoAnunciado = std::max<size_t>(1000, r.corpo.size() + 1);
+    return r;
 }
 
 void FakeDashboard::Latencia(int ms)
@@ -158,7 +176,7 @@ Resposta FakeDashboard::Atende(const Requisicao& req)
         FRecusas.push_back(motivo);
         envio.status = status;
         FEnvios.push_back(envio);
-        return Resposta(status, "{\"erro\":\"" + motivo + "\"}");
+        return MontaResposta(status, "{\"erro\":\"" + motivo + "\"}");
     };
     // Header values arrive URL-decoded (the HTTP layer undoes "%XX"), as the dashboard reads the key.
     if (req.Cabecalho("apikeydashboard") != FApiKey)
@@ -198,13 +216,13 @@ Resposta FakeDashboard::Atende(const Requisicao& req)
             --FFalhaVezes;
         envio.status = FFalhaStatus;
         FEnvios.push_back(envio);
-        return Resposta(FFalhaStatus, FFalhaCorpo);
+        return MontaResposta(FFalhaStatus, FFalhaCorpo);
     }
     for (std::size_t i = 0; i < envio.chaves.size(); ++i)
         FAceitos[envio.chaves[i]].push_back(situacoes[i]);
     envio.status = 200;
     FEnvios.push_back(envio);
-    return Resposta(200, FCorpoAceite);
+    return MontaResposta(200, FCorpoAceite);
 }
 
 std::vector<FakeDashboard::Envio> FakeDashboard::Envios() const

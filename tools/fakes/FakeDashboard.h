@@ -3,7 +3,8 @@
 // must read it (a body starting with "{" is one movement, with "[" a batch, anything else Base64 of a
 // gzip stream holding one of those), checks the headers (the key URL-decoded, as the family's client
 // encodes it: a "%41" of the key sent as it is arrives as "A"), and counts the movements it accepted by
-// their key. It can be told to answer an error status, to answer late, or to hold requests until released.
+// their key. It can be told to answer an error status, to answer late, to trickle or cut its answers' bodies,
+// or to hold requests until released.
 #include "fakes/FakeHttpServer.h"
 
 #include <condition_variable>
@@ -31,6 +32,11 @@ public:
     void FalhaCom(int status, int vezes = -1, std::string corpo = "{\"erro\":\"indisponivel\"}");
     // The body of the answers that accept (200); the default is a short JSON.
     void AceitaCom(std::string corpo);
+    // How the bodies of the answers travel, whatever their status, until Normaliza: whole; one byte a second
+    // after the status and headers (past a short time-out of the client); or announced as 1000 bytes or more
+    // and cut by closing the connection. The movements of a 200 so sent count as accepted all the same.
+    enum class Corpo { Inteiro, Gotejando, Cortado };
+    void EntregaCorpo(Corpo forma);
     void Normaliza();
     void Latencia(int ms);
     // Requests wait, unanswered, until Destrava (or the fake is destroyed).
@@ -58,6 +64,7 @@ public:
 
 private:
     Resposta Atende(const Requisicao& req);
+    Resposta MontaResposta(int status, std::string corpo) const;   // shaped as EntregaCorpo says
 
     FakeHttpServer FServidor;
     std::string FApiKey;
@@ -68,6 +75,7 @@ private:
     std::string FFalhaCorpo;
     std::string FCorpoAceite = "{\"sucesso\":true}";
     int FLatenciaMs = 0;
+    Corpo FFormaCorpo = Corpo::Inteiro;
     bool FTravado = false;
     bool FEncerrando = false;
     int FEmAndamento = 0;

@@ -50,6 +50,11 @@ FakeHttpServer::~FakeHttpServer() { Para(); }
 
 void FakeHttpServer::Para()
 {
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        FParando = true;
+    }
+    FParada.notify_all();
     if (FServidor)
         FServidor->stop();
     if (FThread.joinable())
@@ -90,7 +95,24 @@ void FakeHttpServer::inicia(int porta)
         res.status = r.status;
         for (const auto& [k, v] : r.cabecalhos)
             res.set_header(k, v);
-        if (r.gzip) {
+        if (r.gotejaMs > 0 || r.tamanhoAnunciado > r.corpo.size()) {
+            auto corpo = std::make_shared<const std::string>(r.corpo);
+            const int goteja = r.gotejaMs;
+            res.set_content_provider(std::max(r.tamanhoAnunciado, r.corpo.size()), r.tipo,
+                                     [this, corpo, goteja](size_t offset, size_t, httplib::DataSink& sink) {
+                // Past the real body (a longer size announced), false closes the connection.
+                if (offset >= corpo->size())
+                    return false;
+                if (goteja <= 0)
+                    return sink.write(corpo->data() + offset, corpo->size() - offset);
+                if (offset > 0) {
+                    std::unique_lock<std::mutex> l(FMutex);
+                    if (FParada.wait_for(l, std::chrono::milliseconds(goteja), [this] { return FParando; }))
+                        return false;
+                }
+                return sink.write(corpo->data() + offset, 1);
+            });
+        } else if (r.gzip) {
             res.set_header("Content-Encoding", "gzip");
             res.set_content(CompactaGzip(r.corpo), r.tipo);
         } else {

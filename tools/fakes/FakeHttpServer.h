@@ -1,9 +1,11 @@
 #pragma once
 // A scriptable HTTP(S) server on 127.0.0.1 for tests and for running the outside services by hand.
 // Answers are canned per method and path (a path ending in "*" matches by prefix), as one answer,
-// a sequence (the last one repeats), or a handler; each answer may be delayed or malformed on purpose.
+// a sequence (the last one repeats), or a handler; each answer may be delayed, trickled, cut short or
+// malformed on purpose.
 // Every request is logged and can be inspected. The fakes of iFood, Anota AI, the dashboard and the
 // version service are built on it.
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +39,12 @@ struct Resposta {
     int atrasoMs = 0;            // wait before answering (time-out tests)
     bool gzip = false;           // send the body gzip-compressed with Content-Encoding: gzip
     bool fecharConexao = false;  // drop the connection without an answer
+    // After the status and headers, the body one byte every gotejaMs ms (an answer that stalls past a
+    // client's time-out).
+    int gotejaMs = 0;
+    // A Content-Length above the body's size: the body is sent and the connection closed (an answer cut
+    // short).
+    size_t tamanhoAnunciado = 0;
 };
 
 using Manipulador = std::function<Resposta(const Requisicao&)>;
@@ -78,6 +86,8 @@ private:
     int FPorta = 0;
     bool FTls = false;
     mutable std::mutex FMutex;
+    std::condition_variable FParada;   // wakes a stalled answer when the server stops
+    bool FParando = false;
     std::vector<Rota> FRotas;
     std::vector<Requisicao> FLog;
 };

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <csignal>
@@ -130,6 +131,29 @@ bool BaseUrlPermitida(const QUrl& url)
         return false;
     const QString esquema = url.scheme().toLower();
     return esquema == QLatin1String("https") || (esquema == QLatin1String("http") && HostLocal(url.host()));
+}
+
+QString EnderecoParaExibir(const QString& endereco)
+{
+    const QString texto = endereco.trimmed();
+    const QUrl url(texto);
+    // QUrl's reading is trusted only when every "@" of the text is the one that ends the user info it found.
+    if (url.isValid() && !url.host().isEmpty() && texto.count(QLatin1Char('@')) == (url.userInfo().isEmpty() ? 0 : 1))
+        return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    static const QRegularExpression comEsquema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QString esquema = comEsquema.match(texto).captured();
+    const qsizetype arroba = texto.lastIndexOf(QLatin1Char('@'));
+    QString resto = arroba >= 0 ? texto.mid(arroba + 1) : texto.mid(esquema.size());
+    for (const QChar fim : {QLatin1Char('?'), QLatin1Char('#')})
+        if (const qsizetype p = resto.indexOf(fim); p >= 0)
+            resto.truncate(p);
+    // As QUrl shows them: a control character stays encoded, so it cannot break the log line.
+    QString r = esquema + (arroba >= 0 ? QStringLiteral("***@") : QString());
+    for (const QChar c : resto)
+        r += c.unicode() < 0x20 || c.unicode() == 0x7f
+                 ? QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'))
+                 : QString(c);
+    return r;
 }
 
 namespace {
@@ -260,6 +284,13 @@ int TTrocaCurl::StatusCode() const
     return int(status);
 }
 
+int TTrocaCurl::StatusRecebido() const
+{
+    // "HTTP/1.1 200 OK", "HTTP/2 200"
+    const QList<QByteArray> partes = LinhaStatus.split(' ');
+    return partes.size() >= 2 ? partes[1].toInt() : 0;
+}
+
 QString CodificaSegmentoUrl(const QString& segmento)
 {
     // "." is unreserved, so a segment of dots alone would still climb: encode those dots too.
@@ -376,8 +407,9 @@ TResponse TRequest::executa(const char* metodo)
     const QString endereco = QString::fromLatin1(url);
     if (!query.isEmpty())
         url += (url.contains('?') ? '&' : '?') + codificaPares(query);
-    // Messages name the address without its query string, which may carry identifiers of the shop.
-    const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(metodo), endereco.section(QLatin1Char('?'), 0, 0));
+    // Messages name the address without its query string, which may carry identifiers of the shop, and
+    // without the user info a base address may carry.
+    const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(metodo), EnderecoParaExibir(endereco));
 
     TTrocaCurl troca(url, FTimeoutMs, FTimeoutMs, TamanhoMaximoResposta);
     CURL* h = troca.Handle();

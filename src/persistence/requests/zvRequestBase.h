@@ -83,6 +83,9 @@ public:
     int Realiza();
     [[noreturn]] void LancaFalha(int codigoCurl, const QString& contexto) const;
     int StatusCode() const;
+    // The code of the last status line received, also when the exchange failed after it (a body that
+    // stalled past the time-out or was cut short); 0 before any.
+    int StatusRecebido() const;
     qsizetype Limite() const { return FLimite; }
 
     QByteArray Corpo;
@@ -110,6 +113,11 @@ bool HostLocal(const QString& host);
 // only to this computer (the test servers). Each caller parses the address its own way and words its
 // own refusal.
 bool BaseUrlPermitida(const QUrl& url);
+
+// An address as it may reach a log line, a message or standard error: without its user info, query and
+// fragment, whatever its shape. Where QUrl cannot tell the user info from the rest (no scheme, no host,
+// a password holding "/", "?", "#" or "@"), nothing up to the last "@" is shown.
+QString EnderecoParaExibir(const QString& endereco);
 
 // Outside data (an order id) placed in a resource path as one segment: "/", "?", "#", "..", blanks
 // and the rest percent-encoded, so it cannot reach another resource.

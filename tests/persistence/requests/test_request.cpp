@@ -197,6 +197,17 @@ TEST_F(Requisicao, TransportFailuresRaiseClearly)
         EXPECT_THAT(e.Message().toStdString(), Not(HasSubstr("segredo")));
     }
 
+    // A base address may carry a user: the message never does.
+    auto comUsuario = TzvRequest::Create();
+    comUsuario->GetRequestBase()->BaseURL(QStringLiteral("http://usuario:senha@127.0.0.1:%1").arg(porta)).Resource(QStringLiteral("x"));
+    try {
+        comUsuario->Get();
+        FAIL();
+    } catch (const zv::ERequisicao& e) {
+        EXPECT_THAT(e.Message().toStdString(), HasSubstr("Falha na requisição GET http://127.0.0.1"));
+        EXPECT_THAT(e.Message().toStdString(), Not(HasSubstr("senha")));
+    }
+
     auto semBase = TzvRequest::Create();
     try {
         semBase->Get();
@@ -228,6 +239,21 @@ TEST_F(Requisicao, AnswersPastTheLimit)
     EXPECT_EQ(cortada.Executa(QStringLiteral("no teste")), 200);
     EXPECT_TRUE(cortada.Excedeu);
     EXPECT_EQ(cortada.Corpo, QByteArray(1024, 'g'));
+}
+
+// An answer whose body stops short of its Content-Length fails the request; the status line that came
+// before it stays known to a caller that goes by the status alone.
+TEST_F(Requisicao, AnswerCutShortFailsWithItsStatusKnown)
+{
+    fake::Resposta cortada{200, "parcial", "text/plain"};
+    cortada.tamanhoAnunciado = 1000;
+    srv.Responde("GET", "/partnerauth/cortada", cortada);
+    EXPECT_THROW(nova(QStringLiteral("cortada"))->Get(), zv::ERequisicao);
+
+    zv::TTrocaCurl troca(QByteArray::fromStdString(srv.Url() + "/partnerauth/cortada"), 5000, 5000, 4096);
+    EXPECT_NE(troca.Realiza(), 0);
+    EXPECT_EQ(troca.StatusRecebido(), 200);
+    EXPECT_EQ(troca.Corpo, QByteArray("parcial"));
 }
 
 TEST_F(Requisicao, GzipAnswersAreDecoded)
@@ -373,6 +399,33 @@ TEST(BaseUrl, HttpsAnywherePlainHttpOnlyToThisComputer)
                           Caso{"http://localhost.exemplo.com/", false}, Caso{"ftp://127.0.0.1/", false},
                           Caso{"https://", false}, Caso{"", false}}) {
         EXPECT_EQ(zv::BaseUrlPermitida(QUrl(QString::fromUtf8(c.url), QUrl::StrictMode)), c.permitida) << c.url;
+    }
+}
+
+// Whatever a configured address looks like, what is shown of it carries no user info, query or fragment.
+TEST(BaseUrl, ShownWithoutUserInfoWhateverItsShape)
+{
+    struct Caso {
+        const char* url;
+        const char* mostrado;
+    };
+    for (const Caso& c : {Caso{" http://usuario:Senha@dashboard.example.com/api/?k=1#f ", "http://dashboard.example.com/api/"},
+                          Caso{"https://nuvem.exemplo.com.br/api/", "https://nuvem.exemplo.com.br/api/"},
+                          Caso{"nuvem.exemplo.com.br/api/?token=1", "nuvem.exemplo.com.br/api/"},
+                          // no scheme: QUrl finds no host
+                          Caso{"usuario:Senha@nuvem.exemplo.com.br/api/", "***@nuvem.exemplo.com.br/api/"},
+                          Caso{"usuario:Minha Senha@nuvem/api/?k=1#f", "***@nuvem/api/"},
+                          Caso{"usuario:Senha@", "***@"},
+                          Caso{"usuario:Senha@nuvem/a\nb", "***@nuvem/a%0Ab"},
+                          // "@", "/", "?" or "#" in the password: QUrl would take part of it for the host
+                          Caso{"https://usuario:S@nha@nuvem.exemplo.com.br/api/", "https://***@nuvem.exemplo.com.br/api/"},
+                          Caso{"https://a@b@usuario:Senha@nuvem/api", "https://***@nuvem/api"},
+                          Caso{"https://usuario:12#Senha@nuvem/", "https://***@nuvem/"},
+                          Caso{"https://usuario:1/Senha@nuvem/", "https://***@nuvem/"},
+                          Caso{"https://usuario:Se?nha@nuvem/x", "https://***@nuvem/x"}}) {
+        const QString mostrado = zv::EnderecoParaExibir(QString::fromUtf8(c.url));
+        EXPECT_EQ(mostrado, QString::fromUtf8(c.mostrado)) << c.url;
+        EXPECT_FALSE(mostrado.contains(QLatin1String("usuario"))) << c.url;
     }
 }
 
