@@ -116,9 +116,10 @@ izvRequestPtr NovaRequisicaoAnotaAI(const QString& Resource)
     const QString base = EnderecoBaseAnotaAI();
     if (base.isEmpty())
         throw zv::ERequisicao(MensagemAnotaAINaoConfigurado());
+    // The refusal reaches the log and the panel: an address written with an account shows none of it.
     if (!zv::anotaai::EnderecoBasePermitido(base))
         throw zv::ERequisicao(QStringLiteral("Endereço da API Anota AI não permitido (use https, ou http somente em 127.0.0.1): %1")
-                                  .arg(base));
+                                  .arg(zv::EnderecoParaExibir(base)));
     izvRequestPtr req = TzvRequest::Create(false);
     req->GetRequestBase()
         ->BaseURL(base)

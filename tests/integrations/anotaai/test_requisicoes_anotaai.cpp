@@ -15,6 +15,7 @@
 
 using namespace QuorvaneTest;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Falha = fake::FakeAnotaAI::Falha;
 using Rota = fake::FakeAnotaAI::Rota;
 
@@ -204,6 +205,18 @@ TEST_F(RequisicoesAnotaAI, EnderecoBaseHttpSoEmLoopback)
     EXPECT_FALSE(AceitarPedidoAnotaAI(QStringLiteral("p1"), erro));
     EXPECT_THAT(erro.toStdString(), HasSubstr("não permitido"));
     EXPECT_EQ(ObterPedidoAnotaAIJson(QStringLiteral("p1")), QString());
+
+    // A refused address written with an account: the refusal, which reaches the log, shows no password.
+    for (const char* url : {"usuario:Senha@10.0.0.5/partnerauth", "http://usuario:Senha@10.0.0.5/partnerauth",
+                            "usuario:Se@nha@parceiros.exemplo.com.br"}) {
+        SCOPED_TRACE(url);
+        Aponta(url);
+        QString recusa;
+        EXPECT_FALSE(AceitarPedidoAnotaAI(QStringLiteral("p1"), recusa));
+        EXPECT_THAT(recusa.toStdString(), HasSubstr("não permitido"));
+        EXPECT_THAT(recusa.toLower().toStdString(), Not(HasSubstr("senha@"))) << recusa.toStdString();
+        EXPECT_THAT(recusa.toLower().toStdString(), Not(HasSubstr("nha@"))) << recusa.toStdString();
+    }
 }
 
 TEST_F(RequisicoesAnotaAI, EnderecoBaseSoComHostRecebeOCaminhoDaAPI)
