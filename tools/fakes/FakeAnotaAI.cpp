@@ -30,6 +30,8 @@ nlohmann::ordered_json CodigoCheck(const std::string& check)
 
 FakeAnotaAI::FakeAnotaAI() : FServidor(std::make_unique<FakeHttpServer>()) { Instala(); }
 
+FakeAnotaAI::FakeAnotaAI(int porta) : FServidor(std::make_unique<FakeHttpServer>(porta)) { Instala(); }
+
 FakeAnotaAI::FakeAnotaAI(const OpcoesTls& tls) : FServidor(std::make_unique<FakeHttpServer>(tls)) { Instala(); }
 
 void FakeAnotaAI::Instala()
