@@ -54,6 +54,7 @@ como_usuario() { runuser -u "$usuario" -- env -u QUORVANE_DEV_PG "$@"; }
 como_usuario QUORVANE_DEV_PG="$base/comum" bash -c "$fonte" > saida2 2> erro2 || falha "o shell terminou: $(cat saida2 erro2)"
 [ "$(head -n 1 saida2)" = "rc=1 PGPORT=antes" ] || falha "cluster de outro usuário: $(cat saida2 erro2)"
 grep -q "^pg-env: the development cluster in $base/comum could not be started" erro2 \
+  && grep -q "^pg: $base/comum.lock cannot be opened for writing (a cluster of another user?)" erro2 \
   || falha "cluster de outro usuário sem mensagem: $(cat erro2)"
 
 # Without QUORVANE_DEV_PG: a cluster of the second user's own, in its own folder.
