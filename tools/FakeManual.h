@@ -1,8 +1,8 @@
 #pragma once
 // What the fake partners run by hand share: the command line ("--porta N": the same port at every start,
-// so the settings written for it still hold) and the wait for the end. On a terminal Enter ends it; with
-// no terminal (a script, input from /dev/null, a service) or once the terminal's input is closed, it runs
-// until SIGINT or SIGTERM.
+// so the settings written for it still hold) and the wait for the end. In the foreground of a terminal
+// Enter ends it; with no terminal (a script, input from /dev/null, a service, the background) or once the
+// terminal's input is closed, it runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -71,17 +71,26 @@ inline sigset_t BloqueiaSinaisDeFim()
     return sinais;
 }
 
+// Enter stops it only when it runs in the foreground of a terminal: started in the background of an
+// interactive shell ("&"), its input is still the terminal, and reading there would stop the process.
+inline bool EmPrimeiroPlano()
+{
+    return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp();
+}
+
 // The line that says how to stop it.
 inline const char* ComoParar()
 {
-    return isatty(STDIN_FILENO) ? "Press Enter to stop." : "Runs until SIGINT or SIGTERM.";
+    return EmPrimeiroPlano() ? "Press Enter to stop." : "Runs until SIGINT or SIGTERM.";
 }
 
 // Returns once Enter is pressed on the terminal, or SIGINT or SIGTERM arrives.
 inline void EsperaFim(const sigset_t& sinais)
 {
-    if (isatty(STDIN_FILENO)) {
-        // A line read stands for the signal; a closed input leaves only the signals.
+    if (EmPrimeiroPlano()) {
+        // A line read stands for the signal; a closed input leaves only the signals. Sent to the
+        // background later (Ctrl+Z, bg), its read of the terminal fails instead of stopping the process.
+        signal(SIGTTIN, SIG_IGN);
         const pthread_t principal = pthread_self();
         std::thread([principal] {
             std::string linha;

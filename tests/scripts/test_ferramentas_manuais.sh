@@ -89,6 +89,27 @@ printf '\n' | timeout 30 script -qec "$anotaai" /dev/null > "$base/terminal.said
 [ "$rc" -eq 0 ] && grep -q "Press Enter to stop" "$base/terminal.saida" \
   || falha "no terminal, Enter não parou o fake Anota AI ($rc): $(cat "$base/terminal.saida")"
 
+# In the background of an interactive shell its input is still the terminal: it must run on, answering,
+# not be stopped for reading there.
+cat > "$base/fundo.sh" <<FUNDO
+set -m
+"$anotaai" > "$base/fundo.saida" 2>&1 &
+pid=\$!
+for i in \$(seq 1 300); do grep -q '^url_base=' "$base/fundo.saida" && break; sleep 0.1; done
+porta=\$(sed -n 's/^url_base=.*://p' "$base/fundo.saida")
+exec 3<>"/dev/tcp/127.0.0.1/\$porta"
+printf 'GET /partnerauth/ping/list HTTP/1.1\\r\\nHost: 127.0.0.1\\r\\nConnection: close\\r\\n\\r\\n' >&3
+echo "resposta: \$(timeout 10 head -n 1 <&3)"
+echo "estado: \$(ps -o stat= -p \$pid)"
+kill -TERM \$pid
+wait \$pid
+echo "fim: \$?"
+FUNDO
+timeout 30 script -qec "bash --norc --noprofile -i $base/fundo.sh" /dev/null < /dev/null | tr -d '\r' > "$base/fundo.txt" || true
+grep -q "^resposta: HTTP/1.1 200 OK" "$base/fundo.txt" && grep -q "^estado: [^T]" "$base/fundo.txt" \
+  && grep -qx "fim: 0" "$base/fundo.txt" && grep -q "SIGTERM" "$base/fundo.saida" \
+  || falha "em segundo plano num terminal: $(cat "$base/fundo.txt" "$base/fundo.saida")"
+
 # Command lines: the usage asked for ends with 0 on stdout, a wrong one with 2 on stderr.
 linhas=(
   # program | arguments | exit code | where the usage goes
