@@ -23,15 +23,19 @@
 
 namespace {
 
+const char* const TextoUso =
+    "uso: quorvane-criabanco [--host H] [--porta P] [--usuario U] [--nome BANCO] [--ini ARQUIVO]\n"
+    "                          [--demo] [--substituir] [--sem-municipios]\n"
+    "     quorvane-criabanco --template NOME\n"
+    "A senha vem do arquivo.ini (dadosbanco/senha), de PGPASSWORD ou do arquivo pgpass.\n";
+
+// A wrong command line: what is wrong and the usage on stderr, and 2.
 int uso(const QString& erro = QString())
 {
     QTextStream err(stderr);
     if (!erro.isEmpty())
         err << "quorvane-criabanco: " << erro << "\n";
-    err << "uso: quorvane-criabanco [--host H] [--porta P] [--usuario U] [--nome BANCO] [--ini ARQUIVO]\n"
-           "                          [--demo] [--substituir] [--sem-municipios]\n"
-           "     quorvane-criabanco --template NOME\n"
-           "A senha vem do arquivo.ini (dadosbanco/senha), de PGPASSWORD ou do arquivo pgpass.\n";
+    err << TextoUso;
     return 2;
 }
 
@@ -66,7 +70,10 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--demo")) demo = true;
         else if (a == QLatin1String("--substituir")) substituir = true;
         else if (a == QLatin1String("--sem-municipios")) municipios = false;
-        else if (a == QLatin1String("--ajuda") || a == QLatin1String("-h") || a == QLatin1String("--help")) return uso();
+        else if (a == QLatin1String("--ajuda") || a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            out << TextoUso;
+            return 0;
+        }
         else return uso(QStringLiteral("argumento desconhecido: %1").arg(a));
     }
 

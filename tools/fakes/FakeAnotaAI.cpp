@@ -42,6 +42,8 @@ std::string AtualizadoEmInicial(const nlohmann::ordered_json& pedido)
 
 FakeAnotaAI::FakeAnotaAI() : FServidor(std::make_unique<FakeHttpServer>()) { Instala(); }
 
+FakeAnotaAI::FakeAnotaAI(int porta) : FServidor(std::make_unique<FakeHttpServer>(porta)) { Instala(); }
+
 FakeAnotaAI::FakeAnotaAI(const OpcoesTls& tls) : FServidor(std::make_unique<FakeHttpServer>(tls)) { Instala(); }
 
 void FakeAnotaAI::Instala()

@@ -39,6 +39,7 @@ public:
     };
 
     FakeAnotaAI();                               // plain HTTP
+    explicit FakeAnotaAI(int porta);             // plain HTTP on that port
     explicit FakeAnotaAI(const OpcoesTls& tls);  // HTTPS with that certificate
 
     std::string UrlBase() const { return FServidor->Url() + "/partnerauth"; }

@@ -129,9 +129,18 @@ void FakeHttpServer::inicia(int porta)
     FServidor->set_write_timeout(30, 0);
     FServidor->set_keep_alive_max_count(100);
     // HEAD answers follow the GET route without a body (httplib does that itself).
+
+    // httplib's own options add SO_REUSEPORT, with which a second server binds a port another one listens
+    // on and the two share its connections. SO_REUSEADDR alone refuses a port in use, and still lets a
+    // server come back on its port while the connections of the one before wait out TIME_WAIT (when that
+    // one had it as well: hence on every server, not only on those given a port).
+    FServidor->set_socket_options([](socket_t s) {
+        int sim = 1;
+        setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof(sim));
+    });
     if (porta > 0) {
         if (!FServidor->bind_to_port("127.0.0.1", porta))
-            throw std::runtime_error("fake server: port " + std::to_string(porta) + " on 127.0.0.1 is taken");
+            throw std::runtime_error("fake server: port " + std::to_string(porta) + " on 127.0.0.1 cannot be bound (in use?)");
         FPorta = porta;
     } else {
         FPorta = FServidor->bind_to_any_port("127.0.0.1");

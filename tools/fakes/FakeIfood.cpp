@@ -31,6 +31,8 @@ std::vector<std::string> Separa(const std::string& texto, char sep)
 
 FakeIfood::FakeIfood() { Rotas(); }
 
+FakeIfood::FakeIfood(int porta) : FServidor(porta) { Rotas(); }
+
 FakeIfood::FakeIfood(const OpcoesTls& tls) : FServidor(tls) { Rotas(); }
 
 std::vector<Requisicao> FakeIfood::Requisicoes(const std::string& metodo, const std::string& caminho) const

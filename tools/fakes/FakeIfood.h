@@ -24,6 +24,7 @@ struct LojaIfood {
 class FakeIfood {
 public:
     FakeIfood();                               // plain HTTP
+    explicit FakeIfood(int porta);             // plain HTTP on that port
     explicit FakeIfood(const OpcoesTls& tls);  // HTTPS with the given certificate
 
     FakeHttpServer& Servidor() { return FServidor; }
