@@ -6,6 +6,7 @@
 // libraries (IServicosIfood, IServicosAnotaAI); this window decides when it runs and shows its outcome.
 #include "persistence/database/zvDataSet.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -60,7 +61,7 @@ public:
     QFrame* pnAnotaAi = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* lnStatusAnotaAI = nullptr;         // "Ativo" or "Não Integrado"
-    QLabel* lbUltimaConsultaAnotaAI = nullptr; // time of the last poll
+    zvui::TRotuloUmaLinha* lbUltimaConsultaAnotaAI = nullptr; // time of the last poll
     zvui::TRotuloUmaLinha* lbMotivoAnotaAI = nullptr; // why the last poll failed; empty after one that worked
     QAction* Minimizar1 = nullptr;
     QAction* Sair1 = nullptr;
@@ -100,6 +101,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -112,10 +114,12 @@ private:
     // The store's status now, then the iFood polling and the window's status timer.
     void AcompanhaLoja(IServicosIfood& ifood);
     void ReiniciaConsultaAnotaAi();
+    void AjustaFonteUltimaConsulta();
     void GravaErro(const QString& funcao, const std::exception& e);
 
     bool FRecusada = false;
     bool FNaBandeja = false;
     bool FSairAoFecharAnterior = true;
     QStringList FLinhasMensagens;
+    QFont FFonteUltimaConsulta;   // the panel's, as created
 };

@@ -504,11 +504,17 @@ TEST_F(Principal, TheWarningLinesFitTheMemoUnbroken)
         EXPECT_LE(medidas.horizontalAdvance(linha), largura) << linha.toStdString();
 }
 
-// Both panels' texts fit their places in every state a user meets, and the time of the last poll stays on
-// the line of its words.
+// Both panels' texts fit their places in every state a user meets, in a font that can be read, and the
+// time of the last poll stays on the line of its words, whole, in the panel's 9-point font.
 TEST_F(Principal, PanelTextsFitTheirPlaces)
 {
     const QStringList umaLinha{QStringLiteral("lbUltimaConsultaAnotaAI")};
+    const auto confereHorario = [](const TFPrincipal& j, const QString& esperado) {
+        EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), esperado);
+        QFont painel = j.font();
+        painel.setPointSize(9);
+        EXPECT_EQ(QFontInfo(j.lbUltimaConsultaAnotaAI->font()).pixelSize(), QFontInfo(painel).pixelSize());
+    };
     for (const bool ativo : {false, true}) {
         SCOPED_TRACE(ativo);
         FIfood->Ativo = ativo;
@@ -518,11 +524,11 @@ TEST_F(Principal, PanelTextsFitTheirPlaces)
         ASSERT_EQ(!j.btnAtivarIfood->isHidden(), !ativo);
         ASSERT_EQ(!j.btnSelecionarLojas->isHidden(), ativo);
         j.tmConsultaAnotaAiTimer();
-        ASSERT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Última Consulta: ")));
+        confereHorario(j, QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
         EXPECT_EQ(TextosCortados(&j, umaLinha), "");
         FAnota->Falha = QStringLiteral("Falha ao ler a página 2");
         j.tmConsultaAnotaAiTimer();
-        ASSERT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Erro ao Consultar: ")));
+        confereHorario(j, QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
         EXPECT_EQ(TextosCortados(&j, umaLinha), "");
         FJanela.reset();
     }

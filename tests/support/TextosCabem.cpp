@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,8 @@ namespace {
 constexpr int LarguraBotaoMoldura = 32;
 constexpr int LarguraIconeJanela = 24;
 constexpr int FolgaTitulo = 16;
+// Below this many pixels a text is there but no longer read at a glance, however well it fits.
+constexpr int MenorFonteLegivel = 9;
 
 QString Nome(const QWidget* w)
 {
@@ -46,6 +49,16 @@ QString SemAtalho(QString texto)
     return texto;
 }
 
+// A text squeezed into its place by shrinking its font is as lost as one cut off.
+bool FonteLegivel(const QWidget* w, const QFont& fonte, const QString& texto, QStringList& falhas)
+{
+    const int pixels = QFontInfo(fonte).pixelSize();
+    if (pixels >= MenorFonteLegivel)
+        return true;
+    falhas << QStringLiteral("%1 \"%2\": fonte de %3 px, menos de %4 px").arg(Nome(w), texto).arg(pixels).arg(MenorFonteLegivel);
+    return false;
+}
+
 int LarguraLinhas(const QFontMetrics& fm, const QString& texto)
 {
     int largura = 0;
@@ -65,6 +78,8 @@ void ConfereRotulo(QLabel* l, const QStringList& umaLinha, QStringList& falhas)
         texto = doc.toPlainText();
     } else if (l->buddy())
         texto = SemAtalho(texto);
+    if (!FonteLegivel(l, l->font(), texto, falhas))
+        return;
     const QFontMetrics fm(l->font());
     QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     int recuo = l->indent();
@@ -88,7 +103,7 @@ void ConfereRotulo(QLabel* l, const QStringList& umaLinha, QStringList& falhas)
 void ConfereBotao(QAbstractButton* b, QStringList& falhas)
 {
     const QString texto = SemAtalho(b->text());
-    if (texto.isEmpty())
+    if (texto.isEmpty() || !FonteLegivel(b, b->font(), texto, falhas))
         return;
     const QFontMetrics fm(b->font());
     QStyle* estilo = b->style();
@@ -150,6 +165,8 @@ void ConfereCabecalho(QHeaderView* h, QStringList& falhas)
         QFont fonte = h->font();
         if (const QVariant v = modelo->headerData(i, h->orientation(), Qt::FontRole); v.canConvert<QFont>())
             fonte = v.value<QFont>().resolve(fonte);
+        if (!FonteLegivel(h, fonte, texto, falhas))
+            continue;
         int largura = LarguraLinhas(QFontMetrics(fonte), texto) + 2 * margem;
         if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
             largura += h->height() / 2 + 2 * margem;

@@ -1,5 +1,6 @@
 // The check the window tests share, on small windows made to cut a text and the same windows given room:
-// a button, a label, a label that must stay on one line, a grid heading and a window title.
+// a button, a label, a label that must stay on one line, a label in a font too small to read, a grid
+// heading and a window title.
 #include "support/TextosCabem.h"
 
 #include <QApplication>
@@ -40,6 +41,14 @@ TEST(TextosCortados, NamesWhatIsCutAndPassesWhatFits)
              l->setWordWrap(true);
              l->setFixedSize(apertado ? 120 : 400, 120);
          }, {"lbUltima"}, "Janela/lbUltima"},
+        {"small font", [](QWidget& j, bool apertado) {
+             auto* l = new QLabel("Última Consulta: 14/03/2026 09:05:07", &j);
+             l->setObjectName("lbUltima");
+             QFont f = l->font();
+             f.setPixelSize(apertado ? 7 : 12);
+             l->setFont(f);
+             l->setFixedSize(400, 30);
+         }, {"lbUltima"}, "Janela/lbUltima \"Última Consulta: 14/03/2026 09:05:07\": fonte de 7 px"},
         {"heading", [](QWidget& j, bool apertado) {
              auto* t = new QTableWidget(1, 2, &j);
              t->setObjectName("DGLista");

@@ -33,7 +33,7 @@ int LarguraMaior(const QFont& fonte, const QStringList& linhas)
 }
 } // namespace
 
-QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura)
+QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura, int menorPixels)
 {
     if (LarguraMaior(fonte, linhas) <= largura)
         return fonte;
@@ -42,7 +42,7 @@ QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura)
     // Pixel sizes keep the steps exact whatever the screen's resolution.
     int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
     f.setPixelSize(pixels);
-    while (LarguraMaior(f, linhas) > largura && pixels > 7)
+    while (LarguraMaior(f, linhas) > largura && pixels > menorPixels)
         f.setPixelSize(--pixels);
     return f;
 }

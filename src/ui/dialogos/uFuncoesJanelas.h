@@ -21,9 +21,9 @@ QWidget* NovoPainelBranco(QWidget* pai, const QString& nome);
 void CentraNaTela(QWidget* janela);
 
 // The font itself when every line fits in largura pixels; else the same font condensed and then a pixel
-// smaller at a time (down to 7 pixels) until they fit. Laid out for other fonts than the one the windows
+// smaller at a time (down to menorPixels) until they fit. Laid out for other fonts than the one the windows
 // were drawn with (Tahoma is not on every computer), texts keep the single line their places have.
-QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura);
+QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura, int menorPixels = 7);
 
 // Buttons of a fixed size keep the size their window was drawn with unless a caption needs more room (the
 // font here is not the one it was drawn with): then they all widen to the widest caption, so a row of
