@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -49,6 +50,33 @@ namespace {
 const QDateTime Momento(QDate(2026, 3, 14), QTime(9, 5, 7));
 
 QColor CorTexto(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+// A widget's tooltip as Qt shows it: its text as the tooltip window reads it (rich text when the text
+// looks like HTML), that window's height and its line height.
+struct Dica {
+    QString Texto;
+    int Altura = 0, Linha = 0;
+};
+Dica MostraDica(QWidget* w)
+{
+    QToolTip::showText(w->mapToGlobal(QPoint(2, 2)), w->toolTip(), w);
+    Dica d;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        auto* rotulo = qobject_cast<QLabel*>(janela);
+        if (!rotulo || rotulo->objectName() != QLatin1String("qtooltip_label") || !rotulo->isVisible())
+            continue;
+        d.Texto = rotulo->text();
+        if (rotulo->textFormat() == Qt::RichText || (rotulo->textFormat() == Qt::AutoText && Qt::mightBeRichText(d.Texto))) {
+            QTextDocument documento;
+            documento.setHtml(d.Texto);
+            d.Texto = documento.toPlainText();
+        }
+        d.Altura = rotulo->height();
+        d.Linha = rotulo->fontMetrics().lineSpacing();
+    }
+    QToolTip::hideText();
+    return d;
+}
 
 // The iFood client as the window sees it: every call recorded, answers scripted. Its
 // status download stores the scripted answer in integracao.statusloja, as the real client does.
@@ -279,7 +307,7 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
     EXPECT_EQ(CorTexto(j.lbUltimaConsultaAnotaAI), QColor(Qt::red));
     // A reason that fits is shown whole.
     EXPECT_EQ(j.lbMotivoAnotaAI->text(), FAnota->Falha);
-    EXPECT_EQ(j.lbMotivoAnotaAI->toolTip(), FAnota->Falha);
+    EXPECT_EQ(MostraDica(j.lbMotivoAnotaAI).Texto, FAnota->Falha);
     EXPECT_EQ(CorTexto(j.lbMotivoAnotaAI), QColor(Qt::red));
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{}) << "a failing poll never stops the window with a message";
     const QString log = Log();
@@ -297,12 +325,13 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
     EXPECT_EQ(j.lbMotivoAnotaAI->toolTip(), QString());
 }
 
-// The real poll against the partner's fake answering its list with a server error: the reason it raises
-// is longer than the panel is wide, so the panel shows it cut on one line and whole in its tooltip.
-TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndWholeInTheTooltip)
+// The real poll against the partner's fake answering its list with a failure: the reason it raises is
+// longer than the panel is wide, so the panel shows it cut on one line; the tooltip shows it as it came
+// (an HTML page as its text, not drawn as a page), cut where the poll cuts an answer, and the log holds
+// it whole.
+TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndAsItCameInTheTooltip)
 {
     fake::FakeAnotaAI parceiro;
-    parceiro.FalhaProxima(fake::FakeAnotaAI::Rota::Lista, fake::FakeAnotaAI::Falha::ErroServidor);
     zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(parceiro.UrlBase()));
     zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("15000"));
     Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'ativo', '', 'True')");
@@ -315,23 +344,50 @@ TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndWholeInTheTool
         }
     } limpa;
 
-    TFPrincipal& j = Inicia(false, 30);
-    ASSERT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
-    j.tmConsultaAnotaAiTimer();
-    EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
+    const std::string pagina = "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n<body>\r\n"
+                               "<center><h1>502 Bad Gateway</h1></center>\r\n<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n";
+    std::string recusa;
+    while (recusa.size() < 12000)
+        recusa += "A chave de integração desta loja não confere com a cadastrada no painel do parceiro. ";
+    struct Caso {
+        const char* nome;
+        fake::Resposta resposta;
+        QString trecho;   // what the reason holds of the answer
+    };
+    const Caso casos[] = {
+        {"server error", fake::Resposta(500, "Internal Server Error", "text/plain"), QStringLiteral("HTTP 500 Internal Server Error")},
+        {"HTML page", fake::Resposta(502, pagina, "text/html"), QStringLiteral("<h1>502 Bad Gateway</h1>")},
+        {"long refusal", fake::Resposta(200, fake::FakeAnotaAI::Json{{"success", false}, {"message", recusa}}.dump()),
+         QString::fromStdString(recusa).trimmed()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        parceiro.Servidor().Responde("GET", "/partnerauth/ping/list", c.resposta);
+        TFPrincipal& j = Inicia(false, 30);
+        ASSERT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
+        j.tmConsultaAnotaAiTimer();
+        EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
 
-    const QString motivo = j.lbMotivoAnotaAI->toolTip();
-    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Falha na consulta de pedidos Anota AI (página 1): "))) << motivo.toStdString();
-    EXPECT_TRUE(motivo.contains(QStringLiteral("HTTP 500"))) << motivo.toStdString();
-    EXPECT_TRUE(Log().contains(motivo));
-    const QString visto = j.lbMotivoAnotaAI->text();
-    ASSERT_TRUE(visto.endsWith(QChar(0x2026))) << visto.toStdString();
-    EXPECT_TRUE(motivo.simplified().startsWith(visto.chopped(1))) << visto.toStdString();
-    EXPECT_LE(j.lbMotivoAnotaAI->fontMetrics().horizontalAdvance(visto), j.lbMotivoAnotaAI->contentsRect().width());
-    EXPECT_LE(j.lbMotivoAnotaAI->height(), 2 * j.lbMotivoAnotaAI->fontMetrics().height()) << "one line";
-    // The long reason never widens the window nor pushes the label past its panel.
-    EXPECT_EQ(j.width(), TFPrincipal::LarguraComAnotaAi);
-    EXPECT_TRUE(j.pnAnotaAi->rect().contains(QRect(j.lbMotivoAnotaAI->mapTo(j.pnAnotaAi, QPoint()), j.lbMotivoAnotaAI->size())));
+        const QString motivo = j.lbMotivoAnotaAI->Texto();
+        EXPECT_TRUE(motivo.startsWith(QStringLiteral("Falha na consulta de pedidos Anota AI (página 1): "))) << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(c.trecho)) << motivo.toStdString();
+        EXPECT_TRUE(Log().contains(motivo));
+        const QString visto = j.lbMotivoAnotaAI->text();
+        ASSERT_TRUE(visto.endsWith(QChar(0x2026))) << visto.toStdString();
+        EXPECT_TRUE(motivo.simplified().startsWith(visto.chopped(1))) << visto.toStdString();
+        EXPECT_LE(j.lbMotivoAnotaAI->fontMetrics().horizontalAdvance(visto), j.lbMotivoAnotaAI->contentsRect().width());
+        EXPECT_LE(j.lbMotivoAnotaAI->height(), 2 * j.lbMotivoAnotaAI->fontMetrics().height()) << "one line";
+        // The long reason never widens the window nor pushes the label past its panel.
+        EXPECT_EQ(j.width(), TFPrincipal::LarguraComAnotaAi);
+        EXPECT_TRUE(j.pnAnotaAi->rect().contains(QRect(j.lbMotivoAnotaAI->mapTo(j.pnAnotaAi, QPoint()), j.lbMotivoAnotaAI->size())));
+
+        const Dica dica = MostraDica(j.lbMotivoAnotaAI);
+        const QString esperada = motivo.size() > zvui::TRotuloUmaLinha::TamanhoDica
+            ? motivo.left(zvui::TRotuloUmaLinha::TamanhoDica) + QChar(0x2026) : motivo;
+        EXPECT_EQ(dica.Texto.simplified().toStdString(), esperada.simplified().toStdString());
+        EXPECT_LE(dica.Altura, 12 * dica.Linha) << "a tooltip of a few lines";
+        FJanela.reset();
+    }
 }
 
 TEST_F(Principal, IfoodOffLeavesItsPanelDisabledAndCallsNothing)

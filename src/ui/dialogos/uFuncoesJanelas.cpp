@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -130,7 +131,13 @@ TRotuloUmaLinha::TRotuloUmaLinha(QWidget* parent) : QLabel(parent)
 void TRotuloUmaLinha::DefineTexto(const QString& texto)
 {
     FTexto = texto;
-    setToolTip(texto);
+    // Tooltips take a text that looks like HTML as rich text: escaped, the answer reads as it came.
+    QString dica = texto;
+    if (dica.size() > TamanhoDica) {
+        dica.truncate(dica.at(TamanhoDica - 1).isHighSurrogate() ? TamanhoDica - 1 : TamanhoDica);
+        dica += QChar(0x2026);
+    }
+    setToolTip(dica.isEmpty() ? QString() : Qt::convertFromPlainText(dica, Qt::WhiteSpaceNormal));
     Corta();
 }
 

@@ -34,11 +34,16 @@ void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes);
 void AlargaAoTitulo(QWidget* janela);
 
 // A label of one line for a text of any length, such as a failure's reason: what does not fit its width
-// ends in "…", and the whole text is its tooltip. Its width comes from the layout, never from the text, so
-// a long text never widens a window of fixed size.
+// ends in "…", and the text is its tooltip, as plain text whatever it holds (a partner's answer may be an
+// HTML page), and cut after TamanhoDica characters. Its width comes from the layout, never from the text,
+// so a long text never widens a window of fixed size.
 class TRotuloUmaLinha : public QLabel {
     Q_OBJECT
 public:
+    // A reason quotes at most 300 characters of a partner's answer after its own words, as the poll cuts
+    // an answer's body: that much is shown whole, and a longer text (a refusal's whole message) is cut there.
+    static constexpr int TamanhoDica = 400;
+
     explicit TRotuloUmaLinha(QWidget* parent = nullptr);
     void DefineTexto(const QString& texto);
     const QString& Texto() const noexcept { return FTexto; }
