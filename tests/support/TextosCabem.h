@@ -21,4 +21,9 @@ namespace QuorvaneTest {
 // fails too, though it fits: shrunk to fit, it is no longer read.
 std::string TextosCortados(QWidget* janela, const QStringList& umaLinha = {});
 
+// The same for the values the window's fields show now: each visible line edit's text, and the chosen
+// item of each visible combo box that is not editable, whole in the room its field draws it in (a value
+// typed there scrolls out of view, a chosen one is cut, when it does not fit).
+std::string ValoresCortados(QWidget* janela);
+
 } // namespace QuorvaneTest

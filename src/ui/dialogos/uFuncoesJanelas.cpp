@@ -48,28 +48,32 @@ QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura, i
     return f;
 }
 
+int LarguraDaLegenda(const QAbstractButton* b)
+{
+    // The caption as drawn: "&Confirmar" shows "Confirmar", "&&" shows "&".
+    QString texto = b->text();
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QStyle* estilo = b->style();
+    const int moldura = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    // A little air on each side of the caption, no more: the windows were laid out for these sizes.
+    int precisa = QFontMetrics(b->font()).horizontalAdvance(texto) + 2 * (moldura + 3);
+    if (auto* p = qobject_cast<const QPushButton*>(b)) {
+        precisa += 2 * estilo->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
+        if (!p->icon().isNull())
+            precisa += p->iconSize().width() + 4;
+    } else if (auto* t = qobject_cast<const QToolButton*>(b);
+               t && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
+        precisa += t->iconSize().width() + 4;
+    return precisa;
+}
+
 void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes)
 {
     int largura = 0;
-    for (QAbstractButton* b : botoes) {
-        // The caption as drawn: "&Confirmar" shows "Confirmar", "&&" shows "&".
-        QString texto = b->text();
-        texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-        texto.remove(QLatin1Char('&'));
-        texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-        const QStyle* estilo = b->style();
-        const int moldura = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        // A little air on each side of the caption, no more: the windows were laid out for these sizes.
-        int precisa = QFontMetrics(b->font()).horizontalAdvance(texto) + 2 * (moldura + 3);
-        if (auto* p = qobject_cast<QPushButton*>(b)) {
-            precisa += 2 * estilo->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
-            if (!p->icon().isNull())
-                precisa += p->iconSize().width() + 4;
-        } else if (auto* t = qobject_cast<QToolButton*>(b);
-                   t && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
-            precisa += t->iconSize().width() + 4;
-        largura = std::max({largura, b->minimumWidth(), precisa});
-    }
+    for (QAbstractButton* b : botoes)
+        largura = std::max({largura, b->minimumWidth(), LarguraDaLegenda(b)});
     for (QAbstractButton* b : botoes)
         if (b->minimumWidth() < largura)
             b->setFixedWidth(largura);

@@ -25,6 +25,8 @@ void CentraNaTela(QWidget* janela);
 // were drawn with (Tahoma is not on every computer), texts keep the single line their places have.
 QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura, int menorPixels = 7);
 
+// The width a button needs for its caption (and icon) in its own font, with a little air on each side.
+int LarguraDaLegenda(const QAbstractButton* b);
 // Buttons of a fixed size keep the size their window was drawn with unless a caption needs more room (the
 // font here is not the one it was drawn with): then they all widen to the widest caption, so a row of
 // buttons stays even.
