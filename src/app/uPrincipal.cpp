@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 const char* const TFPrincipal::NomeMutex = "QuorvaneIntegracao";
 
@@ -318,11 +319,21 @@ void TFPrincipal::GravaErro(const QString& funcao, const std::exception& e)
 void TFPrincipal::tmAtivaAppTimer()
 {
     tmAtivaApp->stop();
+    // A first failure is shown; the attempts after it are logged only, so a database that stays away
+    // does not pile message windows up.
+    std::optional<zv::TPassoAutomatico> automatico;
+    if (FTentativasInicio++ > 0)
+        automatico.emplace();
     try {
         TDMUteis::NaConexaoPrincipal(TDMUteis::Instancia().QConfiguracao).Open();
         LimpaStatusLoja();
     } catch (const std::exception& e) {
         GravaErro(QStringLiteral("tmAtivaAppTimer"), e);
+        // Without this step neither integration would start in this run. A session lost under it (the
+        // server restarted, the backend ended) is opened again at the connection's next use, so the step
+        // runs again until it completes, as the poll does once it runs.
+        tmAtivaApp->setInterval(IntervaloNovaTentativaInicio);
+        tmAtivaApp->start();
         return;
     }
     setFixedWidth(LarguraComAnotaAi);

@@ -38,6 +38,8 @@ public:
     static constexpr int VersaoPrograma = 23;
     static constexpr int LarguraComAnotaAi = 571;
     static constexpr int LarguraSemAnotaAi = 302;   // the iFood panel alone
+    // tmAtivaApp's next attempt after a start-up step that failed, in ms.
+    static constexpr int IntervaloNovaTentativaInicio = 30000;
     static const char* const NomeMutex;             // "QuorvaneIntegracao"
 
     // The rule of one running copy per computer. False, after the message "O Quorvane Integração Já Estava
@@ -66,7 +68,7 @@ public:
     QAction* Minimizar1 = nullptr;
     QAction* Sair1 = nullptr;
     zvui::TBandeja* RxTrayIcon1 = nullptr;     // none on a refused copy
-    QTimer* tmAtivaApp = nullptr;              // 2000 ms, once
+    QTimer* tmAtivaApp = nullptr;              // 2000 ms, once; again every 30 s until the step completes
     QTimer* tmConsultaAnotaAi = nullptr;       // tempoconsultapedidoanotaai seconds; never with 0
     QTimer* tmVerificaStatusLoja = nullptr;    // 10000 ms
     // "select codintegracao,statusloja from integracao" on DMConexao.DBPostgres, cached updates.
@@ -120,6 +122,7 @@ private:
     bool FRecusada = false;
     bool FNaBandeja = false;
     bool FSairAoFecharAnterior = true;
+    int FTentativasInicio = 0;
     QStringList FLinhasMensagens;
     QFont FFonteUltimaConsulta;   // the panel's, as created
 };

@@ -177,6 +177,10 @@ protected:
     void TearDown() override
     {
         FJanela.reset();
+        if (FAnotaAiReal) {
+            delete DMAnotaAI;
+            zv::LimpaConfiguracoesTeste();
+        }
         FConexao.reset();
         FDM1.reset();
         InstalaServicosIfood(FIfoodAnterior);
@@ -193,6 +197,16 @@ protected:
     {
         Banco().Executa("update configuracao2 set integracaoifood = " + std::string(ifood ? "true" : "false")
                         + ", tempoconsultapedidoanotaai = " + std::to_string(segundosAnotaAi));
+    }
+
+    // The real Anota AI integration in place of its double, switched on and pointed at the partner's fake.
+    void LigaAnotaAi(const fake::FakeAnotaAI& parceiro)
+    {
+        zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(parceiro.UrlBase()));
+        zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("15000"));
+        Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'ativo', '', 'True')");
+        InstalaIntegracaoAnotaAI();
+        FAnotaAiReal = true;
     }
 
     // The window as the program creates it, with its start-up run at once instead of after 2 s.
@@ -225,6 +239,7 @@ protected:
     std::unique_ptr<TDMUteis> FUteis;
     std::unique_ptr<TDMConexao> FConexao;
     std::unique_ptr<TFPrincipal> FJanela;
+    bool FAnotaAiReal = false;
 };
 
 } // namespace
@@ -332,17 +347,7 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
 TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndAsItCameInTheTooltip)
 {
     fake::FakeAnotaAI parceiro;
-    zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(parceiro.UrlBase()));
-    zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("15000"));
-    Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'ativo', '', 'True')");
-    InstalaIntegracaoAnotaAI();
-    struct Limpa {
-        ~Limpa()
-        {
-            delete DMAnotaAI;
-            zv::LimpaConfiguracoesTeste();
-        }
-    } limpa;
+    LigaAnotaAi(parceiro);
 
     const std::string pagina = "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n<body>\r\n"
                                "<center><h1>502 Bad Gateway</h1></center>\r\n<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n";
@@ -388,6 +393,59 @@ TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndAsItCameInTheT
         EXPECT_LE(dica.Altura, 12 * dica.Linha) << "a tooltip of a few lines";
         FJanela.reset();
     }
+}
+
+// The main connection's session ends before the start-up step runs (a server restart, a backend ended):
+// the step fails, and runs again every 30 s until the connection is made again; then both integrations
+// start: the real Anota AI integration polls the partner's fake, the iFood client starts its polling.
+TEST_F(Principal, AStartUpStepCutByALostConnectionRunsAgainAndBothIntegrationsStart)
+{
+    fake::FakeAnotaAI parceiro;
+    LigaAnotaAi(parceiro);
+    FIfood->Status = QStringLiteral(R"([{"state":"OK","message":{"title":"Loja aberta","subtitle":"Tudo certo"}}])");
+    Configura(true, 30);
+    FJanela = std::make_unique<TFPrincipal>();
+    TFPrincipal& j = *FJanela;
+    j.show();
+    const auto tique = [](QTimer* t) { ASSERT_TRUE(QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection)); };
+
+    const auto cortaConexao = [this] {
+        const std::string pid = FConexao->DBPostgres.Executa("select pg_backend_pid()").Valor(0, 0).toStdString();
+        ASSERT_EQ(Banco().Valor("select pg_terminate_backend(" + pid + ", 10000)"), "t");
+    };
+
+    // Cut before the first attempt, and again before the second: the first failure is shown, the later
+    // ones are only logged.
+    for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        cortaConexao();
+        const qsizetype mensagens = FDialogos->Mensagens().size();
+        tique(j.tmAtivaApp);
+        EXPECT_TRUE(FIfood->Chamadas.isEmpty());
+        EXPECT_FALSE(j.tmConsultaAnotaAi->isActive());
+        EXPECT_TRUE(j.lnStatusAnotaAI->text().isEmpty());
+        ASSERT_TRUE(j.tmAtivaApp->isActive()) << "the step is run again";
+        EXPECT_EQ(j.tmAtivaApp->interval(), TFPrincipal::IntervaloNovaTentativaInicio);
+        EXPECT_EQ(Log().count(QStringLiteral("Função      : tmAtivaAppTimer")), tentativa);
+        if (tentativa == 1)
+            EXPECT_GT(FDialogos->Mensagens().size(), mensagens);
+        else
+            EXPECT_EQ(FDialogos->Mensagens().size(), mensagens);
+    }
+
+    tique(j.tmAtivaApp);
+    EXPECT_FALSE(j.tmAtivaApp->isActive());
+    EXPECT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
+    ASSERT_TRUE(j.tmConsultaAnotaAi->isActive());
+    EXPECT_TRUE(FIfood->Chamadas.contains(QStringLiteral("AtivaPolling"))) << FIfood->Chamadas.join(' ').toStdString();
+    EXPECT_TRUE(j.tmVerificaStatusLoja->isActive());
+    EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Loja aberta"));
+    tique(j.tmConsultaAnotaAi);
+    EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
+    bool listou = false;
+    for (const fake::Requisicao& r : parceiro.Requisicoes())
+        listou = listou || r.caminho == "/partnerauth/ping/list";
+    EXPECT_TRUE(listou);
 }
 
 TEST_F(Principal, IfoodOffLeavesItsPanelDisabledAndCallsNothing)
