@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 const char* const TFPrincipal::NomeMutex = "QuorvaneIntegracao";
 
@@ -83,14 +85,19 @@ QFrame* NovoPainel(QWidget* pai, const QString& nome)
     return painel;
 }
 
+void DefineFonte(QWidget* w, int pontos, bool negrito)
+{
+    QFont f = w->font();
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    w->setFont(f);
+}
+
 QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto, int pontos, bool negrito)
 {
     auto* rotulo = new QLabel(texto, pai);
     rotulo->setObjectName(nome);
-    QFont f = rotulo->font();
-    f.setPointSize(pontos);
-    f.setBold(negrito);
-    rotulo->setFont(f);
+    DefineFonte(rotulo, pontos, negrito);
     rotulo->setWordWrap(true);
     return rotulo;
 }
@@ -119,12 +126,6 @@ TFPrincipal::TFPrincipal(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(zvui::IconePrograma());
     CriaComponentes();
     setFixedSize(LarguraComAnotaAi, AlturaJanela);
-    // The time of the last poll stays on the line of its words, in whichever font this computer has.
-    layout()->activate();
-    lbUltimaConsultaAnotaAI->setWordWrap(false);
-    lbUltimaConsultaAnotaAI->setFont(zvui::FonteQueCabe(lbUltimaConsultaAnotaAI->font(),
-                                                        {QStringLiteral("Erro ao Consultar: 00/00/0000 00:00:00")},
-                                                        lbUltimaConsultaAnotaAI->contentsRect().width()));
     zvui::CentraNaTela(this);
     FormCreate();
 }
@@ -201,7 +202,11 @@ void TFPrincipal::CriaComponentes()
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* grupo = new QVBoxLayout(GroupBox1);
     lnStatusAnotaAI = NovoRotulo(GroupBox1, QStringLiteral("lnStatusAnotaAI"), QString(), 12, true);
-    lbUltimaConsultaAnotaAI = NovoRotulo(GroupBox1, QStringLiteral("lbUltimaConsultaAnotaAI"), QString(), 9, false);
+    lbUltimaConsultaAnotaAI = new zvui::TRotuloUmaLinha(GroupBox1);
+    lbUltimaConsultaAnotaAI->setObjectName(QStringLiteral("lbUltimaConsultaAnotaAI"));
+    DefineFonte(lbUltimaConsultaAnotaAI, 9, false);
+    FFonteUltimaConsulta = lbUltimaConsultaAnotaAI->font();
+    lbUltimaConsultaAnotaAI->installEventFilter(this);
     grupo->addWidget(lnStatusAnotaAI);
     grupo->addWidget(lbUltimaConsultaAnotaAI);
     // The reason of a failed poll, where the technician looks first rather than only in the log.
@@ -244,6 +249,27 @@ void TFPrincipal::CriaComponentes()
     QStatusLoja.KeyFields = QStringLiteral("codintegracao");
 }
 
+bool TFPrincipal::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == lbUltimaConsultaAnotaAI && e->type() == QEvent::Resize)
+        AjustaFonteUltimaConsulta();
+    return QMainWindow::eventFilter(alvo, e);
+}
+
+void TFPrincipal::AjustaFonteUltimaConsulta()
+{
+    // The time of the last poll stays on the line of its words in the panel's font size, measured in the
+    // room the layout gave it (there is none yet while the window is being made): condensed where this
+    // computer's font is too wide for it, and cut at its end only where even that does not fit.
+    const QFont fonte = zvui::FonteQueCabe(FFonteUltimaConsulta,
+                                           {QStringLiteral("Última Consulta: 00/00/0000 00:00:00"),
+                                            QStringLiteral("Erro ao Consultar: 00/00/0000 00:00:00")},
+                                           lbUltimaConsultaAnotaAI->contentsRect().width(),
+                                           QFontInfo(FFonteUltimaConsulta).pixelSize());
+    if (fonte != lbUltimaConsultaAnotaAI->font())
+        lbUltimaConsultaAnotaAI->setFont(fonte);
+}
+
 bool TFPrincipal::VerificaInstanciaUnica()
 {
     if (!zv::CriaMutexNomeado(QString::fromLatin1(NomeMutex)))
@@ -260,7 +286,7 @@ void TFPrincipal::FormCreate()
         return;
     }
     lnStatusAnotaAI->clear();
-    lbUltimaConsultaAnotaAI->clear();
+    lbUltimaConsultaAnotaAI->DefineTexto(QString());
     RxTrayIcon1 = new zvui::TBandeja(windowIcon(), QStringLiteral("Quorvane Integração"), this);
     RxTrayIcon1->OnDblClick = [this] { RxTrayIcon1DblClick(); };
     tmAtivaApp->start();
@@ -293,15 +319,25 @@ void TFPrincipal::GravaErro(const QString& funcao, const std::exception& e)
 void TFPrincipal::tmAtivaAppTimer()
 {
     tmAtivaApp->stop();
+    // A first failure is shown; the attempts after it are logged only, so a database that stays away
+    // does not pile message windows up.
+    std::optional<zv::TPassoAutomatico> automatico;
+    if (FTentativasInicio++ > 0)
+        automatico.emplace();
     try {
         TDMUteis::NaConexaoPrincipal(TDMUteis::Instancia().QConfiguracao).Open();
         LimpaStatusLoja();
     } catch (const std::exception& e) {
         GravaErro(QStringLiteral("tmAtivaAppTimer"), e);
+        // Without this step neither integration would start in this run. A session lost under it (the
+        // server restarted, the backend ended) is opened again at the connection's next use, so the step
+        // runs again until it completes, as the poll does once it runs.
+        tmAtivaApp->setInterval(IntervaloNovaTentativaInicio);
+        tmAtivaApp->start();
         return;
     }
     setFixedWidth(LarguraComAnotaAi);
-    lbUltimaConsultaAnotaAI->clear();
+    lbUltimaConsultaAnotaAI->DefineTexto(QString());
     // Each integration starts on its own: a failure of one leaves the other running.
     IniciaAnotaAi();
     IniciaIfood();
@@ -407,12 +443,12 @@ void TFPrincipal::tmConsultaAnotaAiTimer()
     const zv::TPassoAutomatico automatico;
     try {
         ServicosAnotaAI()->ConsultarPedidosAnotaAI(1);
-        lbUltimaConsultaAnotaAI->setText(QStringLiteral("Última Consulta: ") + Horario());
+        lbUltimaConsultaAnotaAI->DefineTexto(QStringLiteral("Última Consulta: ") + Horario());
         DefineCor(lbUltimaConsultaAnotaAI, palette().color(QPalette::Highlight));
         lbMotivoAnotaAI->DefineTexto(QString());
         QCoreApplication::processEvents();
     } catch (const std::exception& e) {
-        lbUltimaConsultaAnotaAI->setText(QStringLiteral("Erro ao Consultar: ") + Horario());
+        lbUltimaConsultaAnotaAI->DefineTexto(QStringLiteral("Erro ao Consultar: ") + Horario());
         DefineCor(lbUltimaConsultaAnotaAI, CorVermelha);
         lbMotivoAnotaAI->DefineTexto(QString::fromUtf8(e.what()));
         QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 // libraries (IServicosIfood, IServicosAnotaAI); this window decides when it runs and shows its outcome.
 #include "persistence/database/zvDataSet.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ public:
     static constexpr int VersaoPrograma = 23;
     static constexpr int LarguraComAnotaAi = 571;
     static constexpr int LarguraSemAnotaAi = 302;   // the iFood panel alone
+    // tmAtivaApp's next attempt after a start-up step that failed, in ms.
+    static constexpr int IntervaloNovaTentativaInicio = 30000;
     static const char* const NomeMutex;             // "QuorvaneIntegracao"
 
     // The rule of one running copy per computer. False, after the message "O Quorvane Integração Já Estava
@@ -60,12 +63,12 @@ public:
     QFrame* pnAnotaAi = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* lnStatusAnotaAI = nullptr;         // "Ativo" or "Não Integrado"
-    QLabel* lbUltimaConsultaAnotaAI = nullptr; // time of the last poll
+    zvui::TRotuloUmaLinha* lbUltimaConsultaAnotaAI = nullptr; // time of the last poll
     zvui::TRotuloUmaLinha* lbMotivoAnotaAI = nullptr; // why the last poll failed; empty after one that worked
     QAction* Minimizar1 = nullptr;
     QAction* Sair1 = nullptr;
     zvui::TBandeja* RxTrayIcon1 = nullptr;     // none on a refused copy
-    QTimer* tmAtivaApp = nullptr;              // 2000 ms, once
+    QTimer* tmAtivaApp = nullptr;              // 2000 ms, once; again every 30 s until the step completes
     QTimer* tmConsultaAnotaAi = nullptr;       // tempoconsultapedidoanotaai seconds; never with 0
     QTimer* tmVerificaStatusLoja = nullptr;    // 10000 ms
     // "select codintegracao,statusloja from integracao" on DMConexao.DBPostgres, cached updates.
@@ -100,6 +103,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -112,10 +116,13 @@ private:
     // The store's status now, then the iFood polling and the window's status timer.
     void AcompanhaLoja(IServicosIfood& ifood);
     void ReiniciaConsultaAnotaAi();
+    void AjustaFonteUltimaConsulta();
     void GravaErro(const QString& funcao, const std::exception& e);
 
     bool FRecusada = false;
     bool FNaBandeja = false;
     bool FSairAoFecharAnterior = true;
+    int FTentativasInicio = 0;
     QStringList FLinhasMensagens;
+    QFont FFonteUltimaConsulta;   // the panel's, as created
 };

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -49,6 +50,33 @@ namespace {
 const QDateTime Momento(QDate(2026, 3, 14), QTime(9, 5, 7));
 
 QColor CorTexto(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+// A widget's tooltip as Qt shows it: its text as the tooltip window reads it (rich text when the text
+// looks like HTML), that window's height and its line height.
+struct Dica {
+    QString Texto;
+    int Altura = 0, Linha = 0;
+};
+Dica MostraDica(QWidget* w)
+{
+    QToolTip::showText(w->mapToGlobal(QPoint(2, 2)), w->toolTip(), w);
+    Dica d;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        auto* rotulo = qobject_cast<QLabel*>(janela);
+        if (!rotulo || rotulo->objectName() != QLatin1String("qtooltip_label") || !rotulo->isVisible())
+            continue;
+        d.Texto = rotulo->text();
+        if (rotulo->textFormat() == Qt::RichText || (rotulo->textFormat() == Qt::AutoText && Qt::mightBeRichText(d.Texto))) {
+            QTextDocument documento;
+            documento.setHtml(d.Texto);
+            d.Texto = documento.toPlainText();
+        }
+        d.Altura = rotulo->height();
+        d.Linha = rotulo->fontMetrics().lineSpacing();
+    }
+    QToolTip::hideText();
+    return d;
+}
 
 // The iFood client as the window sees it: every call recorded, answers scripted. Its
 // status download stores the scripted answer in integracao.statusloja, as the real client does.
@@ -149,6 +177,10 @@ protected:
     void TearDown() override
     {
         FJanela.reset();
+        if (FAnotaAiReal) {
+            delete DMAnotaAI;
+            zv::LimpaConfiguracoesTeste();
+        }
         FConexao.reset();
         FDM1.reset();
         InstalaServicosIfood(FIfoodAnterior);
@@ -165,6 +197,16 @@ protected:
     {
         Banco().Executa("update configuracao2 set integracaoifood = " + std::string(ifood ? "true" : "false")
                         + ", tempoconsultapedidoanotaai = " + std::to_string(segundosAnotaAi));
+    }
+
+    // The real Anota AI integration in place of its double, switched on and pointed at the partner's fake.
+    void LigaAnotaAi(const fake::FakeAnotaAI& parceiro)
+    {
+        zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(parceiro.UrlBase()));
+        zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("15000"));
+        Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'ativo', '', 'True')");
+        InstalaIntegracaoAnotaAI();
+        FAnotaAiReal = true;
     }
 
     // The window as the program creates it, with its start-up run at once instead of after 2 s.
@@ -197,6 +239,7 @@ protected:
     std::unique_ptr<TDMUteis> FUteis;
     std::unique_ptr<TDMConexao> FConexao;
     std::unique_ptr<TFPrincipal> FJanela;
+    bool FAnotaAiReal = false;
 };
 
 } // namespace
@@ -279,7 +322,7 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
     EXPECT_EQ(CorTexto(j.lbUltimaConsultaAnotaAI), QColor(Qt::red));
     // A reason that fits is shown whole.
     EXPECT_EQ(j.lbMotivoAnotaAI->text(), FAnota->Falha);
-    EXPECT_EQ(j.lbMotivoAnotaAI->toolTip(), FAnota->Falha);
+    EXPECT_EQ(MostraDica(j.lbMotivoAnotaAI).Texto, FAnota->Falha);
     EXPECT_EQ(CorTexto(j.lbMotivoAnotaAI), QColor(Qt::red));
     EXPECT_EQ(FDialogos->Mensagens(), QStringList{}) << "a failing poll never stops the window with a message";
     const QString log = Log();
@@ -297,41 +340,112 @@ TEST_F(Principal, FailedPollShowsTheFailureLogsItAndPollsAgainLater)
     EXPECT_EQ(j.lbMotivoAnotaAI->toolTip(), QString());
 }
 
-// The real poll against the partner's fake answering its list with a server error: the reason it raises
-// is longer than the panel is wide, so the panel shows it cut on one line and whole in its tooltip.
-TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndWholeInTheTooltip)
+// The real poll against the partner's fake answering its list with a failure: the reason it raises is
+// longer than the panel is wide, so the panel shows it cut on one line; the tooltip shows it as it came
+// (an HTML page as its text, not drawn as a page), cut where the poll cuts an answer, and the log holds
+// it whole.
+TEST_F(Principal, FailedPollOfThePartnerShowsItsReasonOnOneLineAndAsItCameInTheTooltip)
 {
     fake::FakeAnotaAI parceiro;
-    parceiro.FalhaProxima(fake::FakeAnotaAI::Rota::Lista, fake::FakeAnotaAI::Falha::ErroServidor);
-    zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("url_base"), QString::fromStdString(parceiro.UrlBase()));
-    zv::DefineConfiguracaoTeste(QStringLiteral("anotaai"), QStringLiteral("tempo_limite_ms"), QStringLiteral("15000"));
-    Banco().Executa("insert into config (chave, nome, identificador, conteudo) values ('anotaai', 'ativo', '', 'True')");
-    InstalaIntegracaoAnotaAI();
-    struct Limpa {
-        ~Limpa()
-        {
-            delete DMAnotaAI;
-            zv::LimpaConfiguracoesTeste();
-        }
-    } limpa;
+    LigaAnotaAi(parceiro);
 
-    TFPrincipal& j = Inicia(false, 30);
-    ASSERT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
-    j.tmConsultaAnotaAiTimer();
-    EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
+    const std::string pagina = "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n<body>\r\n"
+                               "<center><h1>502 Bad Gateway</h1></center>\r\n<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n";
+    std::string recusa;
+    while (recusa.size() < 12000)
+        recusa += "A chave de integração desta loja não confere com a cadastrada no painel do parceiro. ";
+    struct Caso {
+        const char* nome;
+        fake::Resposta resposta;
+        QString trecho;   // what the reason holds of the answer
+    };
+    const Caso casos[] = {
+        {"server error", fake::Resposta(500, "Internal Server Error", "text/plain"), QStringLiteral("HTTP 500 Internal Server Error")},
+        {"HTML page", fake::Resposta(502, pagina, "text/html"), QStringLiteral("<h1>502 Bad Gateway</h1>")},
+        {"long refusal", fake::Resposta(200, fake::FakeAnotaAI::Json{{"success", false}, {"message", recusa}}.dump()),
+         QString::fromStdString(recusa).trimmed()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        parceiro.Servidor().Responde("GET", "/partnerauth/ping/list", c.resposta);
+        TFPrincipal& j = Inicia(false, 30);
+        ASSERT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
+        j.tmConsultaAnotaAiTimer();
+        EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
 
-    const QString motivo = j.lbMotivoAnotaAI->toolTip();
-    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Falha na consulta de pedidos Anota AI (página 1): "))) << motivo.toStdString();
-    EXPECT_TRUE(motivo.contains(QStringLiteral("HTTP 500"))) << motivo.toStdString();
-    EXPECT_TRUE(Log().contains(motivo));
-    const QString visto = j.lbMotivoAnotaAI->text();
-    ASSERT_TRUE(visto.endsWith(QChar(0x2026))) << visto.toStdString();
-    EXPECT_TRUE(motivo.simplified().startsWith(visto.chopped(1))) << visto.toStdString();
-    EXPECT_LE(j.lbMotivoAnotaAI->fontMetrics().horizontalAdvance(visto), j.lbMotivoAnotaAI->contentsRect().width());
-    EXPECT_LE(j.lbMotivoAnotaAI->height(), 2 * j.lbMotivoAnotaAI->fontMetrics().height()) << "one line";
-    // The long reason never widens the window nor pushes the label past its panel.
-    EXPECT_EQ(j.width(), TFPrincipal::LarguraComAnotaAi);
-    EXPECT_TRUE(j.pnAnotaAi->rect().contains(QRect(j.lbMotivoAnotaAI->mapTo(j.pnAnotaAi, QPoint()), j.lbMotivoAnotaAI->size())));
+        const QString motivo = j.lbMotivoAnotaAI->Texto();
+        EXPECT_TRUE(motivo.startsWith(QStringLiteral("Falha na consulta de pedidos Anota AI (página 1): "))) << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(c.trecho)) << motivo.toStdString();
+        EXPECT_TRUE(Log().contains(motivo));
+        const QString visto = j.lbMotivoAnotaAI->text();
+        ASSERT_TRUE(visto.endsWith(QChar(0x2026))) << visto.toStdString();
+        EXPECT_TRUE(motivo.simplified().startsWith(visto.chopped(1))) << visto.toStdString();
+        EXPECT_LE(j.lbMotivoAnotaAI->fontMetrics().horizontalAdvance(visto), j.lbMotivoAnotaAI->contentsRect().width());
+        EXPECT_LE(j.lbMotivoAnotaAI->height(), 2 * j.lbMotivoAnotaAI->fontMetrics().height()) << "one line";
+        // The long reason never widens the window nor pushes the label past its panel.
+        EXPECT_EQ(j.width(), TFPrincipal::LarguraComAnotaAi);
+        EXPECT_TRUE(j.pnAnotaAi->rect().contains(QRect(j.lbMotivoAnotaAI->mapTo(j.pnAnotaAi, QPoint()), j.lbMotivoAnotaAI->size())));
+
+        const Dica dica = MostraDica(j.lbMotivoAnotaAI);
+        const QString esperada = motivo.size() > zvui::TRotuloUmaLinha::TamanhoDica
+            ? motivo.left(zvui::TRotuloUmaLinha::TamanhoDica) + QChar(0x2026) : motivo;
+        EXPECT_EQ(dica.Texto.simplified().toStdString(), esperada.simplified().toStdString());
+        EXPECT_LE(dica.Altura, 12 * dica.Linha) << "a tooltip of a few lines";
+        FJanela.reset();
+    }
+}
+
+// The main connection's session ends before the start-up step runs (a server restart, a backend ended):
+// the step fails, and runs again every 30 s until the connection is made again; then both integrations
+// start: the real Anota AI integration polls the partner's fake, the iFood client starts its polling.
+TEST_F(Principal, AStartUpStepCutByALostConnectionRunsAgainAndBothIntegrationsStart)
+{
+    fake::FakeAnotaAI parceiro;
+    LigaAnotaAi(parceiro);
+    FIfood->Status = QStringLiteral(R"([{"state":"OK","message":{"title":"Loja aberta","subtitle":"Tudo certo"}}])");
+    Configura(true, 30);
+    FJanela = std::make_unique<TFPrincipal>();
+    TFPrincipal& j = *FJanela;
+    j.show();
+    const auto tique = [](QTimer* t) { ASSERT_TRUE(QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection)); };
+
+    const auto cortaConexao = [this] {
+        const std::string pid = FConexao->DBPostgres.Executa("select pg_backend_pid()").Valor(0, 0).toStdString();
+        ASSERT_EQ(Banco().Valor("select pg_terminate_backend(" + pid + ", 10000)"), "t");
+    };
+
+    // Cut before the first attempt, and again before the second: the first failure is shown, the later
+    // ones are only logged.
+    for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        cortaConexao();
+        const qsizetype mensagens = FDialogos->Mensagens().size();
+        tique(j.tmAtivaApp);
+        EXPECT_TRUE(FIfood->Chamadas.isEmpty());
+        EXPECT_FALSE(j.tmConsultaAnotaAi->isActive());
+        EXPECT_TRUE(j.lnStatusAnotaAI->text().isEmpty());
+        ASSERT_TRUE(j.tmAtivaApp->isActive()) << "the step is run again";
+        EXPECT_EQ(j.tmAtivaApp->interval(), TFPrincipal::IntervaloNovaTentativaInicio);
+        EXPECT_EQ(Log().count(QStringLiteral("Função      : tmAtivaAppTimer")), tentativa);
+        if (tentativa == 1)
+            EXPECT_GT(FDialogos->Mensagens().size(), mensagens);
+        else
+            EXPECT_EQ(FDialogos->Mensagens().size(), mensagens);
+    }
+
+    tique(j.tmAtivaApp);
+    EXPECT_FALSE(j.tmAtivaApp->isActive());
+    EXPECT_EQ(j.lnStatusAnotaAI->text(), QStringLiteral("Ativo"));
+    ASSERT_TRUE(j.tmConsultaAnotaAi->isActive());
+    EXPECT_TRUE(FIfood->Chamadas.contains(QStringLiteral("AtivaPolling"))) << FIfood->Chamadas.join(' ').toStdString();
+    EXPECT_TRUE(j.tmVerificaStatusLoja->isActive());
+    EXPECT_EQ(j.lbStatusIfood->text(), QStringLiteral("Loja aberta"));
+    tique(j.tmConsultaAnotaAi);
+    EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
+    bool listou = false;
+    for (const fake::Requisicao& r : parceiro.Requisicoes())
+        listou = listou || r.caminho == "/partnerauth/ping/list";
+    EXPECT_TRUE(listou);
 }
 
 TEST_F(Principal, IfoodOffLeavesItsPanelDisabledAndCallsNothing)
@@ -504,11 +618,17 @@ TEST_F(Principal, TheWarningLinesFitTheMemoUnbroken)
         EXPECT_LE(medidas.horizontalAdvance(linha), largura) << linha.toStdString();
 }
 
-// Both panels' texts fit their places in every state a user meets, and the time of the last poll stays on
-// the line of its words.
+// Both panels' texts fit their places in every state a user meets, in a font that can be read, and the
+// time of the last poll stays on the line of its words, whole, in the panel's 9-point font.
 TEST_F(Principal, PanelTextsFitTheirPlaces)
 {
     const QStringList umaLinha{QStringLiteral("lbUltimaConsultaAnotaAI")};
+    const auto confereHorario = [](const TFPrincipal& j, const QString& esperado) {
+        EXPECT_EQ(j.lbUltimaConsultaAnotaAI->text(), esperado);
+        QFont painel = j.font();
+        painel.setPointSize(9);
+        EXPECT_EQ(QFontInfo(j.lbUltimaConsultaAnotaAI->font()).pixelSize(), QFontInfo(painel).pixelSize());
+    };
     for (const bool ativo : {false, true}) {
         SCOPED_TRACE(ativo);
         FIfood->Ativo = ativo;
@@ -518,11 +638,11 @@ TEST_F(Principal, PanelTextsFitTheirPlaces)
         ASSERT_EQ(!j.btnAtivarIfood->isHidden(), !ativo);
         ASSERT_EQ(!j.btnSelecionarLojas->isHidden(), ativo);
         j.tmConsultaAnotaAiTimer();
-        ASSERT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Última Consulta: ")));
+        confereHorario(j, QStringLiteral("Última Consulta: 14/03/2026 09:05:07"));
         EXPECT_EQ(TextosCortados(&j, umaLinha), "");
         FAnota->Falha = QStringLiteral("Falha ao ler a página 2");
         j.tmConsultaAnotaAiTimer();
-        ASSERT_TRUE(j.lbUltimaConsultaAnotaAI->text().startsWith(QStringLiteral("Erro ao Consultar: ")));
+        confereHorario(j, QStringLiteral("Erro ao Consultar: 14/03/2026 09:05:07"));
         EXPECT_EQ(TextosCortados(&j, umaLinha), "");
         FJanela.reset();
     }

@@ -3,17 +3,23 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <algorithm>
 #include <climits>
 
 namespace QuorvaneTest {
@@ -23,6 +29,8 @@ namespace {
 constexpr int LarguraBotaoMoldura = 32;
 constexpr int LarguraIconeJanela = 24;
 constexpr int FolgaTitulo = 16;
+// Below this many pixels a text is there but no longer read at a glance, however well it fits.
+constexpr int MenorFonteLegivel = 9;
 
 QString Nome(const QWidget* w)
 {
@@ -46,6 +54,16 @@ QString SemAtalho(QString texto)
     return texto;
 }
 
+// A text squeezed into its place by shrinking its font is as lost as one cut off.
+bool FonteLegivel(const QWidget* w, const QFont& fonte, const QString& texto, QStringList& falhas)
+{
+    const int pixels = QFontInfo(fonte).pixelSize();
+    if (pixels >= MenorFonteLegivel)
+        return true;
+    falhas << QStringLiteral("%1 \"%2\": fonte de %3 px, menos de %4 px").arg(Nome(w), texto).arg(pixels).arg(MenorFonteLegivel);
+    return false;
+}
+
 int LarguraLinhas(const QFontMetrics& fm, const QString& texto)
 {
     int largura = 0;
@@ -65,6 +83,8 @@ void ConfereRotulo(QLabel* l, const QStringList& umaLinha, QStringList& falhas)
         texto = doc.toPlainText();
     } else if (l->buddy())
         texto = SemAtalho(texto);
+    if (!FonteLegivel(l, l->font(), texto, falhas))
+        return;
     const QFontMetrics fm(l->font());
     QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     int recuo = l->indent();
@@ -88,7 +108,7 @@ void ConfereRotulo(QLabel* l, const QStringList& umaLinha, QStringList& falhas)
 void ConfereBotao(QAbstractButton* b, QStringList& falhas)
 {
     const QString texto = SemAtalho(b->text());
-    if (texto.isEmpty())
+    if (texto.isEmpty() || !FonteLegivel(b, b->font(), texto, falhas))
         return;
     const QFontMetrics fm(b->font());
     QStyle* estilo = b->style();
@@ -150,6 +170,8 @@ void ConfereCabecalho(QHeaderView* h, QStringList& falhas)
         QFont fonte = h->font();
         if (const QVariant v = modelo->headerData(i, h->orientation(), Qt::FontRole); v.canConvert<QFont>())
             fonte = v.value<QFont>().resolve(fonte);
+        if (!FonteLegivel(h, fonte, texto, falhas))
+            continue;
         int largura = LarguraLinhas(QFontMetrics(fonte), texto) + 2 * margem;
         if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
             largura += h->height() / 2 + 2 * margem;
@@ -182,6 +204,55 @@ void ConfereTitulo(QWidget* janela, QStringList& falhas)
                       .arg(janela->objectName(), texto).arg(largura).arg(janela->width());
 }
 
+// The room a line edit draws its text in: the style's contents rectangle less the edit's text margins and
+// the two pixels Qt keeps on each side of the text.
+int LarguraTextoEdit(const QLineEdit* e)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(e);
+    opcao.rect = e->rect();
+    opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+    opcao.midLineWidth = 0;
+    opcao.state |= QStyle::State_Sunken;
+    const QRect area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e);
+    constexpr int MargemHorizontalEdit = 2;
+    return area.width() - e->textMargins().left() - e->textMargins().right() - 2 * MargemHorizontalEdit;
+}
+
+void ConfereEdit(QLineEdit* e, QStringList& falhas)
+{
+    const QString texto = e->displayText();
+    if (texto.isEmpty() || !FonteLegivel(e, e->font(), texto, falhas))
+        return;
+    // As the edit decides whether to scroll: the text, the cursor's pixel and the font's overhangs.
+    const QFontMetrics fm(e->font());
+    const int largura = fm.horizontalAdvance(texto) + 1 + std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
+    if (const int tem = LarguraTextoEdit(e); largura > tem)
+        falhas << Falta(e, texto, QStringLiteral("precisa de largura"), largura, tem);
+}
+
+void ConfereCombo(QComboBox* c, QStringList& falhas)
+{
+    if (c->isEditable())   // its line edit is checked as one
+        return;
+    const QString texto = c->currentText();
+    if (texto.isEmpty() || !FonteLegivel(c, c->font(), texto, falhas))
+        return;
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(c);
+    opcao.editable = false;
+    opcao.frame = c->hasFrame();
+    opcao.currentText = texto;
+    opcao.subControls = QStyle::SC_All;
+    int largura = QFontMetrics(c->font()).horizontalAdvance(texto);
+    if (!c->itemIcon(c->currentIndex()).isNull())
+        largura += c->iconSize().width() + 4;
+    // The style draws the chosen item a pixel inside each side of its field, clipped, never cut short.
+    const int tem = c->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, c).width() - 2;
+    if (largura > tem)
+        falhas << Falta(c, texto, QStringLiteral("precisa de largura"), largura, tem);
+}
+
 bool Visivel(QWidget* w, QWidget* janela) { return w->isVisibleTo(janela) && w->width() > 0; }
 
 } // namespace
@@ -204,6 +275,21 @@ std::string TextosCortados(QWidget* janela, const QStringList& umaLinha)
     for (QHeaderView* h : janela->findChildren<QHeaderView*>())
         if (Visivel(h, janela))
             ConfereCabecalho(h, falhas);
+    return falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string ValoresCortados(QWidget* janela)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (janela->layout())
+        janela->layout()->activate();
+    QStringList falhas;
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+        if (Visivel(e, janela))
+            ConfereEdit(e, falhas);
+    for (QComboBox* c : janela->findChildren<QComboBox*>())
+        if (Visivel(c, janela))
+            ConfereCombo(c, falhas);
     return falhas.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/modulos/cFuncoesModuloCidade.h"
 #include "ui/modulos/dmCidade.h"
 #include "ui/modulos/uEmitente.h"
+#include "support/TextosCabem.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -89,6 +90,24 @@ TEST_F(Emitente, FirstActivationRegistersTheIssuerThroughTheCitySearch)
               "PADARIA D'OESTE LTDA|Bom Jesus/PI|(86)3344-5566|11.222.333/0001-81|1");
     EXPECT_EQ(Banco().Valor("select count(*) from historicoregistro"), "0");
     EXPECT_FALSE(SemEmitente());   // the next login goes straight on
+}
+
+// A new shop fills the register at its first activation, at whatever font this computer has: the values
+// it types and picks are seen whole, and so is every caption.
+TEST_F(Emitente, TypedValuesAreSeenWhole)
+{
+    std::string valores = "the register did not open", textos;
+    QuandoAbrir<TFEmitente>([&](TFEmitente* f) {
+        Digita(f->edtrazaosocial, "PADARIA D'OESTE LTDA");
+        Digita(f->edtcnpjcpf, "11.222.333/0001-81");
+        Escolhe(f->DBLRegimeTributario, "Simples Nacional");
+        valores = ValoresCortados(f);
+        textos = TextosCortados(f);
+        f->BtnCancelar->click();
+    });
+    zv::ChamaEmitente();
+    EXPECT_EQ(valores, "");
+    EXPECT_EQ(textos, "");
 }
 
 TEST_F(Emitente, CancelStoresNothingAndAReadOnlyCityIgnoresTheSearchButton)

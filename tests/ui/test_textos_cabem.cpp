@@ -1,10 +1,13 @@
-// The check the window tests share, on small windows made to cut a text and the same windows given room:
-// a button, a label, a label that must stay on one line, a grid heading and a window title.
+// The checks the window tests share, on small windows made to cut a text and the same windows given room:
+// a button, a label, a label that must stay on one line, a label in a font too small to read, a grid
+// heading and a window title; the value of an edit and the chosen item of a combo box.
 #include "support/TextosCabem.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,6 +43,14 @@ TEST(TextosCortados, NamesWhatIsCutAndPassesWhatFits)
              l->setWordWrap(true);
              l->setFixedSize(apertado ? 120 : 400, 120);
          }, {"lbUltima"}, "Janela/lbUltima"},
+        {"small font", [](QWidget& j, bool apertado) {
+             auto* l = new QLabel("Última Consulta: 14/03/2026 09:05:07", &j);
+             l->setObjectName("lbUltima");
+             QFont f = l->font();
+             f.setPixelSize(apertado ? 7 : 12);
+             l->setFont(f);
+             l->setFixedSize(400, 30);
+         }, {"lbUltima"}, "Janela/lbUltima \"Última Consulta: 14/03/2026 09:05:07\": fonte de 7 px"},
         {"heading", [](QWidget& j, bool apertado) {
              auto* t = new QTableWidget(1, 2, &j);
              t->setObjectName("DGLista");
@@ -65,6 +76,45 @@ TEST(TextosCortados, NamesWhatIsCutAndPassesWhatFits)
                 EXPECT_EQ(cortados.find('\n'), std::string::npos) << cortados;   // one cut text, one line
                 EXPECT_EQ(cortados.rfind(c.cortado, 0), 0u) << cortados;
             } else
+                EXPECT_EQ(cortados, "");
+        }
+    }
+}
+
+TEST(ValoresCortados, NamesAValueOutOfViewAndPassesOneShownWhole)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget&, int largura)> monta;
+        const char* cortado;
+    };
+    const Caso casos[] = {
+        {"edit", [](QWidget& j, int largura) {
+             auto* e = new QLineEdit(&j);
+             e->setObjectName("edtrazaosocial");
+             e->setText("PADARIA D'OESTE LTDA");
+             e->setFixedWidth(largura);
+         }, "Janela/edtrazaosocial \"PADARIA D'OESTE LTDA\""},
+        {"combo", [](QWidget& j, int largura) {
+             auto* c = new QComboBox(&j);
+             c->setObjectName("DBLRegimeTributario");
+             c->addItems({"Lucro Real", "Simples Nacional"});
+             c->setCurrentIndex(1);
+             c->setFixedWidth(largura);
+         }, "Janela/DBLRegimeTributario \"Simples Nacional\""},
+    };
+    for (const Caso& c : casos) {
+        for (const bool apertado : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (apertado ? " cut" : " with room"));
+            QWidget janela(nullptr, Qt::Tool);
+            janela.setObjectName("Janela");
+            janela.resize(600, 200);
+            c.monta(janela, apertado ? 70 : 300);
+            janela.show();
+            const std::string cortados = ValoresCortados(&janela);
+            if (apertado)
+                EXPECT_EQ(cortados.rfind(c.cortado, 0), 0u) << cortados;
+            else
                 EXPECT_EQ(cortados, "");
         }
     }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -33,7 +34,7 @@ int LarguraMaior(const QFont& fonte, const QStringList& linhas)
 }
 } // namespace
 
-QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura)
+QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura, int menorPixels)
 {
     if (LarguraMaior(fonte, linhas) <= largura)
         return fonte;
@@ -42,33 +43,37 @@ QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura)
     // Pixel sizes keep the steps exact whatever the screen's resolution.
     int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
     f.setPixelSize(pixels);
-    while (LarguraMaior(f, linhas) > largura && pixels > 7)
+    while (LarguraMaior(f, linhas) > largura && pixels > menorPixels)
         f.setPixelSize(--pixels);
     return f;
+}
+
+int LarguraDaLegenda(const QAbstractButton* b)
+{
+    // The caption as drawn: "&Confirmar" shows "Confirmar", "&&" shows "&".
+    QString texto = b->text();
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QStyle* estilo = b->style();
+    const int moldura = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    // A little air on each side of the caption, no more: the windows were laid out for these sizes.
+    int precisa = QFontMetrics(b->font()).horizontalAdvance(texto) + 2 * (moldura + 3);
+    if (auto* p = qobject_cast<const QPushButton*>(b)) {
+        precisa += 2 * estilo->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
+        if (!p->icon().isNull())
+            precisa += p->iconSize().width() + 4;
+    } else if (auto* t = qobject_cast<const QToolButton*>(b);
+               t && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
+        precisa += t->iconSize().width() + 4;
+    return precisa;
 }
 
 void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes)
 {
     int largura = 0;
-    for (QAbstractButton* b : botoes) {
-        // The caption as drawn: "&Confirmar" shows "Confirmar", "&&" shows "&".
-        QString texto = b->text();
-        texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-        texto.remove(QLatin1Char('&'));
-        texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-        const QStyle* estilo = b->style();
-        const int moldura = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        // A little air on each side of the caption, no more: the windows were laid out for these sizes.
-        int precisa = QFontMetrics(b->font()).horizontalAdvance(texto) + 2 * (moldura + 3);
-        if (auto* p = qobject_cast<QPushButton*>(b)) {
-            precisa += 2 * estilo->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
-            if (!p->icon().isNull())
-                precisa += p->iconSize().width() + 4;
-        } else if (auto* t = qobject_cast<QToolButton*>(b);
-                   t && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
-            precisa += t->iconSize().width() + 4;
-        largura = std::max({largura, b->minimumWidth(), precisa});
-    }
+    for (QAbstractButton* b : botoes)
+        largura = std::max({largura, b->minimumWidth(), LarguraDaLegenda(b)});
     for (QAbstractButton* b : botoes)
         if (b->minimumWidth() < largura)
             b->setFixedWidth(largura);
@@ -130,7 +135,13 @@ TRotuloUmaLinha::TRotuloUmaLinha(QWidget* parent) : QLabel(parent)
 void TRotuloUmaLinha::DefineTexto(const QString& texto)
 {
     FTexto = texto;
-    setToolTip(texto);
+    // Tooltips take a text that looks like HTML as rich text: escaped, the answer reads as it came.
+    QString dica = texto;
+    if (dica.size() > TamanhoDica) {
+        dica.truncate(dica.at(TamanhoDica - 1).isHighSurrogate() ? TamanhoDica - 1 : TamanhoDica);
+        dica += QChar(0x2026);
+    }
+    setToolTip(dica.isEmpty() ? QString() : Qt::convertFromPlainText(dica, Qt::WhiteSpaceNormal));
     Corta();
 }
 

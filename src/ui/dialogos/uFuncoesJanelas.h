@@ -21,10 +21,12 @@ QWidget* NovoPainelBranco(QWidget* pai, const QString& nome);
 void CentraNaTela(QWidget* janela);
 
 // The font itself when every line fits in largura pixels; else the same font condensed and then a pixel
-// smaller at a time (down to 7 pixels) until they fit. Laid out for other fonts than the one the windows
+// smaller at a time (down to menorPixels) until they fit. Laid out for other fonts than the one the windows
 // were drawn with (Tahoma is not on every computer), texts keep the single line their places have.
-QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura);
+QFont FonteQueCabe(const QFont& fonte, const QStringList& linhas, int largura, int menorPixels = 7);
 
+// The width a button needs for its caption (and icon) in its own font, with a little air on each side.
+int LarguraDaLegenda(const QAbstractButton* b);
 // Buttons of a fixed size keep the size their window was drawn with unless a caption needs more room (the
 // font here is not the one it was drawn with): then they all widen to the widest caption, so a row of
 // buttons stays even.
@@ -34,11 +36,16 @@ void AlargaBotoesAoTexto(std::initializer_list<QAbstractButton*> botoes);
 void AlargaAoTitulo(QWidget* janela);
 
 // A label of one line for a text of any length, such as a failure's reason: what does not fit its width
-// ends in "…", and the whole text is its tooltip. Its width comes from the layout, never from the text, so
-// a long text never widens a window of fixed size.
+// ends in "…", and the text is its tooltip, as plain text whatever it holds (a partner's answer may be an
+// HTML page), and cut after TamanhoDica characters. Its width comes from the layout, never from the text,
+// so a long text never widens a window of fixed size.
 class TRotuloUmaLinha : public QLabel {
     Q_OBJECT
 public:
+    // A reason quotes at most 300 characters of a partner's answer after its own words, as the poll cuts
+    // an answer's body: that much is shown whole, and a longer text (a refusal's whole message) is cut there.
+    static constexpr int TamanhoDica = 400;
+
     explicit TRotuloUmaLinha(QWidget* parent = nullptr);
     void DefineTexto(const QString& texto);
     const QString& Texto() const noexcept { return FTexto; }

@@ -6,6 +6,7 @@
 #include "session/dbDMConexao.h"
 #include "ui/controles/DBControlesC.h"
 #include "ui/controles/EnterTabC.h"
+#include "ui/dialogos/uFuncoesJanelas.h"
 #include "ui/formularios/UCadastroPadrao.h"
 #include "ui/modulos/cFuncoesModuloCidade.h"
 #include "ui/modulos/uFuncoesDocumentos.h"
@@ -19,9 +20,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// The room of a field, in average characters of its font.
+constexpr int CaracteresCampo = 30;
 
 QWidget* PainelBranco(QWidget* pai, const QString& nome)
 {
@@ -48,15 +53,20 @@ TFEmitente::TFEmitente(QWidget* parent) : QDialog(parent, Qt::Tool)
     DSTabEmitente = new TDataSource(this, &TDMConexao::Instancia().TabEmitente);
     DSTabEmitente->setObjectName(QStringLiteral("DSTabEmitente"));
 
+    // The fields take the window's width: a value as long as a company's name or a CNPJ is seen whole at
+    // this computer's font, and the search buttons take only what their caption needs.
     auto* grade = new QGridLayout(PainelSuperior);
     grade->setColumnStretch(1, 1);
-    auto linha = [&](const QString& rotulo, QWidget* controle, QWidget* botao = nullptr) {
+    grade->setColumnMinimumWidth(1, CaracteresCampo * fontMetrics().averageCharWidth());
+    auto linha = [&](const QString& rotulo, QWidget* controle, QPushButton* botao = nullptr) {
         const int l = grade->rowCount();
         auto* r = new QLabel(rotulo, PainelSuperior);
         grade->addWidget(r, l, 0);
-        grade->addWidget(controle, l, 1);
-        if (botao)
+        grade->addWidget(controle, l, 1, 1, botao ? 1 : 2);
+        if (botao) {
+            botao->setFixedWidth(std::max(zvui::LarguraDaLegenda(botao), botao->sizeHint().height()));
             grade->addWidget(botao, l, 2);
+        }
         return r;
     };
     auto edit = [&](const QString& rotulo, const QString& campo, bool obrigatorio) {
