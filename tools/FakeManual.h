@@ -6,6 +6,7 @@
 #include <csignal>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -61,6 +62,19 @@ inline int LeOpcoes(int argc, char** argv, const char* programa, int& porta)
 
 // SIGINT and SIGTERM are taken by EsperaFim, not by the default action: blocked here, before the servers'
 // threads start, so that every thread inherits the mask and none of them is chosen to receive them.
+// The fake on the port asked for (any free one for 0); null, with the reason on stderr, when it cannot
+// listen there.
+template <class TFake>
+std::unique_ptr<TFake> IniciaFake(int porta, const char* programa)
+{
+    try {
+        return porta > 0 ? std::make_unique<TFake>(porta) : std::make_unique<TFake>();
+    } catch (const std::exception& e) {
+        std::cerr << programa << ": " << e.what() << std::endl;
+        return nullptr;
+    }
+}
+
 inline sigset_t BloqueiaSinaisDeFim()
 {
     sigset_t sinais;

@@ -15,13 +15,9 @@ int main(int argc, char** argv)
     if (const int fim = fake::manual::LeOpcoes(argc, argv, "fake-anotaai", porta); fim >= 0)
         return fim;
     const sigset_t sinais = fake::manual::BloqueiaSinaisDeFim();
-    std::unique_ptr<fake::FakeAnotaAI> anotaai;
-    try {
-        anotaai = porta > 0 ? std::make_unique<fake::FakeAnotaAI>(porta) : std::make_unique<fake::FakeAnotaAI>();
-    } catch (const std::exception& e) {
-        std::cerr << "fake-anotaai: " << e.what() << std::endl;
+    const auto anotaai = fake::manual::IniciaFake<fake::FakeAnotaAI>(porta, "fake-anotaai");
+    if (!anotaai)
         return 2;
-    }
     for (int i = 1; i <= 3; ++i)
         anotaai->AdicionaPedido("pedido-" + std::to_string(i), "0", fake::FakeAnotaAI::PedidoDemo("pedido-" + std::to_string(i), 1000 + i));
     std::cout << "[anotaai]\nurl_base=" << anotaai->Servidor().Url() << "\n\n" << fake::manual::ComoParar() << std::endl;

@@ -18,13 +18,9 @@ int main(int argc, char** argv)
     if (const int fim = fake::manual::LeOpcoes(argc, argv, "fake-ifood", porta); fim >= 0)
         return fim;
     const sigset_t sinais = fake::manual::BloqueiaSinaisDeFim();
-    std::unique_ptr<fake::FakeIfood> ifood;
-    try {
-        ifood = porta > 0 ? std::make_unique<fake::FakeIfood>(porta) : std::make_unique<fake::FakeIfood>();
-    } catch (const std::exception& e) {
-        std::cerr << "fake-ifood: " << e.what() << std::endl;
+    const auto ifood = fake::manual::IniciaFake<fake::FakeIfood>(porta, "fake-ifood");
+    if (!ifood)
         return 2;
-    }
     ifood->DefineLojas({{"loja-centro", "Centro", "Loja Centro Ltda"}, {"loja-bairro", "Bairro", "Loja Bairro Ltda"}});
     std::cout << "[ifood]\nurl_base=" << ifood->Url() << "\nclient_id=" << fake::FakeIfood::ClientId
               << "\nclient_secret=" << fake::FakeIfood::ClientSecret << "\n\nauthorization code to type: "
