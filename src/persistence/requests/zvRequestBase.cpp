@@ -198,6 +198,9 @@ TTrocaCurl::TTrocaCurl(const QByteArray& url, long conexaoMs, long totalMs, qsiz
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, conexaoMs);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, totalMs);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    // A proxy's answer to the tunnel's CONNECT is not the server's: its "200 Connection established" must
+    // never stand for the status of an exchange that then failed.
+    curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteResposta));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, recebeCorpo);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);

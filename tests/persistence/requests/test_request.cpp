@@ -8,6 +8,12 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -254,6 +260,45 @@ TEST_F(Requisicao, AnswerCutShortFailsWithItsStatusKnown)
     EXPECT_NE(troca.Realiza(), 0);
     EXPECT_EQ(troca.StatusRecebido(), 200);
     EXPECT_EQ(troca.Corpo, QByteArray("parcial"));
+}
+
+TEST_F(Requisicao, AProxysTunnelAnswerIsNoStatusOfTheServer)
+{
+    // A proxy that grants the tunnel ("200 Connection established") and then drops it: the server never
+    // answered, so no status may be taken as its (the dashboard would count its rows as delivered).
+    const int escuta = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(escuta, 0);
+    sockaddr_in end{};
+    end.sin_family = AF_INET;
+    end.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tam = sizeof end;
+    ASSERT_EQ(bind(escuta, reinterpret_cast<sockaddr*>(&end), tam), 0);
+    ASSERT_EQ(listen(escuta, 1), 0);
+    ASSERT_EQ(getsockname(escuta, reinterpret_cast<sockaddr*>(&end), &tam), 0);
+    std::thread proxy([escuta] {
+        const int c = accept(escuta, nullptr, nullptr);
+        if (c < 0)
+            return;
+        std::string pedido;
+        char buf[512];
+        while (pedido.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = read(c, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            pedido.append(buf, size_t(n));
+        }
+        const char resposta[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+        (void)!write(c, resposta, sizeof resposta - 1);
+        close(c);
+    });
+
+    zv::TTrocaCurl troca("https://nuvem.exemplo.invalid/api/dashboard/Receber", 5000, 5000, 4096);
+    const QByteArray enderecoProxy = "http://127.0.0.1:" + QByteArray::number(ntohs(end.sin_port));
+    curl_easy_setopt(troca.Handle(), CURLOPT_PROXY, enderecoProxy.constData());
+    EXPECT_NE(troca.Realiza(), 0);
+    EXPECT_EQ(troca.StatusRecebido(), 0);
+    proxy.join();
+    close(escuta);
 }
 
 TEST_F(Requisicao, GzipAnswersAreDecoded)
